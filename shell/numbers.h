@@ -1,0 +1,82 @@
+// Number kinds of the system (Integer, Single, Double, Currency) and the one failure type.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+enum class FailureKind {
+    DivisionByZero,    // "Division by zero"
+    Overflow,          // "Overflow"
+    InvalidCall,       // "Invalid procedure call" (logarithm of a non-positive number, ...)
+    SubscriptRange,    // "Subscript out of range"
+    TypeMismatch,      // "Type mismatch" (a date or number text that does not convert)
+    FileNotFound,      // "File not found"
+    FileIO,            // "Device I/O error" or the system's own text
+    BadFileFormat,     // "Bad file format" (a file that is not what it claims)
+    PrinterError,      // "Printer not ready"
+    Other,
+};
+
+// A run-time failure: what the arithmetic trap, file errors and bad subscripts raise.
+class Failure : public std::runtime_error {
+public:
+    Failure(FailureKind kind, const std::string& text) : std::runtime_error(text), kind_(kind) {}
+    explicit Failure(FailureKind kind);
+    FailureKind kind() const { return kind_; }
+    std::string text() const { return what(); }
+
+private:
+    FailureKind kind_;
+};
+
+// The user-visible text of a failure kind ("Division by zero", "Overflow", ...).
+const char* failureText(FailureKind kind);
+
+// Integer: 16-bit signed. Conversion from floating point rounds half to even;
+// a result outside -32768..32767 is an Overflow failure.
+using Integer = std::int16_t;
+Integer toInteger(double value);
+Integer checkedInteger(long long value);
+
+// Single precision: a stored float. A finite double outside float range is an Overflow failure.
+float toSingle(double value);
+
+// Checked floating point steps of the arithmetic trap.
+double checkedDivide(double numerator, double denominator);  // /0 -> DivisionByZero
+double checkedFinite(double value);                          // inf / nan -> Overflow
+double checkedLog(double value);                             // <= 0 -> InvalidCall
+double checkedPow(double base, double exponent);             // non-finite -> Overflow
+
+// Currency: a 64-bit count of ten-thousandths (exactly four decimals).
+class Currency {
+public:
+    constexpr Currency() = default;
+    static constexpr Currency fromRaw(std::int64_t raw) { return Currency(raw); }
+    // Rounds to four decimals, a half to the even neighbour; out of range or not finite -> Overflow.
+    static Currency fromDouble(double value);
+    static Currency fromInt(long long whole);  // Overflow when out of range
+
+    constexpr std::int64_t raw() const { return raw_; }
+    double toDouble() const;
+
+    // Checked arithmetic: out-of-range results are an Overflow failure.
+    Currency operator+(Currency other) const;
+    Currency operator-(Currency other) const;
+    Currency operator-() const;
+    Currency operator*(Currency other) const;  // exact product rounded to four decimals, ties to even
+    Currency& operator+=(Currency other) { return *this = *this + other; }
+    Currency& operator-=(Currency other) { return *this = *this - other; }
+
+    friend constexpr bool operator==(Currency a, Currency b) { return a.raw_ == b.raw_; }
+    friend constexpr auto operator<=>(Currency a, Currency b) { return a.raw_ <=> b.raw_; }
+
+    static constexpr std::int64_t kScale = 10000;
+
+private:
+    constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
+    std::int64_t raw_ = 0;
+};
+
+// Shorthand for tests and literals: money(12.5) == Currency 12.5000.
+inline Currency money(double value) { return Currency::fromDouble(value); }

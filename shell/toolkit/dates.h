@@ -1,0 +1,26 @@
+// The platform's date conversion: date texts in the order of the computer's settings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tk {
+
+enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
+
+// The order in force; from the locale's date format at start-up (setDateOrderFromLocale),
+// settable by tests.
+DateOrder dateOrder();
+void setDateOrder(DateOrder order);
+void setDateOrderFromLocale();
+
+// Reads a date text in the order in force, parts separated by "/", "-", "." or a blank;
+// a two-digit year is 1930..2029, a four-digit year as it is. Returns a day number (days
+// since 30 Dec 1899). Anything else, an impossible date included, is a Failure (TypeMismatch).
+long dateValue(std::string_view text);
+
+// Today's date as a short date text in the order in force (two-digit day and month,
+// four-digit year, "/" between them).
+std::string todayText();
+
+}  // namespace tk

@@ -1,0 +1,31 @@
+// Sequential text files: read whole, written safely.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk {
+
+// The whole file as bytes. Failure FileNotFound when it does not exist, FileIO otherwise.
+std::string readWholeFile(const std::string& path);
+
+// Splits bytes into lines at CR LF or a bare LF (the line ends removed).
+std::vector<std::string> splitLines(std::string_view bytes);
+
+// Writes a temporary file beside the target, flushes and syncs it, renames it over the
+// target. Any failure is a Failure (FileIO) and leaves the target as it was.
+void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+bool fileExists(const std::string& path);
+bool isDirectory(const std::string& path);
+std::string currentDirectory();
+
+// Directory listing helpers for the drive, directory and file list boxes.
+std::vector<std::string> mountedDrives();                      // "/" first, then mount points
+std::vector<std::string> subdirectories(const std::string& path);  // names, sorted
+// Files of a directory whose names match a ";"-separated pattern list ("*.TVS"), case-blind.
+std::vector<std::string> matchingFiles(const std::string& path, std::string_view pattern);
+bool matchesPattern(std::string_view name, std::string_view pattern);
+
+}  // namespace tk

@@ -1,0 +1,59 @@
+// The printer object: statements of tab stops and text items, new page, end of document.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk {
+
+// Where finished bytes of a document go. write() and endDocument() raise a Failure
+// (FailureKind::PrinterError) when the destination cannot be opened or written.
+class PrinterSink {
+public:
+    virtual ~PrinterSink() = default;
+    virtual void write(std::string_view bytes) = 0;
+    virtual void endDocument() = 0;
+};
+
+// The destination named by THRIVANE_PRINTER: a file path (each document appended) or
+// "|command" (each document piped to it); unset, the system's "lp".
+std::unique_ptr<PrinterSink> printerSinkFromEnvironment();
+std::unique_ptr<PrinterSink> filePrinterSink(std::string path);
+std::unique_ptr<PrinterSink> commandPrinterSink(std::string command);
+
+// Keeps documents in memory (the headless driver's printer); can be told to fail.
+class MemoryPrinterSink : public PrinterSink {
+public:
+    void write(std::string_view bytes) override;
+    void endDocument() override;
+    std::vector<std::string> documents;  // ended documents
+    std::string pending;                 // bytes of the document being printed
+    bool failing = false;                // every write and end raises a failure
+};
+
+// Lines end with CR LF; a new page is a form feed.
+class Printer {
+public:
+    explicit Printer(std::unique_ptr<PrinterSink> sink);
+
+    // Tab to a 1-based column: blanks up to it; if the print position is already beyond it,
+    // the line is ended first.
+    void tab(int column);
+    // Text printed at the print position; CR LF pairs inside it print as several lines.
+    void print(std::string_view text);
+    void endLine();
+    void newPage();
+    void endDoc();
+
+    void setSink(std::unique_ptr<PrinterSink> sink);
+    PrinterSink& sink() { return *sink_; }
+    int column() const { return column_; }  // 1-based print position
+
+private:
+    std::unique_ptr<PrinterSink> sink_;
+    int column_ = 1;
+};
+
+}  // namespace tk

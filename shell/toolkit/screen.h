@@ -1,0 +1,58 @@
+// The 80 x 25 cell screen that forms and controls draw into; terminals only read it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tk {
+
+constexpr int kScreenRows = 25;
+constexpr int kScreenCols = 80;
+
+// The 16 colours of the text palette.
+enum Colour : std::uint8_t {
+    Black = 0, Blue, Green, Cyan, Red, Magenta, Brown, LightGray,
+    DarkGray, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White,
+};
+
+// One cell: a code page 437 character with its foreground and background colours.
+struct Cell {
+    std::uint8_t ch = ' ';
+    std::uint8_t fg = LightGray;
+    std::uint8_t bg = Black;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+class CellScreen {
+public:
+    void clear(std::uint8_t fg, std::uint8_t bg, std::uint8_t ch = ' ');
+    // Writes are clipped to the screen (and to the clip rectangle, if set).
+    void put(int row, int col, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg);
+    void write(int row, int col, std::string_view text, std::uint8_t fg, std::uint8_t bg);
+    void fill(int row, int col, int height, int width, std::uint8_t ch, std::uint8_t fg,
+              std::uint8_t bg);
+    const Cell& at(int row, int col) const { return cells_[row][col]; }
+
+    // The text cursor: where the caret of the focused text box stands (-1 hidden).
+    void setCursor(int row, int col) { cursorRow_ = row, cursorCol_ = col; }
+    int cursorRow() const { return cursorRow_; }
+    int cursorCol() const { return cursorCol_; }
+
+    // Row as bytes (code page 437), and the whole screen as 25 lines joined by '\n'.
+    std::string rowText(int row) const;
+    std::string text() const;
+
+private:
+    std::array<std::array<Cell, kScreenCols>, kScreenRows> cells_{};
+    int cursorRow_ = -1;
+    int cursorCol_ = -1;
+};
+
+// The Unicode character (UTF-8) shown for a code page 437 byte.
+std::string_view cp437ToUtf8(std::uint8_t ch);
+// The code page 437 byte for a Unicode code point, or -1 when the code page has none.
+int unicodeToCp437(char32_t codePoint);
+
+}  // namespace tk

@@ -1,0 +1,75 @@
+// A headless run of the program for tests: scripted keys and clicks, the screen as text,
+// beeps, message boxes and printed documents.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shell/toolkit/app.h"
+
+namespace tk {
+
+class HeadlessTerminal : public Terminal {
+public:
+    InputEvent next() override;  // None when the script is used up
+    void present(const CellScreen& screen) override { shown = screen; }
+    void beep() override { ++beeps; }
+    void hold(int) override {}
+
+    std::deque<InputEvent> script;
+    CellScreen shown;
+    int beeps = 0;
+};
+
+class Session {
+public:
+    // registerForms registers the forms of the run; the first form shown is startForm.
+    // Every session starts with a fresh shared program state and an in-memory printer.
+    Session(const std::function<void(App&)>& registerForms, std::string_view startForm);
+    ~Session();
+
+    App& app() { return *app_; }
+    HeadlessTerminal& terminal() { return terminal_; }
+    MemoryPrinterSink& printer() { return *printer_; }
+
+    // Each of these queues input and runs the loop until the script is used up.
+    // A modal loop that runs out of input throws ScriptExhausted with the screen text.
+    void key(int code, bool alt = false, bool shift = false);
+    void type(std::string_view text);      // each byte a key
+    void alt(char letter);                 // Alt+letter
+    void tab() { key(KeyTab); }
+    void enter() { key(KeyEnter); }
+    // Clicks a control of the topmost form by name (a mouse click at its first cell,
+    // so the focus moves and its events run as for a person).
+    void click(std::string_view control, int index = -1);
+    void dblClick(std::string_view control, int index = -1);
+    // Clicks item `item` of a list box or of a combo box's dropped list.
+    void pickItem(std::string_view control, int item, int index = -1);
+    void clickAt(int row, int col);
+
+    // Queues input without running the loop (answers for a message box or dialog that the
+    // next action opens): queueKeys("y") answers a Yes/No box with Yes.
+    void queueKey(int code, bool alt = false);
+    void queueKeys(std::string_view text);
+    void queueClick(std::string_view form, std::string_view control, int index = -1);
+    void run();
+
+    // What a person would see and what the program did.
+    std::string screenText();            // 25 lines joined by '\n'
+    std::string row(int r);
+    Control& control(std::string_view name, int index = -1);   // topmost form's
+    Control& control(std::string_view form, std::string_view name, int index);
+    const std::vector<MessageRecord>& messages() const { return app_->messages(); }
+    const MessageRecord& lastMessage() const;
+    int beeps() const { return terminal_.beeps; }
+    const std::vector<std::string>& printed() const { return printer_->documents; }
+
+private:
+    HeadlessTerminal terminal_;
+    MemoryPrinterSink* printer_ = nullptr;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace tk
