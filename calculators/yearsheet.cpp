@@ -1,0 +1,49 @@
+// Deposits within a year: simple interest on each deposit for the periods left in the year.
+#include "calculators/yearsheet.h"
+
+#include "shell/entry.h"
+#include "shell/masks.h"
+
+namespace {
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// To whole cents, a half cent up. Worked on the raw count so that no large amount overflows.
+Currency toWholeCents(Currency amount) {
+    constexpr std::int64_t perCent = Currency::kScale / 100;
+    return Currency::fromRaw(floorDiv(amount.raw() + perCent / 2, perCent) * perCent);
+}
+
+}  // namespace
+
+int DepositPeriods(bool monthly, bool quarterly, bool semiAnnually) {
+    if (monthly) return 12;
+    if (quarterly) return 4;
+    if (semiAnnually) return 2;
+    return 0;
+}
+
+YearSheetOutcome CalcYearAmount(Currency deposit, Currency ratePercent, int periods) {
+    YearSheetOutcome out;
+    const float d = toSingle(deposit.toDouble());
+    const float r = toSingle(ratePercent.toDouble());
+    const float p = static_cast<float>(periods);
+    if (r == 0) return out;
+    const float i = toSingle(checkedDivide(r, static_cast<double>(p) * 100));
+    // Deposit j earns n - j + 1 periods of interest; summed in reverse order it is j times.
+    float interest = 0;
+    const int n = toInteger(p);
+    for (int j = 1; j <= n; ++j) {
+        interest = toSingle(checkedFinite(interest + static_cast<double>(j) * d * i));
+    }
+    out.yearAmount = toWholeCents(Currency::fromDouble(static_cast<double>(d) * p + interest));
+    out.shown = RightJustify(formatMask(out.yearAmount, "$#,###,###.00"), 12);
+    return out;
+}
+
+std::string YearAmountFieldText(Currency yearAmount) {
+    return RightJustify(formatMask(yearAmount, "$###,###.00"), 11);
+}
