@@ -2,7 +2,6 @@
 #include "app/forms.h"
 
 #include "shell/toolkit/app.h"
+#include "shell/vmenu1.h"
 
-void registerAllForms(tk::App& app) {
-    (void)app;
-}
+void registerAllForms(tk::App& app) { registerShellForms(app); }

@@ -45,6 +45,12 @@ public:
     bool atEnd() const;
 
 private:
+    std::string_view nextItem();
+    std::string_view nextNumberItem();
+    bool lineEndAt(std::size_t i) const;
+    void skipLineEnd();
+
     std::string_view data_;
     std::size_t pos_ = 0;
+    bool afterComma_ = false;  // the next item may be empty: "a,,b" and "a," at a line end
 };

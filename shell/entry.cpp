@@ -1,4 +1,4 @@
-// Entry helpers shared by every numeric field.
+// Entry helpers shared by the screens.
 #include "shell/entry.h"
 
 #include "shell/toolkit/app.h"
@@ -10,6 +10,12 @@ int keepOrBeep(int key, bool keep) {
     if (keep) return key;
     tk::app().beep();
     return 0;
+}
+
+bool availableOrNotice(std::string_view form) {
+    if (ScreenAvailable(form)) return true;
+    tk::app().msgBox("This screen is not available yet.", tk::MbInformation, "Thrivane");
+    return false;
 }
 }  // namespace
 
@@ -24,4 +30,18 @@ std::string RightJustify(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
     if (text.size() >= w) return std::string(text.substr(0, w));
     return std::string(w - text.size(), ' ') + std::string(text);
+}
+
+bool ScreenAvailable(std::string_view form) { return tk::app().isRegistered(form); }
+
+bool ShowScreen(std::string_view form) {
+    if (!availableOrNotice(form)) return false;
+    tk::app().show(form);
+    return true;
+}
+
+bool LoadScreen(std::string_view form) {
+    if (!availableOrNotice(form)) return false;
+    tk::app().load(form);
+    return true;
 }

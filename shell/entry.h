@@ -1,8 +1,11 @@
-// Entry helpers shared by every numeric field: key filters and right-justified text.
+// Entry helpers shared by the screens: key filters, right-justified text and masked cells,
+// and opening another screen by its form name.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "shell/masks.h"
 
 // Keeps Backspace (8), Delete (127), "." and the digits; any other key becomes 0 with a beep.
 int FilterAmountKey(int key);
@@ -12,3 +15,17 @@ int FilterWholeKey(int key);
 // Exactly `width` characters: blanks in front up to the width, a longer text cut to its
 // first `width` characters.
 std::string RightJustify(std::string_view text, int width);
+
+// One table cell: a value under a mask, right-justified to the column's width.
+template <class T>
+std::string MaskCell(T value, std::string_view mask, int width) {
+    return RightJustify(formatMask(value, mask), width);
+}
+
+// Screens are opened by form name; a screen that is not part of this build yet answers with
+// a notice instead of a failure, so the rest of the program stays usable.
+bool ScreenAvailable(std::string_view form);
+// Shows the form modeless; false (after the notice) when it is not available.
+bool ShowScreen(std::string_view form);
+// Loads the form without showing it (a screen that shows itself from its Load).
+bool LoadScreen(std::string_view form);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A scripted click on a control that is not there to click (unknown, hidden, disabled, not
+// on the topmost form): the test is wrong, so it is never shown as an "Error" box.
+class ScriptError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 class App {
 public:
     using Factory = std::function<std::unique_ptr<Form>()>;
@@ -46,6 +54,8 @@ public:
     static App& current();
 
     void registerForm(std::string name, Factory factory);
+    // Whether a form of that name was registered (without regard to case).
+    bool isRegistered(std::string_view name) const;
 
     // Creates the form if it is not loaded (running Form_Load after creation) without showing it.
     Form& load(std::string_view name);
@@ -55,6 +65,7 @@ public:
     void showModal(std::string_view name);
     // Unloads a form by name (nothing happens if it is not loaded).
     void unload(std::string_view name);
+    void unload(Form& form);
     bool isLoaded(std::string_view name) const;
     // A loaded form by name (case-insensitive); Failure if not loaded.
     Form& form(std::string_view name);

@@ -13,6 +13,9 @@ enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 DateOrder dateOrder();
 void setDateOrder(DateOrder order);
 void setDateOrderFromLocale();
+// The order a strftime date format puts its fields in ("%m/%d/%y", "%d.%m.%Y", "%F", ...);
+// month first when the format does not tell.
+DateOrder dateOrderFromFormat(std::string_view format);
 
 // Reads a date text in the order in force, parts separated by "/", "-", "." or a blank;
 // a two-digit year is 1930..2029, a four-digit year as it is. Returns a day number (days

@@ -21,8 +21,11 @@ bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);
 std::string currentDirectory();
 
-// Directory listing helpers for the drive, directory and file list boxes.
+// Directory listing helpers for the drive, directory and file list boxes. A directory that
+// cannot be listed is a Failure (FileIO).
 std::vector<std::string> mountedDrives();                      // "/" first, then mount points
+// The same from the text of a mount table in the form of /proc/mounts.
+std::vector<std::string> drivesFromMountTable(std::string_view table);
 std::vector<std::string> subdirectories(const std::string& path);  // names, sorted
 // Files of a directory whose names match a ";"-separated pattern list ("*.TVS"), case-blind.
 std::vector<std::string> matchingFiles(const std::string& path, std::string_view pattern);

@@ -61,6 +61,8 @@ public:
     int selStart() const { return selStart_; }
     void setSelStart(int pos);
     int topLine() const { return topLine_; }
+    // Scrolls a multi-line box so that `line` is its top line (kept within the text).
+    void scrollTo(int line);
 
     // Option buttons: True (-1) or False (0). Setting True from code raises Click and clears
     // the other options of the same container.
@@ -115,7 +117,16 @@ public:
     // Internal state used by the runtime.
     int caretCol = 0;     // text box horizontal scroll start
     bool dropped = false; // combo list open
+    int hotIndex = -1;    // item under the highlight of an open combo list
     std::vector<std::vector<Cell>> picture;  // picture box cells
+    // Directory list: the full path of each item (the parents, then the subdirectories).
+    std::vector<std::string> itemPaths;
+
+    // Runtime helpers: user edits of a text (raise Change), caret moves, option groups.
+    void userSetText(std::string text, int caret);
+    void setCaret(int pos);
+    bool inGroupWith(const Control& other) const;
+    bool visibleNow() const;  // visible, and so is its container frame
 
 private:
     Form* form_;
@@ -193,6 +204,14 @@ public:
     // Runtime bookkeeping.
     bool loaded_ = false;
     bool modal_ = false;
+    bool shown_ = false;
+
+    // Sees keys before the focused control; returns true when it took the key. The message
+    // box uses it for its letters and Esc.
+    virtual bool keyPreview(int key, bool alt) {
+        (void)key, (void)alt;
+        return false;
+    }
 
 private:
     Control& add(ControlKind kind, std::string name, int index, int row, int col, int height,

@@ -34,6 +34,9 @@ public:
     void fill(int row, int col, int height, int width, std::uint8_t ch, std::uint8_t fg,
               std::uint8_t bg);
     const Cell& at(int row, int col) const { return cells_[row][col]; }
+    // Limits later writes to a rectangle (a control's or a form's area) until clearClip().
+    void setClip(int row, int col, int height, int width);
+    void clearClip();
 
     // The text cursor: where the caret of the focused text box stands (-1 hidden).
     void setCursor(int row, int col) { cursorRow_ = row, cursorCol_ = col; }
@@ -48,6 +51,7 @@ private:
     std::array<std::array<Cell, kScreenCols>, kScreenRows> cells_{};
     int cursorRow_ = -1;
     int cursorCol_ = -1;
+    int clipTop_ = 0, clipLeft_ = 0, clipBottom_ = kScreenRows, clipRight_ = kScreenCols;
 };
 
 // The Unicode character (UTF-8) shown for a code page 437 byte.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/toolkit/app.h"
 
@@ -34,7 +35,8 @@ public:
     HeadlessTerminal& terminal() { return terminal_; }
     MemoryPrinterSink& printer() { return *printer_; }
 
-    // Each of these queues input and runs the loop until the script is used up.
+    // Each of these puts its input ahead of anything queued and runs the loop until the
+    // script is used up.
     // A modal loop that runs out of input throws ScriptExhausted with the screen text.
     void key(int code, bool alt = false, bool shift = false);
     void type(std::string_view text);      // each byte a key
@@ -67,6 +69,7 @@ public:
     const std::vector<std::string>& printed() const { return printer_->documents; }
 
 private:
+    void act(std::vector<InputEvent> events);
     HeadlessTerminal terminal_;
     MemoryPrinterSink* printer_ = nullptr;
     std::unique_ptr<App> app_;
