@@ -1,0 +1,487 @@
+// The fund file: its exact lines, loading all or nothing, safe saving, and the sample file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "fund_fixture.h"
+#include "funds/fundfile.h"
+#include "funds/fundsort.h"
+#include "shell/toolkit/files.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+using namespace fundtest;
+
+// The one-fund, two-record file a person on a month/day/year computer would save.
+const std::string kExampleFile =
+    "2,1,\"All Records\",\"31\"\r\n"
+    "\"Growth Fund\",\" 1\"\r\n"
+    "1,10.5,100,25,0,1075,\"B\",\"03/15/1994\"\r\n"
+    "1,12,-50,25,0,-575,\"S\",\"11/02/1995\"\r\n";
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+// Everything a load or a failed save may touch, to show it did not.
+struct StoreSnapshot {
+    std::vector<std::string> names, texts;
+    std::vector<std::int64_t> numbers;
+    int recCount = 0, itemCount = 0, fileChanged = 0;
+    std::string curFileName;
+    bool operator==(const StoreSnapshot&) const = default;
+
+    static StoreSnapshot take() {
+        const SharedState& s = state();
+        StoreSnapshot snap{{}, {}, {}, s.RecCount, s.ItemCount, s.FileChanged, s.CurFileName};
+        for (int k = 0; k <= s.FundNames.rows(); ++k)
+            for (int c = 0; c <= 1; ++c) snap.names.push_back(s.FundNames(k, c));
+        for (int r = 0; r <= s.NumTable.rows(); ++r) {
+            for (int c = 0; c <= 5; ++c) snap.numbers.push_back(s.NumTable(r, c).raw());
+            for (int c = 0; c <= 1; ++c) snap.texts.push_back(s.RecText(r, c));
+        }
+        return snap;
+    }
+};
+
+class FundFile : public fundtest::FundStoreFixture {
+  protected:
+    void SetUp() override {
+        FundStoreFixture::SetUp();
+        char pattern[] = "/tmp/fundfile-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        FundStoreFixture::TearDown();
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // Two funds, three records, a file name and unsaved changes.
+    static void fillStore() {
+        addFund("Growth Fund");
+        addFund("Bond Fund");
+        addRecord(1, "B", "03/15/1994", 10.5, 100, 25);
+        addRecord(2, "C", "06/30/1994", 0, 0, 0, 41.25);
+        addRecord(1, "S", "11/02/1995", 12, 50, 25);
+        state().CurFileName = "KEEP.TVS";
+        state().FileChanged = 1;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(FundFile, TheExampleFileLoadsToItsRecordsAndSavesBackToTheSameBytes) {
+    readFundFile(kExampleFile);
+    const SharedState& s = state();
+    ASSERT_EQ(s.RecCount, 2);
+    ASSERT_EQ(s.ItemCount, 1);
+    EXPECT_EQ(s.FundNames(1, 0), "Growth Fund");
+    EXPECT_EQ(s.FundNames(1, 1), " 1");
+    EXPECT_EQ(s.FundNames(31, 0), "All Records");
+    EXPECT_EQ(getRecord(1), (FundRecord{money(1), money(10.5), money(100), money(25), money(0),
+                                        money(1075), "B", "03/15/1994"}));
+    EXPECT_EQ(getRecord(2), (FundRecord{money(1), money(12), money(-50), money(25), money(0),
+                                        money(-575), "S", "11/02/1995"}));
+    // The records are what the entry screen would have stored for those entries.
+    EXPECT_EQ(getRecord(2),
+              makeRecord(1, {"S", "11/02/1995", money(12), money(50), money(25), money(0)}));
+    EXPECT_EQ(formatFundFile(), kExampleFile);
+}
+
+TEST_F(FundFile, AStoreRoundTripsThroughAFileWithEveryDigitAndByteForByte) {
+    addFund("Growth, Income & Value");
+    addFund("  blanks kept  ");
+    addFund("Caf\x82 Fund");
+    addFund("");
+    const Currency maxC = Currency::fromRaw(INT64_MAX), minC = Currency::fromRaw(INT64_MIN);
+    putRecord(1, {money(1), money(1.2345), money(0.25), money(0.0001), money(0), money(-0.5), "B",
+                  "01/02/1997"});
+    putRecord(2, {money(3), maxC, minC, money(-1234567.8901), money(99.9999), money(0), "C",
+                  " 12/31/1999 "});
+    putRecord(3, {money(4), money(0), money(-3), money(0), money(0), money(1e10), "U", ""});
+    state().RecCount = 3;
+    const std::vector<FundRecord> before = records();
+    const std::vector<std::string> namesBefore = fundNames();
+    state().FileChanged = 1;
+
+    writeBytes(path("OLD.TVS"), "an old file to be replaced\r\n");
+    ASSERT_TRUE(saveFundStore(path("OLD.TVS"), "OLD.TVS"));
+    EXPECT_EQ(state().FileChanged, 0);
+    EXPECT_EQ(state().CurFileName, "OLD.TVS");
+    const std::string bytes = readBytes(path("OLD.TVS"));
+    EXPECT_NE(bytes.find("\"Growth, Income & Value\",\" 1\"\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("1,1.2345,.25,.0001,0,-.5,\"B\",\"01/02/1997\"\r\n"), std::string::npos)
+        << bytes;
+    EXPECT_NE(bytes.find("3,922337203685477.5807,-922337203685477.5808,-1234567.8901,99.9999,0,"),
+              std::string::npos)
+        << bytes;
+
+    resetState();
+    CreateFundStore();
+    ASSERT_EQ(loadFundStore(path("OLD.TVS"), "NEW.TVS"), LoadResult::Loaded);
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(fundNames(), namesBefore);
+    EXPECT_EQ(state().CurFileName, "NEW.TVS");
+    EXPECT_EQ(formatFundFile(), bytes);
+}
+
+TEST_F(FundFile, LoadingKeepsFileChangedAndRowsAboveTheNewCounts) {
+    fillStore();
+    state().FileChanged = 1;
+    writeBytes(path("ZERO.TVS"), "0,1,\"All Records\",\"31\"\r\n\"Lonely\",\" 1\"\r\n");
+    // No record line is read: the date check looks at the record 1 still held.
+    EXPECT_EQ(loadFundStore(path("ZERO.TVS"), "ZERO.TVS"), LoadResult::Loaded);
+    EXPECT_EQ(state().RecCount, 0);
+    EXPECT_EQ(state().ItemCount, 1);
+    EXPECT_EQ(state().FundNames(1, 0), "Lonely");
+    EXPECT_EQ(state().FundNames(2, 0), "Bond Fund");
+    EXPECT_EQ(state().RecText(1, ColTradeDate), "03/15/1994");
+    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(state().CurFileName, "ZERO.TVS");
+}
+
+TEST_F(FundFile, TheFirstDateIsCheckedAgainstTheComputersDateOrder) {
+    const std::string dayFirst =
+        "2,1,\"All Records\",\"31\"\n\"Fund\",\" 1\"\n"
+        "1,10,5,0,0,50,\"B\",\"25/12/1996\"\n1,10,5,0,0,50,\"B\",\"bad\"\n";  // bare LF too
+    writeBytes(path("DMY.TVS"), dayFirst);
+    EXPECT_EQ(loadFundStore(path("DMY.TVS"), "DMY.TVS"), LoadResult::WrongDateFormat);
+    // The records stay loaded; only record 1 is looked at.
+    EXPECT_EQ(state().RecCount, 2);
+    EXPECT_EQ(state().CurFileName, "DMY.TVS");
+    tk::setDateOrder(tk::DateOrder::DayMonthYear);
+    EXPECT_EQ(loadFundStore(path("DMY.TVS"), "DMY.TVS"), LoadResult::Loaded);
+}
+
+struct BadFile {
+    const char* what;
+    std::string bytes;
+};
+
+std::string repeat(const std::string& line, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += line;
+    return out;
+}
+
+std::string fundLines(int n) {
+    std::string out;
+    for (int k = 1; k <= n; ++k)
+        out += "\"F" + std::to_string(k) + "\",\"" + fundNumText(k) + "\"\r\n";
+    return out;
+}
+
+const std::string kCounts = "1,1,\"All Records\",\"31\"\r\n\"Fund\",\" 1\"\r\n";
+
+TEST_F(FundFile, AnythingButAFundFileWithinTheLimitsIsALoadErrorThatChangesNothing) {
+    const std::string rec = "1,10,5,0,0,50,\"B\",\"01/01/1995\"\r\n";
+    const BadFile cases[] = {
+        {"empty file", ""},
+        {"records missing", "3,1,\"All Records\",\"31\"\r\n\"Fund\",\" 1\"\r\n" + rec + rec},
+        {"funds missing", "0,2,\"All Records\",\"31\"\r\n\"Fund\",\" 1\"\r\n"},
+        {"record cut short", kCounts + "1,10,5,0,0\r\n"},
+        {"record with an extra item", kCounts + "1,10,5,0,0,50,\"B\",\"01/01/1995\",7\r\n"},
+        {"31 funds", "0,31,\"All Records\",\"31\"\r\n" + fundLines(31)},
+        {"1001 records",
+         "1001,1,\"All Records\",\"31\"\r\n\"Fund\",\" 1\"\r\n" + repeat(rec, 1001)},
+        {"negative count", "-1,1,\"All Records\",\"31\"\r\n\"Fund\",\" 1\"\r\n"},
+        {"fractional count", "1.5,1,\"All Records\",\"31\"\r\n\"Fund\",\" 1\"\r\n" + rec},
+        {"count not a number", "two,1,\"All Records\",\"31\"\r\n\"Fund\",\" 1\"\r\n" + rec},
+        {"no AllFunds row", "1,1\r\n\"Fund\",\" 1\"\r\n" + rec},
+        {"other AllFunds row", "1,1,\"All Funds\",\"31\"\r\n\"Fund\",\" 1\"\r\n" + rec},
+        {"beyond Currency", kCounts + "1,922337203685477.5808,5,0,0,50,\"B\",\"01/01/1995\"\r\n"},
+        {"far beyond Currency", kCounts + "1,99999999999999999999,5,0,0,0,\"B\",\"x\"\r\n"},
+        {"exponent form", kCounts + "1,1E+20,5,0,0,50,\"B\",\"01/01/1995\"\r\n"},
+        {"text for a number", kCounts + "1,\"ten\",5,0,0,50,\"B\",\"01/01/1995\"\r\n"},
+        {"empty number", kCounts + "1,,5,0,0,50,\"B\",\"01/01/1995\"\r\n"},
+        {"fund number 0", kCounts + "0,10,5,0,0,50,\"B\",\"01/01/1995\"\r\n"},
+        {"fund number not listed", kCounts + "2,10,5,0,0,50,\"B\",\"01/01/1995\"\r\n"},
+        {"fund line out of place", "1,1,\"All Records\",\"31\"\r\n\"Fund\",\" 2\"\r\n" + rec},
+        {"NUL byte", kCounts + "1,10,5,0,0,50,\"B\",\"01/01\0/1995\"\r\n"s},
+        {"binary",
+         "\x7f"
+         "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\n"s},
+        {"cut inside a text", kCounts + "1,10,5,0,0,50,\"B\",\"01/0"},
+        {"cut inside a number", kCounts + "1,10,5,0,0,10"},
+        {"text left open", kCounts + "1,10,5,0,0,50,\"B\",\"01/01/1995\r\n"},
+        {"bare CR", kCounts + "1,10,5,0,0,50,\"B\"\r\"01/01/1995\"\r\n"},
+        {"net worth file", "2,1\r\n\"House\",\"150000\",\"Mortgage\",\"90000\"\r\n"},
+    };
+    fillStore();
+    const StoreSnapshot before = StoreSnapshot::take();
+    for (const BadFile& t : cases) {
+        SCOPED_TRACE(t.what);
+        writeBytes(path("BAD.TVS"), t.bytes);
+        EXPECT_THROW(readFundFile(t.bytes), Failure);
+        EXPECT_EQ(loadFundStore(path("BAD.TVS"), "BAD.TVS"), LoadResult::Failed);
+        EXPECT_TRUE(StoreSnapshot::take() == before);
+    }
+    EXPECT_EQ(loadFundStore(path("NOSUCH.TVS"), "NOSUCH.TVS"), LoadResult::Failed);
+    EXPECT_EQ(loadFundStore(dir_.string(), "dir"), LoadResult::Failed);
+    EXPECT_TRUE(StoreSnapshot::take() == before);
+}
+
+TEST_F(FundFile, TheLimitsThemselvesLoad) {
+    const std::string rec = "30,10,5,0,0,50,\"B\",\"01/01/1995\"\r\n";
+    const std::string file =
+        "1000,30,\"All Records\",\"31\"\r\n" + fundLines(30) + repeat(rec, 1000);
+    readFundFile(file);
+    EXPECT_EQ(state().RecCount, 1000);
+    EXPECT_EQ(state().ItemCount, 30);
+    EXPECT_EQ(state().NumTable(1000, ColFundNo), Currency::fromInt(30));
+    EXPECT_EQ(formatFundFile(), file);
+}
+
+TEST_F(FundFile, AFailedSaveKeepsTheOldFileTheFileNameAndTheChangedFlag) {
+    fillStore();
+    const std::string blocker = path("notadir");
+    writeBytes(blocker, "a file where a directory should be");
+    EXPECT_FALSE(saveFundStore(path("missing/DATA.TVS"), "DATA.TVS"));
+    EXPECT_FALSE(saveFundStore(blocker + "/DATA.TVS", "DATA.TVS"));
+    EXPECT_EQ(readBytes(blocker), "a file where a directory should be");
+    EXPECT_EQ(state().CurFileName, "KEEP.TVS");
+    EXPECT_EQ(state().FileChanged, 1);
+
+    // A text the file could not give back is refused before the old file is touched.
+    writeBytes(path("DATA.TVS"), kExampleFile);
+    state().FundNames(2, 0) = "The \"Best\" Fund";
+    EXPECT_FALSE(saveFundStore(path("DATA.TVS"), "DATA.TVS"));
+    EXPECT_EQ(readBytes(path("DATA.TVS")), kExampleFile);
+    EXPECT_EQ(state().CurFileName, "KEEP.TVS");
+    EXPECT_EQ(state().FileChanged, 1);
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"DATA.TVS", "notadir"}));
+}
+
+TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
+    StoreSession run;
+    fillStore();
+    const StoreSnapshot before = StoreSnapshot::take();
+    writeBytes(path("CUT.TVS"), kExampleFile.substr(0, kExampleFile.size() - 20));
+    state().FundTotals(1, 2) = money(8);
+    state().CallMode = 1;
+    const tk::MessageRecord& error =
+        run.answered([this] { LoadFundFile(dir_.string() + "/", "CUT.TVS"); });
+    EXPECT_EQ(error.text, "File not found. Check Filename and/or Directory. ");
+    EXPECT_EQ(error.title, "Load Error");
+    EXPECT_EQ(error.kind, tk::MbOk);
+    EXPECT_TRUE(StoreSnapshot::take() == before);
+    EXPECT_EQ(state().FundTotals(1, 2), Currency());
+    EXPECT_EQ(state().CallMode, 0);
+
+    std::string dayFirst = kExampleFile;
+    dayFirst.replace(dayFirst.find("03/15/1994"), 10, "15.03.1994");
+    writeBytes(path("DMY.TVS"), dayFirst);
+    const tk::MessageRecord& warning =
+        run.answered([this] { LoadFundFile(dir_.string() + "/", "DMY.TVS"); });
+    EXPECT_EQ(warning.text,
+              "File loaded has wrong date format. Correct Records to Date format shown.");
+    EXPECT_EQ(warning.title, "Warning");
+    EXPECT_EQ(state().RecCount, 2);
+    EXPECT_EQ(state().CurFileName, "DMY.TVS");
+
+    // An empty path reads nothing and shows nothing.
+    state().CallMode = 1;
+    LoadFundFile("", "");
+    EXPECT_EQ(state().CallMode, 0);
+    EXPECT_EQ(state().CurFileName, "DMY.TVS");
+}
+
+TEST_F(FundFile, SaveCommandRefusesAnEmptyStoreAndNamesTheFileThatFailed) {
+    StoreSession run;
+    state().CallMode = 4;
+    const tk::MessageRecord& none = run.answered([] { EXPECT_TRUE(NoRecordsToSave()); });
+    EXPECT_EQ(none.text, "No Records to Save");
+    EXPECT_EQ(none.title, "Help");
+    EXPECT_EQ(state().CallMode, 0);
+
+    fillStore();
+    EXPECT_FALSE(NoRecordsToSave());
+    const tk::MessageRecord& bad =
+        run.answered([this] { SaveFundFile(dir_.string() + "/nodir/", "MY.TVS"); });
+    EXPECT_EQ(bad.text, "MY.TVS Bad Filename, must be in form MYFILE.TVS");
+    EXPECT_EQ(bad.title, "Save Error");
+    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(state().CurFileName, "KEEP.TVS");
+
+    SaveFundFile(dir_.string() + "/", "");  // nothing chosen: nothing written
+    EXPECT_FALSE(fs::exists(dir_ / "KEEP.TVS"));
+    SaveFundFile(dir_.string() + "/", "MY.TVS");
+    EXPECT_EQ(state().FileChanged, 0);
+    EXPECT_EQ(state().CurFileName, "MY.TVS");
+    EXPECT_EQ(readBytes(dir_ / "MY.TVS"), formatFundFile());
+    EXPECT_EQ(run.session.messages().size(), 2u);
+}
+
+// ---- the sample portfolio shipped with the program ----
+
+std::string mdy(int y, int m, int d) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", m % 100, d % 100, y % 10000);
+    return text;
+}
+
+Currency places(double v, double scale) {
+    return money(std::round(v * scale) / scale);
+}
+
+// One fund's price path: steady growth with a monthly swing, in plain arithmetic only, so
+// the figures are the same on every machine.
+struct SampleFund {
+    const char* name;
+    double startPrice;
+    double yearlyGrowth;
+    Currency held;
+    Currency priceOn(int y, int m) const {
+        static const double swing[12] = {1.00, 1.02, 0.99, 1.01, 1.03, 0.98,
+                                         1.00, 0.97, 1.02, 1.04, 0.99, 1.01};
+        const double years = (y - 1994) + (m - 1) / 12.0;
+        return places(startPrice * (1 + yearlyGrowth * years) * swing[m - 1], 100);
+    }
+};
+
+// Adds one record as the entry screen would store it and keeps the fund's holding.
+void sampleRecord(int k, SampleFund& f, const char* code, int y, int m, int d, Currency price,
+                  Currency shares, Currency fees, Currency cash) {
+    const RecordEntryValues entry{code, mdy(y, m, d), price, shares, fees, cash};
+    ASSERT_TRUE(entriesAccepted(entry)) << code << " " << entry.tradeDate;
+    const FundRecord rec = makeRecord(k, entry);
+    putRecord(++state().RecCount, rec);
+    f.held += rec.shares;
+}
+
+void buy(int k, SampleFund& f, int y, int m, int d, double amount, double fees) {
+    const Currency price = f.priceOn(y, m);
+    sampleRecord(k, f, "B", y, m, d, price, places(amount / price.toDouble(), 1000), money(fees),
+                 {});
+}
+void sell(int k, SampleFund& f, int y, int m, int d, double shares, double fees) {
+    sampleRecord(k, f, "S", y, m, d, f.priceOn(y, m), money(shares), money(fees), {});
+}
+void dividendShares(int k, SampleFund& f, int y, int m, int d, double yield) {
+    sampleRecord(k, f, "D", y, m, d, f.priceOn(y, m), places(f.held.toDouble() * yield, 1000), {},
+                 {});
+}
+void unitFee(int k, SampleFund& f, int y, int m, int d, double rate) {
+    sampleRecord(k, f, "U", y, m, d, f.priceOn(y, m), places(f.held.toDouble() * rate, 1000), {},
+                 {});
+}
+void cashDividend(int k, SampleFund& f, int y, int m, int d, double perShare) {
+    sampleRecord(k, f, "C", y, m, d, {}, {}, {}, places(f.held.toDouble() * perShare, 100));
+}
+void feeCash(int k, SampleFund& f, int y, int m, int d, double fee) {
+    sampleRecord(k, f, "F", y, m, d, {}, {}, money(fee), {});
+}
+
+// Six years of a personal portfolio: two equity mutual funds, a bond fund, a balanced fund
+// and a utility's shares, bought, topped up, paying dividends and fees, partly sold.
+void buildSamplePortfolio() {
+    SampleFund growth{"Northern Growth Fund", 11.20, 0.09, {}};
+    SampleFund pacific{"Pacific Rim Equity", 8.45, 0.04, {}};
+    SampleFund bond{"Canadian Bond Fund", 10.00, 0.01, {}};
+    SampleFund utility{"Harbour Utilities, Inc.", 24.50, 0.06, {}};
+    SampleFund balanced{"Summit Balanced Fund", 15.75, 0.06, {}};
+    for (SampleFund* f : {&growth, &pacific, &bond, &utility, &balanced}) addFund(f->name);
+
+    // Each year's events in date order, so every dividend and fee is worked on the holding
+    // of its day.
+    for (int y = 1994; y <= 1999; ++y) {
+        if (y == 1994) {
+            buy(3, bond, y, 1, 20, 10000, 0);
+            sampleRecord(4, utility, "B", y, 2, 7, utility.priceOn(y, 2), money(200), money(45),
+                         {});
+            buy(1, growth, y, 3, 15, 5000, 0);
+            buy(2, pacific, y, 5, 2, 5000, 100);
+        } else {
+            buy(1, growth, y, 2, 10, 2000, 0);
+        }
+        if (y == 1998) buy(5, balanced, y, 1, 15, 1500, 0);
+        if (y > 1994) feeCash(3, bond, y, 3, 31, 35);
+        cashDividend(4, utility, y, 3, 31, 0.42);
+        if (y == 1996) buy(2, pacific, y, 4, 18, 3000, 60);
+        unitFee(1, growth, y, 6, 30, 0.0125);
+        unitFee(2, pacific, y, 6, 30, 0.019);
+        cashDividend(3, bond, y, 6, 30, 0.325);
+        if (y >= 1996) unitFee(5, balanced, y, 6, 30, 0.0175);
+        if (y == 1997) buy(3, bond, y, 7, 11, 4000, 0);
+        if (y == 1996)
+            sampleRecord(4, utility, "B", y, 8, 22, utility.priceOn(y, 8), money(100), money(39.95),
+                         {});
+        if (y == 1998) sell(1, growth, y, 9, 8, 400, 0);
+        if (y == 1995) buy(5, balanced, y, 9, 12, 6000, 0);
+        cashDividend(4, utility, y, 9, 30, 0.42);
+        if (y == 1997 || y == 1999) feeCash(5, balanced, y, 10, 1, 25);
+        if (y == 1997) sell(2, pacific, y, 10, 27, 500, 0);
+        if (y == 1999) sell(4, utility, y, 11, 16, 150, 45);
+        dividendShares(2, pacific, y, 12, 15, 0.02);
+        if (y >= 1995) dividendShares(5, balanced, y, 12, 18, 0.028);
+        dividendShares(1, growth, y, 12, 20, 0.035);
+        cashDividend(3, bond, y, 12, 31, 0.325);
+    }
+    // Stored as a person would leave it after the fund menu's sort.
+    ASSERT_EQ(SortFundStore(), SortResult::Sorted);
+}
+
+const std::string kSamplePath = std::string(THRIVANE_SOURCE_DATA_DIR) + "/Dtasampl.TVS";
+
+TEST_F(FundFile, TheSampleFileIsExactlyWhatSaveWritesForTheSamplePortfolio) {
+    buildSamplePortfolio();
+    if (std::getenv("THRIVANE_REGEN_SAMPLE") != nullptr) {
+        ASSERT_TRUE(saveFundStore(kSamplePath, "Dtasampl.TVS"));
+    }
+    EXPECT_EQ(formatFundFile(), readBytes(kSamplePath))
+        << "regenerate with THRIVANE_REGEN_SAMPLE=1";
+}
+
+TEST_F(FundFile, TheSampleFileLoadsWithRightFieldsAndSavesBackToTheSameBytes) {
+    ASSERT_EQ(loadFundStore(kSamplePath, "Dtasampl.TVS"), LoadResult::Loaded);
+    const SharedState& s = state();
+    EXPECT_GE(s.ItemCount, 4);
+    EXPECT_LE(s.ItemCount, 6);
+    EXPECT_GE(s.RecCount, 50);
+    EXPECT_LE(s.RecCount, 100);
+    EXPECT_EQ(firstEmptyFund(), 0);
+    std::set<std::string> codes;
+    long lastDay = 0;
+    for (int r = 1; r <= s.RecCount; ++r) {
+        const FundRecord rec = getRecord(r);
+        SCOPED_TRACE("record " + std::to_string(r) + " " + rec.typeCode + " " + rec.tradeDate);
+        codes.insert(rec.typeCode);
+        const Currency typedShares = rec.shares < Currency() ? -rec.shares : rec.shares;
+        const RecordEntryValues typed{rec.typeCode, rec.tradeDate, rec.sharePrice,
+                                      typedShares,  rec.fees,      rec.cashDiv};
+        EXPECT_TRUE(entriesAccepted(typed));
+        const int fundNo = static_cast<int>(rec.fundNo.raw() / Currency::kScale);
+        EXPECT_EQ(makeRecord(fundNo, typed), rec);
+        ASSERT_EQ(rec.tradeDate.size(), 10u);
+        EXPECT_EQ(rec.tradeDate[2], '/');
+        EXPECT_EQ(rec.tradeDate[5], '/');
+        const long day = tk::dateValue(rec.tradeDate);
+        EXPECT_GE(day, lastDay);
+        lastDay = day;
+    }
+    EXPECT_EQ(codes, (std::set<std::string>{"B", "C", "D", "F", "S", "U"}));
+    EXPECT_EQ(formatFundFile(), readBytes(kSamplePath));
+    ASSERT_TRUE(saveFundStore(path("COPY.TVS"), "COPY.TVS"));
+    EXPECT_EQ(readBytes(path("COPY.TVS")), readBytes(kSamplePath));
+}
+
+}  // namespace
