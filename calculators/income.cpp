@@ -1,0 +1,261 @@
+// Retirement income planner: withdrawal choices, the percent and fixed-amount year tables and
+// the printed report body.
+#include "calculators/income.h"
+
+#include <cmath>
+#include <utility>
+
+#include "calculators/growth.h"
+#include "shell/entry.h"
+#include "shell/masks.h"
+#include "shell/printjob.h"
+
+namespace {
+
+constexpr int kMaxYears = 100;
+constexpr int kMaxFixedYears = 50;
+constexpr float kOneTwelfth = 0.083333336f;  // 1/12 as the single constant it was written as
+constexpr float kHalfCentBump = 0.05f;
+
+constexpr std::string_view kRowMask = "#,###,##0.00";
+constexpr std::string_view kTotalMask = "$#,###,##0.00";
+constexpr std::string_view kPrintMask = "$#,###,###.00";
+constexpr std::string_view kPercentMask = "###.00%";
+constexpr std::string_view kHeaderTop =
+    "   Year          Interest/                 Annual                  Current";
+constexpr std::string_view kHeaderBottom =
+    "    #               Growth                 Income                    Value";
+
+double asDouble(Currency c) {
+    return c.toDouble();
+}
+float asSingle(Currency c) {
+    return toSingle(c.toDouble());
+}
+
+// A value cut down to the cent and bumped by 0.05 of a cent, in the system's own order.
+double cutToCent(float value) {
+    return (std::floor(static_cast<double>(value) * 100.0) + kHalfCentBump) / 100.0;
+}
+
+// Running figures of one calculation, single precision as the system keeps them.
+struct Totals {
+    float growth = 0;
+    float income = 0;
+};
+
+// Columns 1 to 4 of a row: its label (the year, or the row count on the totals row) and figures.
+void storeRow(Table<Currency>& t, int row, int label, float growth, double income, double value) {
+    t(row, 1) = Currency::fromInt(label);
+    t(row, 2) = Currency::fromDouble(growth);
+    t(row, 3) = Currency::fromDouble(income);
+    t(row, 4) = Currency::fromDouble(value);
+}
+
+// One month of the fixed-amount table: grows V by a month's interest and withdraws M.
+// Returns the new value (single); V takes it as Currency; growth sums take the month's growth.
+float fixedMonth(Currency& value, float monthlyRate, float monthly, float& yearGrowth,
+                 Totals& totals) {
+    const double monthGrowth = asDouble(value) * monthlyRate;
+    const Currency next = value + Currency::fromDouble(monthGrowth) - Currency::fromDouble(monthly);
+    const float newValue = toSingle(next.toDouble());
+    yearGrowth = toSingle(yearGrowth + monthGrowth);
+    totals.growth = toSingle(totals.growth + monthGrowth);
+    value = Currency::fromDouble(newValue);
+    return newValue;
+}
+
+// Returns the row count, or -1 after a refusal (already in `out`).
+int fixedTable(const IncomeInputs& in, Currency value, Table<Currency>& t, Totals& totals,
+               float& lastValue, IncomeResult& out) {
+    const float drawn = toSingle(asDouble(in.drawn) / 100.0);
+    const float monthly = toSingle(static_cast<double>(drawn) * 100.0);
+    const float annual = toSingle(static_cast<double>(monthly) * 12.0);
+    const float rate = toSingle(asDouble(in.ratePercent) / 100.0);
+    const float monthlyRate = toSingle(checkedPow(1.0 + rate, kOneTwelfth) - 1.0);
+    if (Currency::fromDouble(annual) > value) {
+        out.refusal = "Cannot withdraw Annually more than you have in Savings.";
+        out.refusalTitle = std::string(kIncomeCaption);
+        return -1;
+    }
+    int year = 1;
+    while (true) {
+        float yearGrowth = 0;
+        for (int m = 0; m < 12; ++m)
+            lastValue = fixedMonth(value, monthlyRate, monthly, yearGrowth, totals);
+        storeRow(t, year, year, yearGrowth, annual, lastValue);
+        totals.income = toSingle(totals.income + annual);
+        ++year;
+        if (year > kMaxFixedYears || !(lastValue > annual)) break;
+    }
+    if (year > kMaxFixedYears) return year - 1;
+
+    // The last year pays out whatever is left after the months that can still be paid.
+    const float start = lastValue;
+    float yearGrowth = 0;
+    const Integer months = toInteger(std::floor(checkedDivide(start, monthly)));
+    for (int m = 0; m < months; ++m) fixedMonth(value, monthlyRate, monthly, yearGrowth, totals);
+    const float income = toSingle(static_cast<double>(start) + yearGrowth);
+    storeRow(t, year, year, yearGrowth, income, 0.0);
+    totals.income = toSingle(totals.income + income);
+    lastValue = 0;
+    return year;
+}
+
+int percentTable(const IncomeInputs& in, int years, Currency value, Table<Currency>& t,
+                 Totals& totals, float& lastValue, IncomeResult& out) {
+    const float rate = toSingle(asDouble(in.ratePercent) / 100.0);
+    const float drawn = toSingle(asDouble(in.drawn) / 100.0);
+    for (int year = 1; year <= years; ++year) {
+        const Currency income = PercentIncome(value, drawn);
+        if (income > value) {
+            out.refusal = "Cannot Withdraw Annually more than Current Value.";
+            out.refusalTitle = std::string(kIncomeCaption);
+            return -1;
+        }
+        lastValue = PercentNextValue(value, rate, drawn);
+        const float growth = toSingle(asDouble(value) * rate);
+        totals.growth = toSingle(totals.growth + growth);
+        storeRow(t, year, year, growth, asDouble(income), lastValue);
+        value = Currency::fromDouble(lastValue);
+        totals.income = toSingle(totals.income + asDouble(income));
+    }
+    return years < 0 ? 0 : years;
+}
+
+std::string cell(const Table<Currency>& t, int row, int col, std::string_view mask, int width) {
+    return RightJustify(formatMask(t(row, col), mask), width);
+}
+
+std::string tableText(const Table<Currency>& t, int rows) {
+    std::string text;
+    for (int k = 1; k <= rows; ++k) {
+        text += cell(t, k, 1, "###", 5) + Blanks(7) + cell(t, k, 2, kRowMask, 14) + Blanks(9) +
+                cell(t, k, 3, kRowMask, 14) + Blanks(11) + cell(t, k, 4, kRowMask, 14) +
+                std::string(kCrLf);
+    }
+    const int tot = rows + 1;
+    text += ScreenRule(2, 72) + std::string(kCrLf) + "  Total     " +
+            cell(t, tot, 2, kTotalMask, 14) + Blanks(9) + cell(t, tot, 3, kTotalMask, 14) +
+            Blanks(11) + cell(t, tot, 4, kTotalMask, 14) + std::string(kCrLf);
+    return text;
+}
+
+// A printed row: its first cell (year or " Total") and the three amounts.
+void printRow(PrintComposer& out, std::string first, const Table<Currency>& t, int row) {
+    out.row({{3, std::move(first)},
+             {17, cell(t, row, 2, kPrintMask, 13)},
+             {42, cell(t, row, 3, kPrintMask, 14)},
+             {63, cell(t, row, 4, kPrintMask, 14)}});
+}
+
+// A labelled value right-justified to 14 and the blank line after it.
+void printValue(PrintComposer& out, std::string_view label, int column, std::string_view value) {
+    out.labelled(label, column, RightJustify(value, 14));
+    out.blank();
+}
+
+}  // namespace
+
+WithdrawalSetup ApplyWithdrawalChoice(bool percentSelected, SharedState& s) {
+    WithdrawalSetup setup;
+    s.CallMode = 0;
+    if (percentSelected) {
+        setup.drawnPrompt = " Annual Income Withdrawn as (%) of Current Value";
+        s.InputValues(3) = Currency::fromInt(8);
+        setup.drawnText = "        8.00%";
+        setup.drawnList = {"10", "12.5", "15", "17.5", "20"};
+        s.InputValues(4) = Currency::fromInt(20);
+        setup.termText = "          20";
+        setup.termList = {"10 ", "15 ", "20 ", "25 ", "30 "};
+    } else {
+        setup.termShown = false;
+        setup.drawnPrompt = " Monthly Amount of Cash Withdrawn";
+        s.InputValues(1) = Currency::fromInt(100000);
+        setup.investText = " $100,000.00";
+        s.InputValues(3) = Currency::fromInt(1000);
+        setup.drawnText = "   $1,000.00";
+        setup.drawnList = {"1000", "2000", "3000", "4000"};
+        s.CallMode = kFixedWithdrawal;
+    }
+    s.EntryPending = 0;
+    return setup;
+}
+
+IncomeInputs IncomeInputsFrom(const Table<Currency>& inputValues, int callMode) {
+    return {inputValues(1), inputValues(2), inputValues(3), inputValues(4), callMode};
+}
+
+Currency PercentIncome(Currency value, float drawn) {
+    return Currency::fromDouble(cutToCent(toSingle(asDouble(value) * drawn)));
+}
+
+float PercentNextValue(Currency value, float rate, float drawn) {
+    const double change = asDouble(value) * (static_cast<double>(rate) - drawn);
+    const Currency next = value + Currency::fromDouble(change);
+    return toSingle(cutToCent(toSingle(next.toDouble())));
+}
+
+void CalculateIncome(const IncomeInputs& in, Table<Currency>& numTable, IncomeResult& out) {
+    out = IncomeResult{};
+    const float capital = asSingle(in.capital);
+    const int years = toInteger(asDouble(in.term));
+    if (years > kMaxYears) {
+        out.refusal = "Check entries, 100 year limit.";
+        out.refusalTitle = std::string(kIncomeCaption);
+        return;
+    }
+    out.header = std::string(kHeaderTop) + std::string(kCrLf) + std::string(kHeaderBottom);
+
+    const bool fixed = in.callMode == kFixedWithdrawal;
+    const Currency value = Currency::fromDouble(capital);
+    Totals totals;
+    float lastValue = 0;
+    const int rows = fixed ? fixedTable(in, value, numTable, totals, lastValue, out)
+                           : percentTable(in, years, value, numTable, totals, lastValue, out);
+    if (rows < 0) return;
+
+    storeRow(numTable, rows + 1, rows, totals.growth, totals.income, lastValue);
+    out.table = tableText(numTable, rows);
+    out.rows = rows;
+    out.completed = true;
+    out.replyText = messageText(rows, NumKind::Integer);
+    out.graphKind = fixed ? 2 : 1;
+    out.itemCount = rows;
+}
+
+void PrintIncomeReport(PrintComposer& out, const IncomeInputs& in, const Table<Currency>& numTable,
+                       const IncomeResult& recalculation) {
+    const float capital = asSingle(in.capital);
+    const float rate = toSingle(asDouble(in.ratePercent) / 100.0);
+    const float years = asSingle(in.term);
+    const float drawn = toSingle(asDouble(in.drawn) / 100.0);
+    const std::string rule = PrintRule(1, 73);
+
+    out.title(25, kIncomeCaption);
+    out.blank(2);
+    printValue(out, "Current Value of your Investments on Retirement", 55,
+               formatMask(capital, kPrintMask));
+    printValue(out, "Annual Interest/Growth Rate (%)", 56, formatMask(rate, kPercentMask));
+    if (in.callMode == kFixedWithdrawal) {
+        printValue(out, "Monthly Amount of Cash Withdrawn", 55,
+                   formatMask(toSingle(static_cast<double>(drawn) * 100.0), kPrintMask));
+    } else {
+        printValue(out, "Annual Income Withdrawn as a (%) of Current Value", 56,
+                   formatMask(drawn, kPercentMask));
+        printValue(out, "Time in Years", 55, formatMask(years, "###"));
+    }
+    out.blank();
+    out.title(3, " Year       Interest/Growth             Annual Income        Current Value");
+    out.title(3, rule);
+    out.blank();
+
+    // Only a table the recalculation completed is printed: a refused one left no totals row,
+    // and its rows may be those of an older table.
+    if (!recalculation.completed) return;
+    const int rows = recalculation.rows;
+    for (int k = 1; k <= rows; ++k) printRow(out, cell(numTable, k, 1, "###", 3), numTable, k);
+    out.title(3, rule);
+    out.blank();
+    printRow(out, " Total", numTable, rows + 1);
+}

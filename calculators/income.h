@@ -1,0 +1,70 @@
+// The retirement income planner's arithmetic: withdrawal choices, the year table as text and the
+// printed report body. The screen (form Income) calls these and shows what they return.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/numbers.h"
+#include "shell/shared_state.h"
+
+class PrintComposer;
+
+// CallMode on this screen: 2 withdraws a fixed amount monthly, anything else a percentage.
+inline constexpr int kFixedWithdrawal = 2;
+inline constexpr std::string_view kIncomeCaption = "Retirement Income Calculation";
+
+// What the controls show after a withdrawal choice.
+struct WithdrawalSetup {
+    bool termShown = true;               // InTerm and Label3
+    std::string drawnPrompt;             // Label4 caption
+    std::string drawnText;               // InRateDrawn text
+    std::vector<std::string> drawnList;  // InRateDrawn list, replacing the old one
+    std::string termText;                // InTerm text
+    std::vector<std::string> termList;   // InTerm list, replacing the old one
+    std::string investText;              // InInvest text; empty means left as it is
+};
+
+// Sets CallMode, the defaults in InputValues and EntryPending in `s` for the chosen option
+// button (Percent when `percentSelected`), and returns what the controls are to show.
+WithdrawalSetup ApplyWithdrawalChoice(bool percentSelected, SharedState& s);
+
+// The committed field values a calculation reads.
+struct IncomeInputs {
+    Currency capital;      // InputValues(1)
+    Currency ratePercent;  // InputValues(2)
+    Currency drawn;        // InputValues(3): percentage drawn, or the monthly amount
+    Currency term;         // InputValues(4): years (still checked under Fixed $)
+    int callMode = 0;
+};
+IncomeInputs IncomeInputsFrom(const Table<Currency>& inputValues, int callMode);
+
+// Percent withdrawal: the income of a year, cut to the cent plus 0.0005.
+Currency PercentIncome(Currency value, float drawn);
+// Percent withdrawal: the value at the end of the year, cut to the cent (single precision).
+float PercentNextValue(Currency value, float rate, float drawn);
+
+// What a calculation hands its screen. `header` is set as soon as the table has passed the
+// term check, so after a later refusal or a Failure it still holds what Header2 shows.
+struct IncomeResult {
+    std::string refusal;  // shown with title `refusalTitle` (the form caption), OK only
+    std::string refusalTitle;
+    std::string header;      // Header2
+    std::string table;       // TxtBox
+    bool completed = false;  // rows 1..rows and the totals row rows + 1 are in NumTable
+    int rows = 0;
+    int graphKind = 0;
+    int itemCount = 0;
+    std::string replyText;  // ReplyText: the row count as a message number
+    bool refused() const { return !refusal.empty(); }
+};
+
+// Fills rows 1..n and the totals row of `numTable` (rows 0..101) and `out`. Arithmetic faults
+// raise Failure; `out` then keeps what had been set before the fault.
+void CalculateIncome(const IncomeInputs& in, Table<Currency>& numTable, IncomeResult& out);
+
+// The report body, after the screen has recalculated into `numTable` with `recalculation` as
+// the outcome: heading and values always, rows and totals only from a completed table.
+void PrintIncomeReport(PrintComposer& out, const IncomeInputs& in, const Table<Currency>& numTable,
+                       const IncomeResult& recalculation);

@@ -1,0 +1,229 @@
+// Loan and mortgage tables: the payment from an equivalent monthly rate, the rows by year or by
+// month in groups of twelve, and the printed report body with its page counting.
+#include "calculators/loans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "calculators/growth.h"
+#include "shell/entry.h"
+#include "shell/masks.h"
+#include "shell/printjob.h"
+
+namespace {
+
+constexpr float kMaxMortgageYears = 51;  // this many years or more is refused
+constexpr float kMaxLoanMonths = 481;
+constexpr int kFirstPageCount = 18;  // the first page's heading, as the page count starts
+constexpr int kPrintRuleLength = 76;
+
+constexpr std::string_view kRowMask = "#,###,##0.00";
+constexpr std::string_view kTotalMask = "$#,###,##0.00";
+constexpr std::string_view kPaymentMask = "$###,###.00";
+constexpr std::string_view kPrintMask = "$#,###,###.00";
+
+bool byMonth(const LoanInputs& in) {
+    return in.callMode == kLoanMode;
+}
+
+std::string cell(const Table<Currency>& t, int row, int col, std::string_view mask, int width) {
+    return RightJustify(formatMask(t(row, col), mask), width);
+}
+
+void lookUpPeriod(const std::string& text, LoanState& st) {
+    for (const CompoundingPeriod& period : kCompoundingPeriods) {
+        if (period.text == text) {
+            st.CompPeriods = period.perYear;
+            st.MonthsPerPeriod = period.monthsPer;
+        }
+    }
+}
+
+std::string loanHeader(bool months) {
+    const std::string_view top =
+        months ? "   Month            Interest              Principal            Outstanding"
+               : "   Year             Interest              Principal            Outstanding";
+    return std::string(top) + std::string(kCrLf) +
+           "    #                Payment                Payment                Balance";
+}
+
+// The fresh-table steps: inputs, limits, rates and payment. False when a limit refused it.
+bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
+    st.totalInterest = 0;
+    st.totalPrincipal = 0;
+    // Row sums left by a failed run must not leak into the first row of a new table.
+    st.rowInterest = 0;
+    st.rowPrincipal = 0;
+    st.amount = in.amount.toDouble();
+    st.ratePercent = toSingle(in.ratePercent.toDouble());
+    st.term = toSingle(in.term.toDouble());
+    lookUpPeriod(in.comperiod, st);
+
+    const bool months = byMonth(in);
+    if (!months && st.term >= kMaxMortgageYears) {
+        out.refusal = "Wrong entry, 50 Years limit.";
+    } else if (months && st.term >= kMaxLoanMonths) {
+        out.refusal = "Wrong entry, 40 Years limit.";
+    }
+    if (out.refused()) {
+        out.refusalTitle = std::string(LoanFormCaption(in.callMode));
+        return false;
+    }
+
+    st.separator = ScreenRule(1, 73);
+    out.header = loanHeader(months);
+    st.annualRate = toSingle(st.ratePercent / 100.0);
+    if (months) st.term = toSingle(st.term / 12.0);
+    const double periodRate = checkedDivide(st.annualRate, st.CompPeriods);
+    st.monthlyRate = checkedPow(1.0 + periodRate, checkedDivide(1.0, st.MonthsPerPeriod)) - 1.0;
+    st.discount = checkedDivide(
+        1.0, checkedPow(1.0 + periodRate, st.CompPeriods * static_cast<double>(st.term)));
+    if (months) st.term = toSingle(st.term * 12.0);
+    st.payment = checkedFinite(checkedDivide(st.amount, 1.0 - st.discount) * st.monthlyRate);
+    st.balance = st.amount;
+    st.monthInterest = st.monthlyRate * st.amount;
+    st.monthPrincipal = st.payment - st.monthInterest;
+
+    out.monthlyPayment = RightJustify(formatMask(st.payment, kPaymentMask), 12);
+    const float yearPayments = toSingle(std::floor(st.payment * 100.0 + 0.5) * 12.0 / 100.0);
+    out.yearPayments = RightJustify(formatMask(yearPayments, kPaymentMask), 12);
+    return true;
+}
+
+void advanceMonth(LoanState& st) {
+    st.rowInterest = toSingle(st.rowInterest + st.monthInterest);
+    st.rowPrincipal = toSingle(st.rowPrincipal + st.monthPrincipal);
+    st.balance -= st.monthPrincipal;
+    st.monthInterest = st.monthlyRate * st.balance;
+    st.monthPrincipal = st.payment - st.monthInterest;
+}
+
+// A printed row: its first cell (row number or "Total:") and the three amounts.
+void printRow(PrintComposer& out, std::string first, const Table<Currency>& t, int row) {
+    out.row({{3, std::move(first)},
+             {16, cell(t, row, 2, kPrintMask, 14)},
+             {41, cell(t, row, 3, kPrintMask, 14)},
+             {65, cell(t, row, 4, kPrintMask, 14)}});
+}
+
+// A labelled value at columns 3 and 50 and the blank line after it.
+void printValue(PrintComposer& out, std::string_view label, int width, std::string_view value) {
+    out.labelled(label, 50, RightJustify(value, width));
+    out.blank();
+}
+
+void printColumnHeading(PrintComposer& out, bool months) {
+    out.title(
+        3, months ? "Month         Interest Paid           Principal Paid                 Balance"
+                  : "Year          Interest Paid           Principal Paid                 Balance");
+    out.separator(3, kPrintRuleLength);
+}
+
+}  // namespace
+
+std::string_view LoanFormCaption(int callMode) {
+    return callMode == kLoanMode ? "Monthly Payments on a Loan" : "Mortgage Tables";
+}
+
+LoanInputs LoanInputsFrom(const Table<Currency>& inputValues, int callMode, std::string comperiod) {
+    return {callMode, inputValues(1), inputValues(2), inputValues(3), std::move(comperiod)};
+}
+
+void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<Currency>& numTable,
+                    LoanResult& out) {
+    out = LoanResult{};
+    if (pageStart <= 1 && !startTable(in, st, out)) return;
+
+    const bool months = byMonth(in);
+    const int firstRow = std::max(pageStart, 1);
+    st.lastRow = toInteger(st.term);
+    int row = firstRow;
+    for (; row <= st.lastRow; ++row) {
+        st.currentRow = checkedInteger(row);
+        for (int m = 0; m < (months ? 1 : 12); ++m) advanceMonth(st);
+        numTable(row, 1) = Currency::fromInt(row);
+        numTable(row, 2) = Currency::fromDouble(st.rowInterest);
+        numTable(row, 3) = Currency::fromDouble(st.rowPrincipal);
+        numTable(row, 4) = Currency::fromDouble(st.balance);
+        st.totalInterest = toSingle(st.totalInterest + st.rowInterest);
+        st.totalPrincipal = toSingle(st.totalPrincipal + st.rowPrincipal);
+        st.rowInterest = 0;
+        st.rowPrincipal = 0;
+        if (months && row % kLoanGroupMonths == 0) {
+            out.more = true;
+            pageStart = row + 1;
+            ++row;
+            break;
+        }
+    }
+    st.currentRow = checkedInteger(row);
+
+    if (st.totalPrincipal > st.amount) st.totalPrincipal = toSingle(st.amount);
+    numTable(row, 1) = Currency::fromInt(row - 1);
+    numTable(row, 2) = Currency::fromDouble(st.totalInterest);
+    // In single precision the capped total can stand a little above the amount (99,999.99 is
+    // held as 99,999.9922), so the row shows at most the amount itself.
+    numTable(row, 3) =
+        std::min(Currency::fromDouble(st.totalPrincipal), Currency::fromDouble(st.amount));
+    numTable(row, 4) = Currency::fromDouble(st.balance);
+    out.table = LoanGroupText(numTable, firstRow, row, st.separator);
+}
+
+LoanClosing LoanClosingSteps(const LoanState& st, Currency termSlot) {
+    LoanClosing closing;
+    closing.complete = st.term == static_cast<float>(st.currentRow - 1);
+    closing.itemCount = toInteger(termSlot.toDouble());
+    return closing;
+}
+
+std::string LoanGroupText(const Table<Currency>& numTable, int firstRow, int totalsRow,
+                          std::string_view separator) {
+    std::string text;
+    for (int k = firstRow; k < totalsRow; ++k) {
+        text += cell(numTable, k, 1, "###", 5) + Blanks(8) + cell(numTable, k, 2, kRowMask, 15) +
+                Blanks(8) + cell(numTable, k, 3, kRowMask, 15) + Blanks(8) +
+                cell(numTable, k, 4, kRowMask, 15) + std::string(kCrLf);
+    }
+    text += std::string(separator) + std::string(kCrLf) + " Total:" + Blanks(9) +
+            cell(numTable, totalsRow, 2, kTotalMask, 12) + Blanks(8) +
+            cell(numTable, totalsRow, 3, kTotalMask, 15) + Blanks(8) +
+            cell(numTable, totalsRow, 4, kTotalMask, 15) + std::string(kCrLf);
+    return text;
+}
+
+void PrintLoanReport(PrintComposer& out, const LoanReportValues& values,
+                     const Table<Currency>& numTable) {
+    const LoanInputs& in = values.in;
+    const bool months = byMonth(in);
+    const double amount = in.amount.toDouble();
+    const float rate = toSingle(in.ratePercent.toDouble() / 100.0);
+    const float term = toSingle(in.term.toDouble());
+
+    out.blank();
+    out.title(months ? 30 : 35, months ? "Monthly Payments on a Loan" : " Mortgage Table");
+    out.blank();
+    printValue(out, months ? "Principal Amount of Loan" : "Amount of Mortgate", 14,
+               formatMask(amount, "$##,###,###.00"));
+    printValue(out, "Annual Interest Rate (%)", 15, formatMask(rate, "###.00%"));
+    printValue(out, months ? "Term in Months" : "Term in Years", 14, formatMask(term, "###"));
+    printValue(out, "Compounding Periods", 14, in.comperiod);
+    printValue(out, "Monthly Principal and Interest Payment", 14, values.monthlyPayment);
+    printValue(out, "Total of Monthly Payments over One Year", 14, values.yearPayments);
+    out.blank();
+    printColumnHeading(out, months);
+    out.blank();
+
+    // The totals row follows the last row, so both must lie inside the table.
+    const double lastFit = std::max(0, numTable.rows() - 1);
+    const int rows = static_cast<int>(std::clamp(std::nearbyint(double{term}), 0.0, lastFit));
+    PageCounter page(out, kFirstPageCount, [months](PrintComposer& next) {
+        next.blank();
+        printColumnHeading(next, months);
+    });
+    for (int k = 1; k <= rows; ++k)
+        page.bodyLine([&] { printRow(out, cell(numTable, k, 1, "###", 3), numTable, k); });
+    out.separator(3, kPrintRuleLength);
+    out.blank();
+    printRow(out, "Total:", numTable, rows + 1);
+}

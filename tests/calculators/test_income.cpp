@@ -1,0 +1,354 @@
+// Retirement income planner: both withdrawal choices, their refusals and limits, the table text
+// and the printed report body.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculators/income.h"
+#include "shell/printjob.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/printer.h"
+
+namespace {
+
+std::string sp(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+        result.push_back(text.substr(from, at - from));
+    EXPECT_EQ(from, text.size()) << "text does not end with a line end";
+    return result;
+}
+
+IncomeInputs inputs(double capital, double rate, double drawn, double term, int mode) {
+    return {money(capital), money(rate), money(drawn), money(term), mode};
+}
+
+class IncomeTest : public ::testing::Test {
+  protected:
+    IncomeTest() { numTable.redim(101, 5); }
+
+    IncomeResult run(const IncomeInputs& in) {
+        IncomeResult out;
+        CalculateIncome(in, numTable, out);
+        return out;
+    }
+
+    Table<Currency> numTable;
+};
+
+constexpr int kPercent = 0;
+constexpr int kFixed = kFixedWithdrawal;
+
+TEST_F(IncomeTest, PercentWorkedExampleGrowsIncomeAndValueByFivePercentAYear) {
+    const IncomeResult r = run(inputs(100000, 20, 15, 25, kPercent));
+    ASSERT_TRUE(r.completed);
+    EXPECT_FALSE(r.refused());
+    EXPECT_EQ(r.rows, 25);
+    EXPECT_EQ(r.itemCount, 25);
+    EXPECT_EQ(r.graphKind, 1);
+    EXPECT_EQ(r.replyText, " 25");
+
+    // Income is cut to the cent plus 0.0005, the value to the cent.
+    EXPECT_EQ(numTable(1, 2), money(20000));
+    EXPECT_EQ(numTable(1, 3), money(15000.0005));
+    EXPECT_EQ(numTable(1, 4), money(105000));
+    EXPECT_EQ(numTable(2, 2), money(21000));
+    EXPECT_EQ(numTable(2, 3), money(15750.0005));
+    EXPECT_EQ(numTable(2, 4), money(110250));
+    for (int year = 2; year <= 25; ++year) {
+        EXPECT_NEAR(numTable(year, 4).toDouble() / numTable(year - 1, 4).toDouble(), 1.05, 1e-6);
+        EXPECT_NEAR(numTable(year, 3).toDouble() / numTable(year - 1, 3).toDouble(), 1.05, 1e-6);
+    }
+    EXPECT_EQ(numTable(26, 1), money(25));
+    EXPECT_EQ(numTable(26, 4), numTable(25, 4));
+
+    EXPECT_EQ(r.header,
+              "   Year          Interest/                 Annual                  Current\r\n"
+              "    #               Growth                 Income                    Value");
+    const std::vector<std::string> text = lines(r.table);
+    ASSERT_EQ(text.size(), 27u);  // 25 rows, the rule, the totals
+    EXPECT_EQ(text[0], "    1" + sp(7) + sp(5) + "20,000.00" + sp(9) + sp(5) + "15,000.00" +
+                           sp(11) + sp(4) + "105,000.00");
+    EXPECT_EQ(text[1], "    2" + sp(7) + sp(5) + "21,000.00" + sp(9) + sp(5) + "15,750.00" +
+                           sp(11) + sp(4) + "110,250.00");
+    EXPECT_EQ(text[25], "  " + std::string(72, '\xC4'));
+    EXPECT_EQ(text[26].substr(0, 12), "  Total     ");
+    EXPECT_EQ(text[26].size(), 74u);
+}
+
+TEST_F(IncomeTest, FixedAmountLastsSixteenYearsAndTheSeventeenthPaysOutTheRest) {
+    const IncomeResult r = run(inputs(100000, 10, 1000, 20, kFixed));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.rows, 17);
+    EXPECT_EQ(r.graphKind, 2);
+    EXPECT_EQ(r.replyText, " 17");
+    for (int year = 1; year <= 16; ++year) {
+        EXPECT_EQ(numTable(year, 1), money(year));
+        EXPECT_EQ(numTable(year, 3), money(12000)) << year;
+        EXPECT_GT(numTable(year, 4).toDouble(), 0.0) << year;
+    }
+    // Year 16 ends with less than a year's withdrawals left, so year 17 is the last.
+    EXPECT_LT(numTable(16, 4), money(12000));
+    EXPECT_EQ(numTable(17, 4), money(0));
+    EXPECT_NEAR(numTable(17, 3).toDouble(), numTable(16, 4).toDouble() + numTable(17, 2).toDouble(),
+                0.01);
+    EXPECT_GT(numTable(17, 2).toDouble(), 0.0);
+
+    // At the monthly rate r = 1.1^(1/12) - 1 year 1 ends at 110,000 - 1,000 x 0.1 / r =
+    // 97,459.46, so it grew by 97,459.46 - 100,000 + 12,000.
+    EXPECT_NEAR(numTable(1, 4).toDouble(), 97459.46, 0.02);
+    EXPECT_NEAR(numTable(1, 2).toDouble(), 9459.46, 0.02);
+    EXPECT_EQ(numTable(18, 1), money(17));
+    EXPECT_EQ(numTable(18, 4), money(0));
+    EXPECT_NEAR(numTable(18, 3).toDouble(), 16 * 12000 + numTable(17, 3).toDouble(), 0.05);
+    EXPECT_EQ(lines(r.table)[16].substr(60), sp(10) + "0.00");
+}
+
+TEST_F(IncomeTest, FixedAmountBelowTheGrowthStopsAfterFiftyYears) {
+    const IncomeResult r = run(inputs(100000, 20, 1000, 20, kFixed));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.rows, 50);
+    EXPECT_EQ(r.itemCount, 50);
+    EXPECT_EQ(numTable(51, 1), money(50));
+    EXPECT_EQ(numTable(51, 4), numTable(50, 4));
+    EXPECT_GT(numTable(50, 4), numTable(49, 4));
+    EXPECT_EQ(numTable(52, 1), money(0)) << "nothing beyond the totals row";
+}
+
+TEST_F(IncomeTest, FixedAmountLeavingExactlyAYearsWithdrawalsEndsWithTwelveMonths) {
+    // No growth: after year 1 the value equals the annual amount, so year 2 is the last.
+    const IncomeResult r = run(inputs(24000, 0, 1000, 20, kFixed));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.rows, 2);
+    EXPECT_EQ(numTable(1, 4), money(12000));
+    EXPECT_EQ(numTable(2, 2), money(0));
+    EXPECT_EQ(numTable(2, 3), money(12000));
+    EXPECT_EQ(numTable(2, 4), money(0));
+    EXPECT_EQ(numTable(3, 3), money(24000));
+}
+
+struct LimitCase {
+    int mode;
+    double term;
+    bool refused;
+};
+
+TEST_F(IncomeTest, TermOfMoreThanOneHundredYearsIsRefusedUnderBothChoices) {
+    const LimitCase cases[] = {
+        {kPercent, 100, false}, {kPercent, 100.5, false},  // rounds half to even: 100
+        {kPercent, 101, true},  {kPercent, 100.6, true},
+        {kFixed, 20, false},    {kFixed, 101, true},  // the hidden term still counts
+    };
+    for (const auto& c : cases) {
+        numTable.redim(101, 5);
+        const IncomeResult r = run(inputs(100000, 10, c.mode == kFixed ? 500 : 8, c.term, c.mode));
+        EXPECT_EQ(r.refused(), c.refused) << c.mode << " " << c.term;
+        if (c.refused) {
+            EXPECT_EQ(r.refusal, "Check entries, 100 year limit.");
+            EXPECT_EQ(r.refusalTitle, "Retirement Income Calculation");
+            EXPECT_EQ(r.header, "");
+            EXPECT_EQ(r.table, "");
+            EXPECT_EQ(numTable(1, 1), money(0));
+        }
+    }
+    numTable.redim(101, 5);
+    const IncomeResult full = run(inputs(100000, 10, 8, 100, kPercent));
+    EXPECT_EQ(full.rows, 100);
+    EXPECT_EQ(numTable(101, 1), money(100));  // the totals fill the table's last row
+}
+
+struct RefusalCase {
+    IncomeInputs in;
+    const char* message;
+};
+
+TEST_F(IncomeTest, WithdrawingMoreThanThereIsIsRefused) {
+    const RefusalCase cases[] = {
+        {inputs(100000, 10, 101, 5, kPercent), "Cannot Withdraw Annually more than Current Value."},
+        {inputs(100000, 10, 8334, 20, kFixed),
+         "Cannot withdraw Annually more than you have in Savings."},
+        {inputs(11999.99, 10, 1000, 20, kFixed),
+         "Cannot withdraw Annually more than you have in Savings."},
+    };
+    for (const auto& c : cases) {
+        const IncomeResult r = run(c.in);
+        EXPECT_EQ(r.refusal, c.message);
+        EXPECT_EQ(r.refusalTitle, "Retirement Income Calculation");
+        EXPECT_FALSE(r.completed);
+        EXPECT_EQ(r.itemCount, 0);
+        EXPECT_EQ(r.table, "");
+    }
+    // A year's withdrawals equal to the capital are still allowed.
+    EXPECT_FALSE(run(inputs(12000, 0, 1000, 20, kFixed)).refused());
+    EXPECT_FALSE(run(inputs(100000, 10, 99, 3, kPercent)).refused());
+}
+
+TEST_F(IncomeTest, ZeroGrowthIsValidUnderPercent) {
+    const IncomeResult r = run(inputs(100000, 0, 10, 3, kPercent));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(numTable(1, 4), money(90000));
+    EXPECT_EQ(numTable(2, 4), money(81000));
+    EXPECT_EQ(numTable(3, 4), money(72900));
+    EXPECT_EQ(numTable(3, 3), money(8100.0005));
+    EXPECT_EQ(numTable(4, 2), money(0));
+}
+
+TEST_F(IncomeTest, ArithmeticOverflowRaisesFailureAndKeepsTheHeader) {
+    IncomeResult out;
+    EXPECT_THROW(CalculateIncome(inputs(900000000000000.0, 100, 0, 5, kPercent), numTable, out),
+                 Failure);
+    EXPECT_NE(out.header, "");
+    EXPECT_FALSE(out.completed);
+    EXPECT_EQ(out.itemCount, 0);
+}
+
+struct CutCase {
+    double value;
+    float rate;
+    float drawn;
+    double income;    // PercentIncome
+    float nextValue;  // PercentNextValue
+};
+
+TEST(IncomePercentSteps, CutDownToTheCent) {
+    const CutCase cases[] = {
+        {100000, 0.2f, 0.15f, 15000.0005, 105000.0f},
+        {1234.5678, 0.0f, 0.1f, 123.4505, 1111.1105f},  // 123.45678 and 1111.111 cut to cents
+        {0, 0.1f, 0.1f, 0.0005, 0.0005f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PercentIncome(money(c.value), c.drawn), money(c.income)) << c.value;
+        EXPECT_FLOAT_EQ(PercentNextValue(money(c.value), c.rate, c.drawn), c.nextValue) << c.value;
+    }
+}
+
+TEST(IncomeWithdrawalChoice, SetsTheDefaultsOfEachChoice) {
+    SharedState s;
+    s.InputValues.redim(5);
+    s.InputValues(1) = money(500000);
+    s.InputValues(4) = money(37);
+    s.EntryPending = 1;
+
+    const WithdrawalSetup fixed = ApplyWithdrawalChoice(false, s);
+    EXPECT_EQ(s.CallMode, 2);
+    EXPECT_EQ(s.EntryPending, 0);
+    EXPECT_EQ(s.InputValues(1), money(100000));
+    EXPECT_EQ(s.InputValues(3), money(1000));
+    EXPECT_EQ(s.InputValues(4), money(37)) << "the hidden term keeps its value";
+    EXPECT_FALSE(fixed.termShown);
+    EXPECT_EQ(fixed.drawnPrompt, " Monthly Amount of Cash Withdrawn");
+    EXPECT_EQ(fixed.investText, " $100,000.00");
+    EXPECT_EQ(fixed.drawnText, "   $1,000.00");
+    EXPECT_EQ(fixed.drawnList, (std::vector<std::string>{"1000", "2000", "3000", "4000"}));
+    EXPECT_EQ(fixed.termText, "");
+    EXPECT_TRUE(fixed.termList.empty());
+
+    s.EntryPending = 1;
+    const WithdrawalSetup percent = ApplyWithdrawalChoice(true, s);
+    EXPECT_EQ(s.CallMode, 0);
+    EXPECT_EQ(s.EntryPending, 0);
+    EXPECT_EQ(s.InputValues(1), money(100000)) << "the capital is left as it was";
+    EXPECT_EQ(s.InputValues(3), money(8));
+    EXPECT_EQ(s.InputValues(4), money(20));
+    EXPECT_TRUE(percent.termShown);
+    EXPECT_EQ(percent.drawnPrompt, " Annual Income Withdrawn as (%) of Current Value");
+    EXPECT_EQ(percent.investText, "");
+    EXPECT_EQ(percent.drawnText, "        8.00%");
+    EXPECT_EQ(percent.drawnList, (std::vector<std::string>{"10", "12.5", "15", "17.5", "20"}));
+    EXPECT_EQ(percent.termText, "          20");
+    EXPECT_EQ(percent.termList, (std::vector<std::string>{"10 ", "15 ", "20 ", "25 ", "30 "}));
+}
+
+class IncomeReportTest : public IncomeTest {
+  protected:
+    IncomeReportTest() : printer(std::make_unique<tk::MemoryPrinterSink>()), out(printer) {}
+
+    // Recalculates as the print handler does, prints the body and returns its lines.
+    std::vector<std::string> report(const IncomeInputs& in) {
+        IncomeResult r;
+        CalculateIncome(in, numTable, r);
+        PrintIncomeReport(out, in, numTable, r);
+        printer.endDoc();
+        auto& sink = static_cast<tk::MemoryPrinterSink&>(printer.sink());
+        EXPECT_EQ(sink.documents.size(), 1u);
+        return lines(sink.documents.at(0));
+    }
+
+    tk::Printer printer;
+    PrintComposer out;
+};
+
+// The heading up to the values, the same under both choices.
+std::vector<std::string> reportTop(const std::string& capital, const std::string& rate) {
+    return {sp(24) + "Retirement Income Calculation",
+            "",
+            "",
+            "  Current Value of your Investments on Retirement" + sp(5) + capital,
+            "",
+            "  Annual Interest/Growth Rate (%)" + sp(22) + rate,
+            ""};
+}
+
+const std::string kColumnTitles =
+    "   Year       Interest/Growth             Annual Income        Current Value";
+const std::string kRule = "   " + std::string(73, '-');
+
+TEST_F(IncomeReportTest, PercentReportPrintsValuesRowsAndTotals) {
+    std::vector<std::string> expected = reportTop("   $100,000.00", sp(10) + ".00%");
+    const std::vector<std::string> rest = {
+        "  Annual Income Withdrawn as a (%) of Current Value" + sp(4) + "        10.00%",
+        "",
+        "  Time in Years" + sp(39) + sp(13) + "2",
+        "",
+        "",
+        kColumnTitles,
+        kRule,
+        "",
+        "    1" + sp(11) + sp(9) + "$.00" + sp(12) + sp(4) + "$10,000.00" + sp(7) + sp(4) +
+            "$90,000.00",
+        "    2" + sp(11) + sp(9) + "$.00" + sp(12) + sp(5) + "$9,000.00" + sp(7) + sp(4) +
+            "$81,000.00",
+        kRule,
+        "",
+        "   Total" + sp(8) + sp(9) + "$.00" + sp(12) + sp(4) + "$19,000.00" + sp(7) + sp(4) +
+            "$81,000.00",
+    };
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(report(inputs(100000, 0, 10, 2, kPercent)), expected);
+}
+
+TEST_F(IncomeReportTest, FixedReportShowsTheMonthlyAmountAndEveryRowOfTheTable) {
+    const std::vector<std::string> got = report(inputs(100000, 10, 1000, 20, kFixed));
+    ASSERT_EQ(got.size(), 7u + 6u + 17u + 3u);
+    EXPECT_EQ(got[3],
+              "  Current Value of your Investments on Retirement" + sp(5) + "   $100,000.00");
+    EXPECT_EQ(got[5], "  Annual Interest/Growth Rate (%)" + sp(22) + "        10.00%");
+    EXPECT_EQ(got[7], "  Monthly Amount of Cash Withdrawn" + sp(20) + "     $1,000.00");
+    EXPECT_EQ(got[10], kColumnTitles);
+    EXPECT_EQ(got[13].substr(0, 5), "    1");
+    EXPECT_EQ(got[29].substr(0, 5), "   17");
+    EXPECT_EQ(got[29].substr(62), sp(10) + "$.00");
+    EXPECT_EQ(got[30], kRule);
+    EXPECT_EQ(got[32].substr(0, 8), "   Total");
+}
+
+TEST_F(IncomeReportTest, RefusedRecalculationPrintsTheHeadingOnly) {
+    // A table of an earlier calculation is in NumTable; the refused one must not print it.
+    IncomeResult earlier;
+    CalculateIncome(inputs(100000, 10, 8, 20, kPercent), numTable, earlier);
+    const std::vector<std::string> got = report(inputs(100000, 10, 8, 150, kPercent));
+    ASSERT_EQ(got.size(), 15u);
+    EXPECT_EQ(got[9], "  Time in Years" + sp(39) + "           150");
+    EXPECT_EQ(got[12], kColumnTitles);
+    EXPECT_EQ(got[13], kRule);
+    EXPECT_EQ(got[14], "");
+}
+
+}  // namespace

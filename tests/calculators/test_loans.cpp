@@ -1,0 +1,469 @@
+// Loan and mortgage tables: payments for each compounding period, the limits, the loan's groups
+// of twelve months with running totals, the failure path and the printed report's pages.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculators/loans.h"
+#include "shell/masks.h"
+#include "shell/printjob.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/printer.h"
+
+namespace {
+
+std::string sp(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+        result.push_back(text.substr(from, at - from));
+    EXPECT_EQ(from, text.size()) << "text does not end with a line end";
+    return result;
+}
+
+const std::string kMonthly = "      Monthly";
+const std::string kSemi = " SemiAnnually";
+
+LoanInputs mortgage(double amount, double rate, double years, const std::string& period) {
+    return {kMortgageMode, money(amount), money(rate), money(years), period};
+}
+LoanInputs loan(double amount, double rate, double months, const std::string& period) {
+    return {kLoanMode, money(amount), money(rate), money(months), period};
+}
+
+class LoanTest : public ::testing::Test {
+  protected:
+    LoanTest() { numTable.redim(500, 5); }
+
+    // A Calculate: a fresh table from row 1.
+    LoanResult calculate(const LoanInputs& in) {
+        pageStart = 1;
+        return next(in);
+    }
+    // A Next click: the following group, from pageStart.
+    LoanResult next(const LoanInputs& in) {
+        LoanResult out;
+        BuildLoanTable(in, pageStart, st, numTable, out);
+        return out;
+    }
+    std::string cents(int row, int col) { return formatMask(numTable(row, col), "#,###,##0.00"); }
+
+    Table<Currency> numTable;
+    LoanState st;
+    int pageStart = 1;
+};
+
+TEST_F(LoanTest, SemiAnnualMortgageWorkedExample) {
+    const LoanResult r = calculate(mortgage(100000, 10, 25, kSemi));
+    ASSERT_FALSE(r.refused());
+    EXPECT_NEAR(st.monthlyRate, 0.0081648, 1e-7);
+    EXPECT_EQ(r.monthlyPayment, sp(5) + "$894.49");
+    EXPECT_EQ(r.yearPayments, sp(2) + "$10,733.88");
+    EXPECT_EQ(cents(1, 2), "9,754.62");
+    EXPECT_EQ(cents(1, 3), "979.23");
+    EXPECT_EQ(cents(1, 4), "99,020.77");
+    EXPECT_FALSE(r.more);
+    EXPECT_EQ(r.header,
+              "   Year             Interest              Principal            Outstanding\r\n"
+              "    #                Payment                Payment                Balance");
+
+    const std::vector<std::string> text = lines(r.table);
+    ASSERT_EQ(text.size(), 27u);
+    EXPECT_EQ(text[0], "    1" + sp(8) + sp(7) + "9,754.62" + sp(8) + sp(9) + "979.23" + sp(8) +
+                           sp(6) + "99,020.77");
+    EXPECT_EQ(text[25], " " + std::string(73, '\xC4'));
+    EXPECT_EQ(text[26].substr(0, 16), " Total:" + sp(9));
+    EXPECT_EQ(text[26].size(), 74u);
+
+    // The totals row: 25 years, the principal paid off, nothing outstanding.
+    EXPECT_EQ(numTable(26, 1), money(25));
+    EXPECT_EQ(cents(26, 4), "0.00");
+    EXPECT_LE(numTable(26, 3), money(100000));
+    EXPECT_NEAR(numTable(26, 3).toDouble(), 100000, 0.01);
+    EXPECT_NEAR(numTable(26, 2).toDouble(), 25 * 10733.88 - 100000, 1.0);
+
+    const LoanClosing closing = LoanClosingSteps(st, money(25));
+    EXPECT_TRUE(closing.complete);
+    EXPECT_EQ(closing.graphKind, 2);
+    EXPECT_EQ(closing.itemCount, 25);
+}
+
+struct PeriodCase {
+    std::string period;
+    const char* payment;
+};
+
+TEST_F(LoanTest, EachCompoundingPeriodGivesItsEquivalentMonthlyRate) {
+    // (1 + 10% / periods a year) ^ (1 / months a period) - 1, and the payment from it.
+    const PeriodCase cases[] = {
+        {"      Monthly", "     $908.70"}, {"    BiMonthly", "     $905.79"},
+        {"    Quarterly", "     $900.07"}, {" SemiAnnually", "     $894.49"},
+        {"     Annually", "     $878.50"},
+    };
+    const double monthlyRates[] = {0.1 / 12, 0.0082989, 0.0082311, 0.0081648, 0.0079741};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const LoanResult r = calculate(mortgage(100000, 10, 25, cases[k].period));
+        EXPECT_NEAR(st.monthlyRate, monthlyRates[k], 2e-7) << cases[k].period;
+        EXPECT_EQ(r.monthlyPayment, cases[k].payment) << cases[k].period;
+    }
+}
+
+TEST_F(LoanTest, TwelveMonthLoanIsOneCompleteGroup) {
+    const LoanResult r = calculate(loan(10000, 10, 12, kMonthly));
+    EXPECT_EQ(r.monthlyPayment, sp(5) + "$879.16");
+    EXPECT_EQ(cents(1, 2), "83.33");
+    EXPECT_EQ(cents(1, 3), "795.83");
+    EXPECT_EQ(cents(1, 4), "9,204.17");
+    EXPECT_EQ(r.header.substr(0, r.header.find("\r\n")),
+              "   Month            Interest              Principal            Outstanding");
+    EXPECT_EQ(lines(r.table).size(), 14u);
+    EXPECT_EQ(numTable(13, 1), money(12));
+    EXPECT_EQ(numTable(13, 3), money(10000));
+    EXPECT_EQ(cents(13, 4), "0.00");
+    // Month 12 is a group's end, but the closing steps see the table complete.
+    EXPECT_TRUE(r.more);
+    EXPECT_TRUE(LoanClosingSteps(st, money(12)).complete);
+    EXPECT_EQ(LoanClosingSteps(st, money(12)).itemCount, 12);
+}
+
+struct GroupCase {
+    double months;
+    std::vector<int> groupEnds;  // last month shown by each group
+};
+
+TEST_F(LoanTest, LoanShowsGroupsOfTwelveMonthsWithTotalsFromMonthOne) {
+    const GroupCase cases[] = {{24, {12, 24}}, {30, {12, 24, 30}}, {36, {12, 24, 36}}};
+    for (const auto& c : cases) {
+        const LoanInputs in = loan(10000, 10, c.months, kMonthly);
+        int first = 1;
+        for (std::size_t g = 0; g < c.groupEnds.size(); ++g) {
+            const int last = c.groupEnds[g];
+            const LoanResult r = g == 0 ? calculate(in) : next(in);
+            const bool finalGroup = g + 1 == c.groupEnds.size();
+            SCOPED_TRACE(testing::Message() << c.months << " months, group " << g + 1);
+
+            // Only the group's own months are in the text, then the totals.
+            const std::vector<std::string> text = lines(r.table);
+            ASSERT_EQ(text.size(), static_cast<std::size_t>(last - first + 1 + 2));
+            const std::string month = std::to_string(first);
+            EXPECT_EQ(text.front().substr(0, 5), sp(5 - static_cast<int>(month.size())) + month);
+            EXPECT_EQ(r.more, last % 12 == 0);
+            EXPECT_EQ(LoanClosingSteps(st, money(c.months)).complete, finalGroup);
+            if (!finalGroup) {
+                EXPECT_EQ(pageStart, last + 1);
+            }
+            EXPECT_EQ(r.monthlyPayment.empty(), g > 0) << "a Next keeps the payment shown";
+
+            // The totals row stands after the group and sums every month so far.
+            const int totals = last + 1;
+            EXPECT_EQ(numTable(totals, 1), money(last));
+            double interest = 0;
+            double principal = 0;
+            for (int m = 1; m <= last; ++m) {
+                interest += numTable(m, 2).toDouble();
+                principal += numTable(m, 3).toDouble();
+            }
+            EXPECT_NEAR(numTable(totals, 2).toDouble(), interest, 0.01);
+            EXPECT_NEAR(numTable(totals, 3).toDouble(), std::min(principal, 10000.0), 0.01);
+            EXPECT_EQ(numTable(totals, 4), numTable(last, 4));
+            first = last + 1;
+        }
+        EXPECT_EQ(cents(static_cast<int>(c.months) + 1, 4), "0.00");
+    }
+}
+
+TEST_F(LoanTest, GroupedLoanMatchesTheSameMonthsCountedInOneRun) {
+    // The state kept between groups carries on exactly where the previous group stopped.
+    calculate(loan(25000, 7.5, 30, kSemi));
+    next(loan(25000, 7.5, 30, kSemi));
+    next(loan(25000, 7.5, 30, kSemi));
+    Table<Currency> grouped = numTable;
+
+    LoanState fresh;
+    int start = 1;
+    LoanResult out;
+    // A mortgage of 2.5 years advances the same months, twelve per row: its year 1 row sums
+    // months 1 to 12 of the loan.
+    numTable.redim(500, 5);
+    BuildLoanTable(mortgage(25000, 7.5, 2.5, kSemi), start, fresh, numTable, out);
+    double interest = 0;
+    for (int m = 1; m <= 12; ++m) interest += grouped(m, 2).toDouble();
+    EXPECT_NEAR(numTable(1, 2).toDouble(), interest, 0.01);
+    EXPECT_NEAR(numTable(1, 4).toDouble(), grouped(12, 4).toDouble(), 0.0001);
+    EXPECT_NEAR(numTable(2, 4).toDouble(), grouped(24, 4).toDouble(), 0.0001);
+}
+
+struct LimitCase {
+    LoanInputs in;
+    const char* refusal;  // empty when accepted
+    const char* title;
+};
+
+TEST_F(LoanTest, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
+    const LimitCase cases[] = {
+        {mortgage(100000, 10, 50, kMonthly), "", ""},
+        {mortgage(100000, 10, 51, kMonthly), "Wrong entry, 50 Years limit.", "Mortgage Tables"},
+        {loan(10000, 10, 51, kMonthly), "", ""},  // months are not held to 50
+        {loan(10000, 10, 480, kMonthly), "", ""},
+        {loan(10000, 10, 481, kMonthly), "Wrong entry, 40 Years limit.",
+         "Monthly Payments on a Loan"},
+    };
+    for (const auto& c : cases) {
+        numTable.redim(500, 5);
+        const LoanResult r = calculate(c.in);
+        SCOPED_TRACE(c.in.term.toDouble());
+        EXPECT_EQ(r.refusal, c.refusal);
+        EXPECT_EQ(r.refusalTitle, c.title);
+        if (r.refused()) {
+            EXPECT_EQ(r.header, "");
+            EXPECT_EQ(r.table, "");
+            EXPECT_EQ(numTable(1, 1), money(0));
+        } else {
+            EXPECT_EQ(numTable(1, 1), money(1));
+        }
+    }
+}
+
+TEST_F(LoanTest, LongestLoanFitsTheTableInGroups) {
+    const LoanInputs in = loan(100000, 10, 480, kMonthly);
+    LoanResult r = calculate(in);
+    int groups = 1;
+    while (!LoanClosingSteps(st, in.term).complete) {
+        ASSERT_TRUE(r.more);
+        r = next(in);
+        ASSERT_LE(++groups, 40);
+    }
+    EXPECT_EQ(groups, 40);
+    EXPECT_EQ(numTable(481, 1), money(480));
+    EXPECT_LE(numTable(481, 3), money(100000));
+    EXPECT_EQ(cents(481, 4), "0.00");
+}
+
+TEST_F(LoanTest, TotalPrincipalNeverExceedsTheAmount) {
+    const LoanInputs cases[] = {
+        mortgage(100000, 10, 25, kSemi),      mortgage(123456.78, 6.25, 30, kMonthly),
+        mortgage(99999.99, 12, 50, kMonthly), mortgage(250000, 4.5, 20, "    Quarterly"),
+        loan(10000, 10, 12, kMonthly),        loan(7777.77, 19.9, 37, "     Annually"),
+    };
+    for (const auto& in : cases) {
+        numTable.redim(500, 5);
+        calculate(in);
+        while (!LoanClosingSteps(st, in.term).complete) next(in);
+        const int totals = static_cast<int>(in.term.toDouble()) + 1;
+        EXPECT_LE(numTable(totals, 3), in.amount) << in.amount.toDouble();
+        EXPECT_NEAR(numTable(totals, 3).toDouble(), in.amount.toDouble(), 0.02);
+    }
+}
+
+TEST_F(LoanTest, CappedPrincipalIsTheAmount) {
+    // Rows that pay slightly more than the amount between them: the total shows the amount.
+    st.amount = 1000;
+    st.payment = 1000.004;
+    st.monthlyRate = 0;
+    st.monthPrincipal = 1000.004;
+    st.monthInterest = 0;
+    pageStart = 2;  // carry on from the kept state without recomputing the payment
+    st.term = 2;
+    LoanResult out;
+    BuildLoanTable(loan(1000, 0, 2, kMonthly), pageStart, st, numTable, out);
+    EXPECT_EQ(numTable(3, 1), money(2));
+    EXPECT_EQ(numTable(3, 3), money(1000));
+    EXPECT_EQ(numTable(2, 3), money(1000.004));
+}
+
+struct FailureCase {
+    LoanInputs in;
+    const char* why;
+};
+
+TEST_F(LoanTest, ArithmeticFaultsRaiseFailureAndTheClosingStepsStillRun) {
+    const FailureCase cases[] = {
+        {mortgage(100000, 0, 25, kMonthly), "zero rate"},
+        {mortgage(100000, 10, 0, kMonthly), "zero term"},
+        {loan(10000, 10, 0, kSemi), "zero months"},
+    };
+    for (const auto& c : cases) {
+        LoanResult out;
+        pageStart = 1;
+        EXPECT_THROW(BuildLoanTable(c.in, pageStart, st, numTable, out), Failure) << c.why;
+        EXPECT_NE(out.header, "") << c.why;
+        EXPECT_EQ(out.table, "") << c.why;
+        const LoanClosing closing = LoanClosingSteps(st, c.in.term);
+        EXPECT_EQ(closing.graphKind, 2);
+        EXPECT_EQ(closing.itemCount, static_cast<int>(c.in.term.toDouble()));
+    }
+}
+
+TEST_F(LoanTest, UnknownPeriodTextKeepsThePreviousPeriod) {
+    LoanResult out;
+    EXPECT_THROW(BuildLoanTable(mortgage(100000, 10, 25, "Weekly"), pageStart, st, numTable, out),
+                 Failure)
+        << "no period chosen yet: nothing to divide by";
+    calculate(mortgage(100000, 10, 25, kSemi));
+    const LoanResult r = calculate(mortgage(100000, 10, 25, "Weekly"));
+    EXPECT_EQ(r.monthlyPayment, sp(5) + "$894.49");
+}
+
+TEST(LoanGroupText, RowsFromTheStartRowThenRuleAndTotals) {
+    Table<Currency> t;
+    t.redim(500, 5);
+    const double rows[][4] = {
+        {13, 1.5, 1234.5, 98765.43}, {14, 0, 0.25, 1000000}, {14, 99.99, 1000000, 0}};
+    for (int k = 0; k < 3; ++k)
+        for (int col = 1; col <= 4; ++col) t(13 + k, col) = money(rows[k][col - 1]);
+    const std::string rule = " " + std::string(73, '\xC4');
+    EXPECT_EQ(LoanGroupText(t, 13, 15, rule),
+              "   13" + sp(8) + sp(11) + "1.50" + sp(8) + sp(7) + "1,234.50" + sp(8) + sp(6) +
+                  "98,765.43\r\n" + "   14" + sp(8) + sp(11) + "0.00" + sp(8) + sp(11) + "0.25" +
+                  sp(8) + sp(3) + "1,000,000.00\r\n" + rule + "\r\n" + " Total:" + sp(9) + sp(6) +
+                  "$99.99" + sp(8) + sp(2) + "$1,000,000.00" + sp(8) + sp(10) + "$0.00\r\n");
+}
+
+// ---- printed report
+
+class LoanReportTest : public ::testing::Test {
+  protected:
+    LoanReportTest() : printer(std::make_unique<tk::MemoryPrinterSink>()), out(printer) {
+        resetState();
+        state().PrintLinesPerPage = 59;
+        numTable.redim(500, 5);
+    }
+    ~LoanReportTest() override { resetState(); }
+
+    // The body printed and the document ended, split into pages of lines.
+    std::vector<std::vector<std::string>> print(const LoanReportValues& values) {
+        PrintLoanReport(out, values, numTable);
+        printer.endDoc();
+        auto& sink = static_cast<tk::MemoryPrinterSink&>(printer.sink());
+        EXPECT_EQ(sink.documents.size(), 1u);
+        std::vector<std::vector<std::string>> pages;
+        std::string doc = sink.documents.at(0);
+        for (std::size_t at; (at = doc.find('\f')) != std::string::npos; doc.erase(0, at + 1))
+            pages.push_back(lines(doc.substr(0, at)));
+        pages.push_back(lines(doc));
+        return pages;
+    }
+
+    Table<Currency> numTable;
+    tk::Printer printer;
+    PrintComposer out;
+};
+
+const std::string kMonthTitles =
+    "  Month         Interest Paid           Principal Paid                 Balance";
+const std::string kYearTitles =
+    "  Year          Interest Paid           Principal Paid                 Balance";
+const std::string kPrintRule = "  " + std::string(76, '-');
+
+// A row of the report: the row number right-justified to 3 at column 3 and the amounts,
+// each right-justified to 14 at columns 16, 41 and 65.
+std::string reportRow(const std::string& first, const std::string& a, const std::string& b,
+                      const std::string& c) {
+    return "  " + first + sp(16 - 3 - static_cast<int>(first.size())) +
+           sp(14 - static_cast<int>(a.size())) + a + sp(41 - 30) +
+           sp(14 - static_cast<int>(b.size())) + b + sp(65 - 55) +
+           sp(14 - static_cast<int>(c.size())) + c;
+}
+
+TEST_F(LoanReportTest, LoanReportRunsOverTwoPagesWithTheHeadingRepeated) {
+    // 42 months of fixture rows: month k pays $10.50 and $200.25 and leaves $k,000.00.
+    for (int k = 1; k <= 42; ++k) {
+        numTable(k, 1) = money(k);
+        numTable(k, 2) = money(10.5);
+        numTable(k, 3) = money(200.25);
+        numTable(k, 4) = money(1000.0 * k);
+    }
+    numTable(43, 1) = money(42);
+    numTable(43, 2) = money(441);
+    numTable(43, 3) = money(8410.5);
+
+    const auto pages = print({loan(10000, 10, 42, kMonthly), sp(5) + "$123.45", "   $1,481.40"});
+    ASSERT_EQ(pages.size(), 2u);
+
+    std::vector<std::string> first = {
+        "",           sp(29) + "Monthly Payments on a Loan",
+        "",           "  Principal Amount of Loan" + sp(23) + sp(4) + "$10,000.00",
+        "",           "  Annual Interest Rate (%)" + sp(23) + sp(9) + "10.00%",
+        "",           "  Term in Months" + sp(33) + sp(12) + "42",
+        "",           "  Compounding Periods" + sp(28) + sp(7) + "Monthly",
+        "",           "  Monthly Principal and Interest Payment" + sp(9) + sp(7) + "$123.45",
+        "",           "  Total of Monthly Payments over One Year" + sp(8) + sp(5) + "$1,481.40",
+        "",           "",
+        kMonthTitles, kPrintRule,
+        "",
+    };
+    ASSERT_EQ(first.size(), 19u);
+    for (int k = 1; k <= 41; ++k) {
+        const std::string month = std::to_string(k);
+        first.push_back(reportRow(sp(3 - static_cast<int>(month.size())) + month, "$10.50",
+                                  "$200.25", "$" + month + ",000.00"));
+    }
+    EXPECT_EQ(first[59], "   41" + sp(10) + "        $10.50" + sp(11) + "       $200.25" + sp(10) +
+                             "    $41,000.00");
+    EXPECT_EQ(pages[0], first);
+
+    const std::vector<std::string> second = {
+        "",
+        kMonthTitles,
+        kPrintRule,
+        "   42" + sp(10) + "        $10.50" + sp(11) + "       $200.25" + sp(10) + "    $42,000.00",
+        kPrintRule,
+        "",
+        "  Total:" + sp(7) + "       $441.00" + sp(11) + "     $8,410.50" + sp(10) +
+            "          $.00",
+    };
+    EXPECT_EQ(pages[1], second);
+}
+
+TEST_F(LoanReportTest, MortgageReportBeforeAnyCalculationPrintsZeroRows) {
+    const auto pages = print({mortgage(100000, 10, 2, kSemi), "", ""});
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<std::string> expected = {
+        "",
+        sp(34) + " Mortgage Table",
+        "",
+        "  Amount of Mortgate" + sp(29) + "   $100,000.00",
+        "",
+        "  Annual Interest Rate (%)" + sp(23) + "         10.00%",
+        "",
+        "  Term in Years" + sp(34) + "             2",
+        "",
+        "  Compounding Periods" + sp(28) + "  SemiAnnually",
+        "",
+        "  Monthly Principal and Interest Payment" + sp(9) + sp(14),
+        "",
+        "  Total of Monthly Payments over One Year" + sp(8) + sp(14),
+        "",
+        "",
+        kYearTitles,
+        kPrintRule,
+        "",
+        reportRow("   ", "$.00", "$.00", "$.00"),  // a row number of 0 prints nothing
+        reportRow("   ", "$.00", "$.00", "$.00"),
+        kPrintRule,
+        "",
+        reportRow("Total:", "$.00", "$.00", "$.00"),
+    };
+    EXPECT_EQ(pages[0], expected);
+}
+
+TEST_F(LoanReportTest, TermBeyondTheTableReadsNoRowOutsideIt) {
+    for (int k = 0; k <= 500; ++k) numTable(k, 1) = money(k);
+    const auto pages = print({loan(10000, 10, 600, kMonthly), "", ""});
+    // 499 rows: 41 on the first page, then 57 a page.
+    ASSERT_EQ(pages.size(), 10u);
+    EXPECT_EQ(pages[0].size(), 60u);
+    for (std::size_t p = 1; p + 1 < pages.size(); ++p) EXPECT_EQ(pages[p].size(), 60u) << p;
+    const auto& last = pages.back();
+    EXPECT_EQ(last[last.size() - 4].substr(0, 5), "  499");
+    EXPECT_EQ(last.back().substr(0, 8), "  Total:");
+    EXPECT_EQ(last.size(), 3u + 2u + 3u);
+}
+
+}  // namespace
