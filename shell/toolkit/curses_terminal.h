@@ -1,0 +1,66 @@
+// The terminal of a real session: ncurses input, mouse and colours, only changed cells redrawn.
+#pragma once
+
+#include <signal.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <exception>
+#include <optional>
+
+#include "shell/toolkit/terminal.h"
+
+struct screen;  // ncurses' SCREEN
+
+namespace tk {
+
+class CursesTerminal : public Terminal {
+  public:
+    // Takes over the terminal; termType nullptr means $TERM. Output and input may be other
+    // streams than the process's own (tests count the bytes sent).
+    explicit CursesTerminal(const char* termType = nullptr, FILE* out = stdout, FILE* in = stdin);
+    ~CursesTerminal() override;
+    CursesTerminal(const CursesTerminal&) = delete;
+    CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+    InputEvent next() override;
+    void present(const CellScreen& screen) override;
+    void beep() override;
+    void hold(int milliseconds) override;
+    bool bigEnough() const override;
+
+    // Gives the terminal back as it was; safe to call more than once.
+    void restore();
+
+  private:
+    void setUpColours();
+    void drawCell(int row, int col, const Cell& cell) const;
+    void showNotice();
+    struct Look {
+        unsigned attributes;  // curses attr_t
+        short pair;
+    };
+    Look lookOf(const Cell& cell) const;
+    std::optional<InputEvent> decode(int status, wint_t ch);
+    std::optional<InputEvent> decodeCharacter(wint_t ch);
+    std::optional<InputEvent> afterEscape();
+    std::optional<InputEvent> mouseEvent();
+    bool secondClick(int row, int col);
+
+    struct Click {
+        int row, col;
+        std::chrono::steady_clock::time_point time;
+    };
+
+    struct screen* screen_ = nullptr;
+    std::optional<CellScreen> shown_;  // what the terminal shows now; empty: redraw all
+    int colours_ = 0;                  // 16, 8 (bright foreground as bold) or 0 (attributes only)
+    bool pressed_ = false;  // the last mouse event was a press, so its click is not a second one
+    std::optional<Click> lastClick_;
+    std::array<struct sigaction, 3> previousSignals_{};
+    std::terminate_handler previousTerminate_ = nullptr;
+};
+
+}  // namespace tk

@@ -1,0 +1,106 @@
+// Text and geometry helpers of the runtime.
+#include "shell/toolkit/internal.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tk::detail {
+
+bool iequals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::vector<std::pair<int, int>> textLines(std::string_view text) {
+    std::vector<std::pair<int, int>> lines;
+    int start = 0;
+    const int n = static_cast<int>(text.size());
+    for (int i = 0; i < n; ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.emplace_back(start, i - start);
+        if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    lines.emplace_back(start, n - start);
+    return lines;
+}
+
+int lineOfPosition(std::string_view text, int pos) {
+    const auto lines = textLines(text);
+    int line = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].first <= pos) line = static_cast<int>(i);
+    return line;
+}
+
+bool focusKind(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label:
+        case ControlKind::Frame:
+        case ControlKind::PictureBox:
+            return false;
+        default:
+            return true;
+    }
+}
+
+bool listKind(ControlKind kind) {
+    return kind == ControlKind::ListBox || kind == ControlKind::DirList ||
+           kind == ControlKind::FileList;
+}
+
+bool droppingKind(ControlKind kind) {
+    return kind == ControlKind::ComboBox || kind == ControlKind::DriveList;
+}
+
+int screenRow(const Control& c) {
+    return c.form().top + 1 + c.row;
+}
+int screenCol(const Control& c) {
+    return c.form().left + 1 + c.col;
+}
+
+Rect screenRect(const Control& c) {
+    return {screenRow(c), screenCol(c), c.height, c.width};
+}
+
+int droppedRows(const Control& c) {
+    return std::min(c.listCount(), 8);
+}
+
+Rect droppedRect(const Control& c) {
+    const int rows = droppedRows(c);
+    int top = screenRow(c) + 1;
+    if (top + rows > kScreenRows) top = std::max(0, screenRow(c) - rows);
+    return {top, screenCol(c), rows, c.width};
+}
+
+int visibleLines(const Control& c) {
+    return droppingKind(c.kind()) ? droppedRows(c) : std::max(1, c.height);
+}
+
+int lineCount(const Control& c) {
+    if (c.kind() == ControlKind::TextBox) return static_cast<int>(textLines(c.text()).size());
+    return c.listCount();
+}
+
+std::string plainCaption(std::string_view caption, int* accessPos) {
+    std::string out;
+    out.reserve(caption.size());
+    if (accessPos) *accessPos = -1;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;  // "&&" is a plain "&"
+            if (caption[i] != '&' && accessPos && *accessPos < 0)
+                *accessPos = static_cast<int>(out.size());
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+}  // namespace tk::detail

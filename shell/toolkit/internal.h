@@ -1,0 +1,59 @@
+// Helpers shared by the runtime's own files (not for screens).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "shell/toolkit/forms.h"
+#include "shell/toolkit/screen.h"
+
+namespace tk::detail {
+
+bool iequals(std::string_view a, std::string_view b);
+
+// Lines of a multi-line text as (start, length); CR LF, a bare LF or a bare CR end a line.
+std::vector<std::pair<int, int>> textLines(std::string_view text);
+int lineOfPosition(std::string_view text, int pos);
+
+// Kinds that can hold the focus, and those that act as a list of items.
+bool focusKind(ControlKind kind);
+bool listKind(ControlKind kind);      // ListBox, DirList, FileList
+bool droppingKind(ControlKind kind);  // ComboBox, DriveList
+
+// Screen position of a control's first cell.
+int screenRow(const Control& c);
+int screenCol(const Control& c);
+
+struct Rect {
+    int row = 0, col = 0, height = 0, width = 0;
+    bool contains(int r, int c) const {
+        return r >= row && r < row + height && c >= col && c < col + width;
+    }
+};
+Rect screenRect(const Control& c);
+// Where an open combo's list stands on the screen (below the combo, or above it when there
+// is no room below).
+Rect droppedRect(const Control& c);
+int droppedRows(const Control& c);
+
+// A multi-line box or list shows a scroll bar in its last column when its lines do not fit.
+int visibleLines(const Control& c);
+int lineCount(const Control& c);
+
+// The caption without its "&" marks, and the position of the access letter in it (-1).
+std::string plainCaption(std::string_view caption, int* accessPos = nullptr);
+
+void drawForm(const Form& form, CellScreen& screen, bool active);
+void drawDroppedList(const Control& c, CellScreen& screen);
+
+}  // namespace tk::detail
+
+namespace tk {
+// The message box form, and the answer Esc gives for a kind.
+std::unique_ptr<Form> makeMessageForm(std::string_view text, int kind, std::string_view title,
+                                      int& answer);
+int escapeAnswer(int kind);
+}  // namespace tk
