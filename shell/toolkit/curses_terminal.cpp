@@ -1,0 +1,403 @@
+// ncurses side of the terminal: decodes keys and the mouse, draws changed cells in 16 colours,
+// and gives the terminal back on every way out (normal end, fatal signal, std::terminate).
+#include "shell/toolkit/curses_terminal.h"
+
+#include <langinfo.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <string_view>
+
+// After our own headers: curses defines macros with common names.
+#include <curses.h>
+
+namespace tk {
+namespace {
+
+// A curses session is live; read by the signal and terminate handlers, which must not run endwin
+// on a terminal that is already given back.
+volatile std::sig_atomic_t cursesActive = 0;
+
+constexpr std::array<int, 3> kFatalSignals = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kEscapeWaitMs = 25;
+constexpr int kClickIntervalMs = 120;
+constexpr int kDoubleClickMs = 400;
+
+void endCurses() {
+    if (cursesActive) {
+        cursesActive = 0;
+        endwin();
+    }
+}
+
+extern "C" void restoreOnSignal(int signalNumber) {
+    endCurses();
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
+
+[[noreturn]] void restoreOnTerminate() {
+    endCurses();
+    std::abort();
+}
+
+// ncurses shows wide characters only under a UTF-8 character type.
+void ensureUtf8CharacterType() {
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset && std::strcmp(codeset, "UTF-8") == 0) return;
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+char32_t decodeUtf8(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() == 1) return lead;
+    char32_t cp = lead & (bytes.size() == 2 ? 0x1F : 0x0F);
+    for (std::size_t i = 1; i < bytes.size(); ++i) {
+        cp = (cp << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+    }
+    return cp;
+}
+
+// The palette's colours in curses numbering (the low three bits; bright adds 8).
+constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
+                                                COLOR_YELLOW, COLOR_WHITE};
+
+short cursesColour(int colour) {
+    return static_cast<short>(kCursesColour[colour & 7] + (colour & 8));
+}
+
+// Pair 0 is light grey on black, so the pair numbers start there: fg is folded by ^ 7.
+int pairNumber(int fg, int bg, int colours) {
+    return bg * colours + (fg ^ 7);
+}
+
+InputEvent keyEvent(int key, bool shift = false) {
+    InputEvent event;
+    event.type = EventType::Key;
+    event.key = key;
+    event.shift = shift;
+    return event;
+}
+
+// Keys that terminfo names with a modifier digit ("kDN3" is Alt+Down).
+struct NamedKey {
+    std::string_view name;
+    int key;
+};
+constexpr std::array<NamedKey, 10> kNamedKeys = {{
+    {"kUP", KeyUp},
+    {"kDN", KeyDown},
+    {"kLFT", KeyLeft},
+    {"kRIT", KeyRight},
+    {"kHOM", KeyHome},
+    {"kEND", KeyEnd},
+    {"kNXT", KeyPgDn},
+    {"kPRV", KeyPgUp},
+    {"kDC", KeyDelete},
+    {"kIC", KeyInsert},
+}};
+
+std::optional<InputEvent> modifiedKey(int code) {
+    const char* text = keyname(code);
+    if (!text) return std::nullopt;
+    const std::string_view name = text;
+    for (const NamedKey& named : kNamedKeys) {
+        if (!name.starts_with(named.name)) continue;
+        const std::string_view rest = name.substr(named.name.size());
+        if (rest.size() > 1 || (rest.size() == 1 && (rest[0] < '2' || rest[0] > '8'))) continue;
+        const int modifiers = rest.empty() ? 1 : rest[0] - '1';  // bare name: shifted key
+        InputEvent event = keyEvent(named.key, (modifiers & 1) != 0);
+        event.alt = (modifiers & 2) != 0;
+        return event;
+    }
+    return std::nullopt;
+}
+
+std::optional<InputEvent> functionKey(int code) {
+    switch (code) {
+        case KEY_UP:
+            return keyEvent(KeyUp);
+        case KEY_DOWN:
+            return keyEvent(KeyDown);
+        case KEY_LEFT:
+            return keyEvent(KeyLeft);
+        case KEY_RIGHT:
+            return keyEvent(KeyRight);
+        case KEY_PPAGE:
+            return keyEvent(KeyPgUp);
+        case KEY_NPAGE:
+            return keyEvent(KeyPgDn);
+        case KEY_HOME:
+            return keyEvent(KeyHome);
+        case KEY_END:
+            return keyEvent(KeyEnd);
+        case KEY_IC:
+            return keyEvent(KeyInsert);
+        case KEY_DC:
+            return keyEvent(KeyDelete);
+        case KEY_BACKSPACE:
+            return keyEvent(KeyBackspace);
+        case KEY_BTAB:
+            return keyEvent(KeyBackTab, true);
+        case KEY_ENTER:
+            return keyEvent(KeyEnter);
+        case KEY_SR:
+            return keyEvent(KeyUp, true);
+        case KEY_SF:
+            return keyEvent(KeyDown, true);
+        case KEY_SLEFT:
+            return keyEvent(KeyLeft, true);
+        case KEY_SRIGHT:
+            return keyEvent(KeyRight, true);
+        case KEY_SHOME:
+            return keyEvent(KeyHome, true);
+        case KEY_SEND:
+            return keyEvent(KeyEnd, true);
+        default:
+            break;
+    }
+    if (code >= KEY_F(1) && code <= KEY_F(10)) return keyEvent(KeyF1 + (code - KEY_F(1)));
+    return modifiedKey(code);
+}
+
+}  // namespace
+
+CursesTerminal::CursesTerminal(const char* termType, FILE* out, FILE* in) {
+    ensureUtf8CharacterType();
+    screen_ = newterm(termType, out, in);
+    if (!screen_) throw std::runtime_error("Cannot start the terminal");
+    set_term(screen_);
+    set_escdelay(kEscapeWaitMs);
+    cursesActive = 1;
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+        struct sigaction action {};
+        action.sa_handler = restoreOnSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(kFatalSignals[i], &action, &previousSignals_[i]);
+    }
+    previousTerminate_ = std::set_terminate(restoreOnTerminate);
+
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON4_PRESSED |
+                  BUTTON5_PRESSED,
+              nullptr);
+    mouseinterval(kClickIntervalMs);
+    if (has_colors()) setUpColours();
+}
+
+CursesTerminal::~CursesTerminal() {
+    restore();
+}
+
+void CursesTerminal::setUpColours() {
+    start_color();
+    colours_ = (COLORS >= 16 && COLOR_PAIRS >= 256) ? 16 : 8;
+    if (COLOR_PAIRS < colours_ * colours_) {
+        colours_ = 0;  // too few pairs: attributes only
+        return;
+    }
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    for (int bg = 0; bg < colours_; ++bg) {
+        for (int fg = 0; fg < colours_; ++fg) {
+            const int pair = pairNumber(fg, bg, colours_);
+            if (pair != 0) init_pair(static_cast<short>(pair), cursesColour(fg), cursesColour(bg));
+        }
+    }
+}
+
+void CursesTerminal::restore() {
+    if (!screen_) return;
+    endCurses();
+    delscreen(screen_);
+    screen_ = nullptr;
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+        sigaction(kFatalSignals[i], &previousSignals_[i], nullptr);
+    }
+    std::set_terminate(previousTerminate_);
+}
+
+bool CursesTerminal::bigEnough() const {
+    return LINES >= kScreenRows && COLS >= kScreenCols;
+}
+
+CursesTerminal::Look CursesTerminal::lookOf(const Cell& cell) const {
+    const int fg = cell.fg & 15, bg = cell.bg & 15;
+    const attr_t bold = (fg & 8) ? A_BOLD : A_NORMAL;
+    switch (colours_) {
+        case 16:
+            return {A_NORMAL, static_cast<short>(pairNumber(fg, bg, 16))};
+        case 8:
+            return {bold, static_cast<short>(pairNumber(fg & 7, bg & 7, 8))};
+        default:
+            return {bold | (bg != Black ? A_REVERSE : A_NORMAL), 0};
+    }
+}
+
+void CursesTerminal::drawCell(int row, int col, const Cell& cell) const {
+    const wchar_t glyph[2] = {static_cast<wchar_t>(decodeUtf8(cp437ToUtf8(cell.ch))), L'\0'};
+    const Look look = lookOf(cell);
+    cchar_t wide{};
+    setcchar(&wide, glyph, look.attributes, look.pair, nullptr);
+    // The last cell of the last line may not move the cursor on; curses says so with ERR.
+    mvwadd_wch(stdscr, row, col, &wide);
+}
+
+void CursesTerminal::showNotice() {
+    static constexpr std::string_view kNotice = "Please enlarge the terminal to 80 x 25";
+    werase(stdscr);
+    const int row = LINES / 2;
+    const int col = std::max(0, (COLS - static_cast<int>(kNotice.size())) / 2);
+    mvwaddnstr(stdscr, row, col, kNotice.data(), std::max(0, COLS - col));
+    curs_set(0);
+    wrefresh(stdscr);
+    shown_.reset();
+}
+
+void CursesTerminal::present(const CellScreen& screen) {
+    if (!screen_) return;
+    if (!bigEnough()) {
+        showNotice();
+        return;
+    }
+    if (!shown_) clearok(stdscr, TRUE);
+    for (int row = 0; row < kScreenRows; ++row) {
+        for (int col = 0; col < kScreenCols; ++col) {
+            const Cell& cell = screen.at(row, col);
+            if (!shown_ || shown_->at(row, col) != cell) drawCell(row, col, cell);
+        }
+    }
+    shown_ = screen;
+    if (screen.cursorRow() >= 0) {
+        curs_set(1);
+        wmove(stdscr, screen.cursorRow(), screen.cursorCol());
+    } else {
+        curs_set(0);
+    }
+    wrefresh(stdscr);
+}
+
+void CursesTerminal::beep() {
+    if (screen_) ::beep();
+}
+
+void CursesTerminal::hold(int milliseconds) {
+    if (!screen_) return;
+    wrefresh(stdscr);
+    napms(milliseconds);
+}
+
+std::optional<InputEvent> CursesTerminal::mouseEvent() {
+    MEVENT mouse{};
+    if (getmouse(&mouse) != OK) return std::nullopt;
+    InputEvent event;
+    event.row = mouse.y;
+    event.col = mouse.x;
+    const mmask_t state = mouse.bstate;
+    const bool press = (state & BUTTON1_PRESSED) != 0;
+    // A press already reported makes its click no second one.
+    const bool freshClick = (state & BUTTON1_CLICKED) != 0 && !pressed_;
+    pressed_ = press;
+    if (state & BUTTON4_PRESSED) {
+        event.type = EventType::WheelUp;
+    } else if (state & BUTTON5_PRESSED) {
+        event.type = EventType::WheelDown;
+    } else if (state & BUTTON1_DOUBLE_CLICKED) {
+        event.type = EventType::MouseDouble;
+    } else if (press || freshClick) {
+        event.type =
+            secondClick(event.row, event.col) ? EventType::MouseDouble : EventType::MouseDown;
+    } else {
+        return std::nullopt;
+    }
+    if (event.type == EventType::MouseDouble) lastClick_.reset();
+    return event;
+}
+
+// curses sees a double click only within its short click interval; a slower second click on
+// the same cell is still a double click to a person.
+bool CursesTerminal::secondClick(int row, int col) {
+    const auto now = std::chrono::steady_clock::now();
+    const bool second = lastClick_ && lastClick_->row == row && lastClick_->col == col &&
+                        now - lastClick_->time < std::chrono::milliseconds(kDoubleClickMs);
+    lastClick_ = Click{row, col, now};
+    return second;
+}
+
+std::optional<InputEvent> CursesTerminal::decodeCharacter(wint_t ch) {
+    switch (ch) {
+        case 10:
+        case 13:
+            return keyEvent(KeyEnter);
+        case 8:
+        case 127:
+            return keyEvent(KeyBackspace);
+        default:
+            break;
+    }
+    if (ch < 32) return keyEvent(static_cast<int>(ch));
+    const int byte = unicodeToCp437(static_cast<char32_t>(ch));
+    if (byte < 0) {
+        ::beep();  // the code page has no such character
+        return std::nullopt;
+    }
+    return keyEvent(byte);
+}
+
+// Esc followed at once by another key is that key with Alt held; Esc alone is Esc.
+std::optional<InputEvent> CursesTerminal::afterEscape() {
+    wint_t ch = 0;
+    wtimeout(stdscr, kEscapeWaitMs);
+    const int status = wget_wch(stdscr, &ch);
+    wtimeout(stdscr, -1);
+    if (status == ERR) return keyEvent(KeyEsc);
+    std::optional<InputEvent> event =
+        status == KEY_CODE_YES ? functionKey(static_cast<int>(ch)) : decodeCharacter(ch);
+    if (!event || event->type != EventType::Key) return event;
+    event->alt = true;
+    if (event->key >= 'A' && event->key <= 'Z') {
+        event->key += 'a' - 'A';
+        event->shift = true;
+    }
+    return event;
+}
+
+std::optional<InputEvent> CursesTerminal::decode(int status, wint_t ch) {
+    if (status == KEY_CODE_YES) {
+        if (ch == KEY_MOUSE) return mouseEvent();
+        if (ch == KEY_RESIZE) {
+            shown_.reset();
+            InputEvent event;
+            event.type = EventType::Resize;
+            return event;
+        }
+        return functionKey(static_cast<int>(ch));
+    }
+    if (ch == 27) return afterEscape();
+    return decodeCharacter(ch);
+}
+
+InputEvent CursesTerminal::next() {
+    while (screen_) {
+        wint_t ch = 0;
+        const int status = wget_wch(stdscr, &ch);
+        if (status == ERR) {
+            if (errno == EINTR) continue;
+            break;  // the input is gone
+        }
+        if (auto event = decode(status, ch)) return *event;
+    }
+    return {};
+}
+
+}  // namespace tk

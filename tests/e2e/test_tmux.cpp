@@ -1,0 +1,116 @@
+// The curses terminal in a real terminal: keys decoded, glyphs shown, the terminal given back.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "e2e/tmux.h"
+
+namespace {
+
+// keyecho under a shell that reports how it ended and then stays, so the pane can be read.
+std::string keyechoCommand() {
+    return "sh -c " +
+           e2e::shellQuoted(std::string(THRIVANE_KEYECHO) + "; echo \"ENDED $?\"; exec sleep 60");
+}
+
+class KeyEcho : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+        session_ = std::make_unique<e2e::TmuxSession>(
+            keyechoCommand(), std::string("LANG=C.UTF-8 TERM=") + GetParam());
+        ASSERT_TRUE(session_->started());
+        ASSERT_TRUE(session_->waitFor("KEYECHO READY")) << session_->capture();
+    }
+    // Sends keys and waits for the line they should produce.
+    void expectEcho(const std::string& keys, const std::string& shown, bool literal = false) {
+        literal ? session_->sendText(keys) : session_->sendKeys(keys);
+        EXPECT_TRUE(session_->waitFor("LAST " + shown + "\n")) << keys << "\n"
+                                                               << session_->capture();
+    }
+
+    std::unique_ptr<e2e::TmuxSession> session_;
+};
+
+TEST_P(KeyEcho, KeysAreDecoded) {
+    EXPECT_EQ(session_->display("#{alternate_on}"), "1");
+    EXPECT_NE(session_->capture().find("────────"), std::string::npos) << "rule 196 not drawn";
+    struct Case {
+        const char* keys;
+        const char* shown;
+        bool literal;
+    };
+    const Case cases[] = {
+        {"a", "key 97 alt 0 shift 0", false},      {"Enter", "key 13 alt 0 shift 0", false},
+        {"Down", "key 257 alt 0 shift 0", false},  {"PageUp", "key 260 alt 0 shift 0", false},
+        {"F1", "key 266 alt 0 shift 0", false},    {"F10", "key 275 alt 0 shift 0", false},
+        {"BTab", "key 265 alt 0 shift 1", false},  {"BSpace", "key 8 alt 0 shift 0", false},
+        {"DC", "key 127 alt 0 shift 0", false},    {"Home", "key 262 alt 0 shift 0", false},
+        {"M-x", "key 120 alt 1 shift 0", false},   {"M-C", "key 99 alt 1 shift 1", false},
+        {"Escape", "key 27 alt 0 shift 0", false}, {"é", "key 130 alt 0 shift 0", true},
+        {"─", "key 196 alt 0 shift 0", true},
+    };
+    for (const Case& c : cases) expectEcho(c.keys, c.shown, c.literal);
+
+    // A character the code page lacks is refused: the last key stays what it was.
+    session_->sendText("€");
+    expectEcho("b", "key 98 alt 0 shift 0");
+    EXPECT_EQ(session_->capture().find("LAST key 8364"), std::string::npos);
+}
+
+TEST_P(KeyEcho, MouseClicksAndDoubleClicks) {
+    // X10 mouse reports of button 1 at row 5, column 10 (1-based 6, 11): press, then release.
+    const std::string click = "1b 5b 4d 20 2b 26 1b 5b 4d 23 2b 26";
+    struct Step {
+        int pauseMs;  // before the step
+        std::string bytes;
+        const char* shown;  // the event and the count: each click is one event, never two
+    };
+    const Step steps[] = {
+        {0, click, "LAST click 5 10\nCOUNT 1\n"},
+        {500, click + " " + click, "LAST double 5 10\nCOUNT 2\n"},  // one burst
+        {500, click, "LAST click 5 10\nCOUNT 3\n"},
+        {200, click, "LAST double 5 10\nCOUNT 4\n"},  // a slower second click
+        {500, click, "LAST click 5 10\nCOUNT 5\n"},
+    };
+    for (const Step& step : steps) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(step.pauseMs));
+        session_->sendBytes(step.bytes);
+        EXPECT_TRUE(session_->waitFor(step.shown)) << step.shown << session_->capture();
+    }
+}
+
+TEST_P(KeyEcho, QuitGivesTheTerminalBack) {
+    session_->sendKeys("q");
+    ASSERT_TRUE(session_->waitFor("ENDED 0")) << session_->capture();
+    EXPECT_EQ(session_->display("#{alternate_on}"), "0");
+    EXPECT_EQ(session_->capture().find("KEYECHO READY"), std::string::npos);
+}
+
+TEST_P(KeyEcho, FatalSignalGivesTheTerminalBack) {
+    // The pane runs sh, whose one child is keyecho.
+    const std::string shell = session_->display("#{pane_pid}");
+    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    long child = 0;
+    ASSERT_TRUE(children >> child) << "no child of the pane's shell";
+    ASSERT_EQ(::kill(static_cast<pid_t>(child), SIGTERM), 0);
+    ASSERT_TRUE(session_->waitFor("ENDED 143")) << session_->capture();
+    EXPECT_EQ(session_->display("#{alternate_on}"), "0");
+}
+
+TEST_P(KeyEcho, SmallTerminalShowsTheNotice) {
+    session_->command("resize-window -t e2e -x 70 -y 20");
+    EXPECT_TRUE(session_->waitFor("Please enlarge the terminal to 80 x 25")) << session_->capture();
+    EXPECT_EQ(session_->capture().find("KEYECHO READY"), std::string::npos);
+    session_->command("resize-window -t e2e -x 80 -y 25");
+    EXPECT_TRUE(session_->waitFor("LAST resize\n")) << session_->capture();
+    EXPECT_TRUE(session_->waitFor("KEYECHO READY")) << session_->capture();
+}
+
+// A terminal of 16 colours and one of 8, where bright text falls back to bold.
+INSTANTIATE_TEST_SUITE_P(Terminals, KeyEcho, ::testing::Values("tmux-256color", "screen"));
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "shell/toolkit/curses_terminal.h"
+#include "shell/toolkit/screen.h"
+
+namespace {
+
+using File = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+long bytesIn(FILE* file) {
+    std::fflush(file);
+    struct stat info {};
+    fstat(fileno(file), &info);
+    return static_cast<long>(info.st_size);
+}
+
+// A curses session writing into a file, so what it sends can be counted. A file has no size,
+// so curses is told 80 x 25 while it starts.
+class CursesOutput : public ::testing::Test {
+  protected:
+    std::unique_ptr<tk::CursesTerminal> start() {
+        ::setenv("LINES", "25", 1);
+        ::setenv("COLUMNS", "80", 1);
+        auto terminal =
+            std::make_unique<tk::CursesTerminal>("xterm-256color", out_.get(), in_.get());
+        ::unsetenv("LINES");
+        ::unsetenv("COLUMNS");
+        return terminal;
+    }
+
+    File out_{std::tmpfile(), std::fclose};
+    File in_{std::fopen("/dev/null", "r"), std::fclose};
+};
+
+TEST_F(CursesOutput, OnlyChangedCellsAreSent) {
+    ASSERT_TRUE(out_ && in_);
+    auto terminal = start();
+    ASSERT_TRUE(terminal->bigEnough());
+    // No two neighbours alike, so curses cannot send the screen as runs or a clear.
+    tk::CellScreen screen;
+    for (int row = 0; row < tk::kScreenRows; ++row) {
+        for (int col = 0; col < tk::kScreenCols; ++col) {
+            screen.put(row, col, static_cast<std::uint8_t>('A' + (row + col) % 26),
+                       static_cast<std::uint8_t>(1 + col % 15), tk::Black);
+        }
+    }
+
+    const long before = bytesIn(out_.get());
+    terminal->present(screen);
+    const long full = bytesIn(out_.get()) - before;
+
+    // One typed key: a character in a field and the caret one further on.
+    screen.setCursor(10, 40);
+    terminal->present(screen);
+    const long caret = bytesIn(out_.get()) - before - full;
+    screen.put(10, 40, 'x', screen.at(10, 40).fg, tk::Black);
+    screen.setCursor(10, 41);
+    terminal->present(screen);
+    const long oneKey = bytesIn(out_.get()) - before - full - caret;
+
+    terminal->present(screen);
+    const long unchanged = bytesIn(out_.get()) - before - full - caret - oneKey;
+    terminal->restore();
+    terminal->restore();  // a second restore (and the destructor after it) does nothing
+
+    std::printf("[ bytes    ] full screen %ld, one cell %ld, nothing changed %ld\n", full, oneKey,
+                unchanged);
+    EXPECT_GT(full, 25 * 80);  // every cell
+    EXPECT_GT(oneKey, 0);
+    EXPECT_LT(oneKey, 48);     // a cursor move, the colours and one character, no repaint
+    EXPECT_LT(unchanged, 12);  // at most cursor bookkeeping
+}
+
+}  // namespace
