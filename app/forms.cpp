@@ -1,7 +1,13 @@
 // The forms of the program, by name. Each screen module offers one register function.
 #include "app/forms.h"
 
+#include "guide/register.h"
 #include "shell/toolkit/app.h"
 #include "shell/vmenu1.h"
+#include "windows/register.h"
 
-void registerAllForms(tk::App& app) { registerShellForms(app); }
+void registerAllForms(tk::App& app) {
+    registerShellForms(app);
+    registerGuideForms(app);
+    registerWindowForms(app);
+}

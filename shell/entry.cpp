@@ -4,7 +4,9 @@
 #include "shell/toolkit/app.h"
 
 namespace {
-bool isDigit(int key) { return key >= '0' && key <= '9'; }
+bool isDigit(int key) {
+    return key >= '0' && key <= '9';
+}
 
 int keepOrBeep(int key, bool keep) {
     if (keep) return key;
@@ -23,7 +25,9 @@ int FilterAmountKey(int key) {
     return keepOrBeep(key, key == 8 || key == 127 || key == '.' || isDigit(key));
 }
 
-int FilterWholeKey(int key) { return keepOrBeep(key, key == 8 || key == 127 || isDigit(key)); }
+int FilterWholeKey(int key) {
+    return keepOrBeep(key, key == 8 || key == 127 || isDigit(key));
+}
 
 std::string RightJustify(std::string_view text, int width) {
     if (width <= 0) return {};
@@ -32,7 +36,9 @@ std::string RightJustify(std::string_view text, int width) {
     return std::string(w - text.size(), ' ') + std::string(text);
 }
 
-bool ScreenAvailable(std::string_view form) { return tk::app().isRegistered(form); }
+bool ScreenAvailable(std::string_view form) {
+    return tk::app().isRegistered(form);
+}
 
 bool ShowScreen(std::string_view form) {
     if (!availableOrNotice(form)) return false;

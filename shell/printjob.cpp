@@ -1,0 +1,104 @@
+// Print jobs: confirmation, report composition, page counting and the one error path.
+#include "shell/printjob.h"
+
+#include "shell/numbers.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+
+void PrintComposer::at(int column, std::string_view text) {
+    printer_.tab(column);
+    printer_.print(text);
+}
+
+void PrintComposer::item(std::string_view text) {
+    printer_.print(text);
+}
+
+void PrintComposer::endLine() {
+    printer_.endLine();
+}
+
+void PrintComposer::blank(int lines) {
+    for (int i = 0; i < lines; ++i) printer_.endLine();
+}
+
+void PrintComposer::title(int column, std::string_view text) {
+    at(column, text);
+    endLine();
+}
+
+void PrintComposer::labelled(std::string_view label, int valueColumn, std::string_view valueText) {
+    at(3, label);
+    at(valueColumn, valueText);
+    endLine();
+}
+
+void PrintComposer::row(std::initializer_list<PrintCell> cells) {
+    for (const PrintCell& cell : cells) at(cell.column, cell.text);
+    endLine();
+}
+
+void PrintComposer::separator(int column, int length) {
+    at(column, std::string(static_cast<std::size_t>(length), '-'));
+    endLine();
+}
+
+void PrintComposer::text(std::string_view lines) {
+    item(lines);
+    endLine();
+}
+
+bool RunPrintJob(const ReportBody& body) {
+    return RunPrintJob({}, body);
+}
+
+bool RunPrintJob(const std::function<bool()>& prepare, const ReportBody& body) {
+    try {
+        if (tk::app().msgBox("Want to continue printout", tk::MbYesNo, "Print") != tk::IdYes)
+            return false;
+        if (prepare && !prepare()) return false;
+        PrintComposer out(tk::app().printer());
+        body(out);
+        EndPrintout();
+        return true;
+    } catch (const tk::ScriptExhausted&) {
+        throw;  // a test script ran dry: that is the test's failure, not the printer's
+    } catch (const std::exception&) {
+        ShowPrinterError();
+        return false;
+    }
+}
+
+void EndPrintout() {
+    tk::Printer& printer = tk::app().printer();
+    printer.newPage();
+    printer.endDoc();
+}
+
+void ShowPrinterError() {
+    tk::app().msgBox("Printer not ready", tk::MbInformation, "Help");
+}
+
+PageCounter::PageCounter(PrintComposer& out, int start, ReportBody heading)
+    : out_(out), counter_(start), heading_(std::move(heading)) {}
+
+void PageCounter::bodyLine(const std::function<void()>& printLine) {
+    counter_ = checkedInteger(counter_ + 1);
+    printLine();
+    const int perPage = state().PrintLinesPerPage;
+    if (perPage == 0) throw Failure(FailureKind::DivisionByZero);
+    if (counter_ % perPage == 0) {
+        out_.printer().newPage();
+        heading_(out_);
+        counter_ = 2;
+    }
+}
+
+std::optional<std::string> AskPrintoutHeader() {
+    tk::App& app = tk::app();
+    app.load("NamInput").control("FdNam").caption = "Printout Header";
+    app.showModal("NamInput");
+    const std::string& reply = state().ReplyText;
+    if (reply == "1") return std::nullopt;
+    return reply + "\r\n\r\n";
+}

@@ -1,0 +1,16 @@
+// Value entry dialog: asks for one number; the caller picks the prompt by CallMode and reads
+// the typed text from ReplyText (empty after Cancel).
+#pragma once
+
+#include "shell/toolkit/forms.h"
+
+class InCurVal : public tk::Form {
+  public:
+    InCurVal();
+    void Form_Load() override;
+
+  private:
+    void CurVal_KeyPress(int& key);
+    void Accept_Click();
+    void NoAccept_Click();
+};

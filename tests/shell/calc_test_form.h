@@ -1,0 +1,22 @@
+// A small calculator-shaped form on the calculator frame, for the shell's tests: four fields
+// (an amount, a rate with the minus key, whole years, a rate whose "%" is justified with it),
+// a header box, a result box and the five commands.
+#pragma once
+
+#include "shell/calcframe.h"
+
+namespace tk {
+class App;
+}
+
+class TestCalc : public CalcFrame {
+  public:
+    TestCalc();
+    void Form_Load() override;
+
+  private:
+    void Calc1_Calculate();
+};
+
+// Registers the shell's forms and "TestCalc".
+void registerCalcTestForms(tk::App& app);

@@ -1,0 +1,302 @@
+// Entry helpers and the calculator frame, driven through a small calculator-shaped form.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "calc_test_form.h"
+#include "shell/entry.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/session.h"
+
+namespace {
+
+struct JustifyCase {
+    const char* text;
+    int width;
+    const char* expected;
+};
+
+TEST(EntryRightJustify, PadsOrCutsToExactlyTheWidth) {
+    const JustifyCase cases[] = {
+        {"$1,234.56", 13, "    $1,234.56"},        // 9 characters: four blanks in front
+        {"$123,456,789.01", 13, "$123,456,789."},  // 15 characters: the last two are lost
+        {"12345", 5, "12345"},
+        {"", 3, "   "},
+        {"abc", 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RightJustify(c.text, c.width), c.expected) << c.text;
+}
+
+struct FilterCase {
+    int key;
+    int amount;  // what FilterAmountKey keeps
+    int whole;   // what FilterWholeKey keeps
+};
+
+TEST(EntryFilters, KeepNumberKeysAndBeepForTheRest) {
+    tk::Session s(registerCalcTestForms, "TestCalc");
+    const FilterCase cases[] = {
+        {'0', '0', '0'}, {'9', '9', '9'}, {8, 8, 8},   {127, 127, 127}, {'.', '.', 0},
+        {'-', 0, 0},     {'a', 0, 0},     {' ', 0, 0}, {13, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int before = s.beeps();
+        EXPECT_EQ(FilterAmountKey(c.key), c.amount) << c.key;
+        EXPECT_EQ(s.beeps() - before, c.amount == 0 ? 1 : 0) << c.key;
+        before = s.beeps();
+        EXPECT_EQ(FilterWholeKey(c.key), c.whole) << c.key;
+        EXPECT_EQ(s.beeps() - before, c.whole == 0 ? 1 : 0) << c.key;
+    }
+}
+
+class CalcFrameTest : public ::testing::Test {
+  protected:
+    void calculate() { s.click("Calc1"); }
+    std::string text(const char* name) { return s.control(name).text(); }
+    Currency slot(int i) { return state().InputValues(i); }
+
+    tk::Session s{registerCalcTestForms, "TestCalc"};
+};
+
+struct CommitCase {
+    const char* field;
+    const char* typed;
+    int slot;
+    double value;
+    const char* shown;
+};
+
+TEST_F(CalcFrameTest, LeavingAFieldCommitsItsValueAndShowsItAgain) {
+    const CommitCase cases[] = {
+        {"InAmount", "2500", 1, 2500, "    $2,500.00"},
+        {"InAmount", "1.2.3", 1, 1.2, "        $1.20"},   // a second point ends the number
+        {"InRate", "12.5", 2, 12.5, "      12.50%"},      // "%" after justifying
+        {"InRate", "-5", 2, -5, "      -5.00%"},          // the minus key starts an entry
+        {"InYears", "x7.", 3, 7, "            7"},        // refused keys never land
+        {"InGrowth", "7.25", 4, 7.25, "         7.25%"},  // "%" justified with the value
+    };
+    for (const auto& c : cases) {
+        s.click(c.field);
+        s.type(c.typed);
+        s.tab();
+        EXPECT_EQ(slot(c.slot), money(c.value)) << c.field << " " << c.typed;
+        EXPECT_EQ(text(c.field), c.shown) << c.field << " " << c.typed;
+        EXPECT_EQ(state().EntryPending, 0);
+    }
+}
+
+TEST_F(CalcFrameTest, FirstKeyReplacesTheEntryButLaterKeysEdit) {
+    s.click("InAmount");
+    s.type("12");
+    EXPECT_EQ(text("InAmount"), "12");  // the designed text was emptied by the first key
+    s.key(8);
+    s.type("5");
+    s.tab();
+    EXPECT_EQ(slot(1), money(15));
+}
+
+TEST_F(CalcFrameTest, ALetterAfterACalculationBeepsAndStillClears) {
+    calculate();
+    ASSERT_FALSE(text("TxtBox").empty());
+    ASSERT_FALSE(text("Header5").empty());
+    ASSERT_EQ(state().ItemCount, 5);
+    s.click("InAmount");
+    const int before = s.beeps();
+    s.type("a");
+    EXPECT_EQ(s.beeps() - before, 1);
+    EXPECT_EQ(text("InAmount"), "");
+    EXPECT_EQ(text("TxtBox"), "");
+    EXPECT_EQ(text("Header5"), "");
+    EXPECT_EQ(state().ItemCount, 0);
+    EXPECT_EQ(state().EntryPending, 1);
+}
+
+TEST_F(CalcFrameTest, APickedListValueIsCommittedBeforeCalculateRuns) {
+    calculate();
+    s.pickItem("InRate", 1);  // "12.5"
+    EXPECT_EQ(text("TxtBox"), "") << "a pick clears the shown results";
+    calculate();
+    EXPECT_EQ(slot(2), money(12.5));
+    EXPECT_EQ(state().NumTable(1, 3), money(12500));  // 12.5% of 100,000
+    EXPECT_EQ(text("InRate"), "      12.50%");
+}
+
+TEST_F(CalcFrameTest, AFieldLeftUntouchedKeepsItsSlotAndText) {
+    s.click("InAmount");
+    s.tab();
+    s.click("InAmount");
+    s.click("Calc1");
+    EXPECT_EQ(slot(1), money(100000));
+    EXPECT_EQ(text("InAmount"), "  $100,000.00");
+    EXPECT_EQ(state().NumTable(1, 2), money(20000));
+}
+
+TEST_F(CalcFrameTest, ANumberBeyondTheCurrencyRangeIsRefused) {
+    s.click("InAmount");
+    s.type("5000");
+    s.tab();
+    s.click("InAmount");
+    const int before = s.beeps();
+    s.type("99999999999999999999");
+    s.tab();
+    EXPECT_EQ(s.beeps() - before, 1);
+    EXPECT_EQ(slot(1), money(5000));
+    EXPECT_EQ(text("InAmount"), "    $5,000.00");
+    EXPECT_EQ(state().EntryPending, 0);
+    calculate();  // the screen goes on with the kept value
+    EXPECT_EQ(state().NumTable(1, 2), money(1000));
+}
+
+TEST_F(CalcFrameTest, EnterMovesToTheFieldsTarget) {
+    s.click("InAmount");
+    s.enter();
+    EXPECT_TRUE(s.control("InRate").hasFocus());
+    s.enter();
+    EXPECT_TRUE(s.control("InYears").hasFocus());
+    s.enter();
+    EXPECT_TRUE(s.control("Calc1").hasFocus());
+    EXPECT_EQ(text("TxtBox"), "") << "a discarded Enter does not press the button";
+}
+
+TEST_F(CalcFrameTest, HeaderAndResultBoxesTakeNoTyping) {
+    calculate();
+    const std::string table = text("TxtBox");
+    int before = s.beeps();
+    s.type("x5");
+    EXPECT_EQ(s.beeps() - before, 2);
+    EXPECT_EQ(text("TxtBox"), table);
+    s.enter();
+    EXPECT_TRUE(s.control("InAmount").hasFocus());
+    s.click("Header5");
+    before = s.beeps();
+    s.key(13);
+    s.type("7");
+    EXPECT_EQ(s.beeps() - before, 2);
+    EXPECT_EQ(text("Header5"), "  Year     Share    Interest");
+}
+
+TEST_F(CalcFrameTest, HelpTogglesOnAndOff) {
+    calculate();
+    s.click("Help8");
+    EXPECT_EQ(s.control("Help8").caption, "Exit &Help");
+    EXPECT_FALSE(s.control("Printr").visible);
+    EXPECT_FALSE(s.control("Graph").visible);
+    EXPECT_EQ(s.control("TxtBox").foreColor, 11);
+    EXPECT_TRUE(s.control("TxtBox").hasFocus());
+    EXPECT_EQ(text("Header5"), "\r\n Test note.");
+    EXPECT_EQ(text("TxtBox"), "Type figures.\r\n" + std::string(35, ' ') + "End");
+    EXPECT_EQ(state().HelpShown, 1);
+
+    // Typing while help is shown keeps the help but still commits the entry.
+    s.click("InYears");
+    s.type("8");
+    s.tab();
+    EXPECT_EQ(text("TxtBox"), "Type figures.\r\n" + std::string(35, ' ') + "End");
+    EXPECT_EQ(slot(3), money(8));
+
+    s.click("Help8");
+    EXPECT_EQ(s.control("Help8").caption, "&Help ");
+    EXPECT_TRUE(s.control("Printr").visible);
+    EXPECT_TRUE(s.control("Graph").visible);
+    EXPECT_EQ(text("TxtBox"), "");
+    EXPECT_EQ(text("Header5"), "");
+    EXPECT_EQ(state().HelpShown, 0);
+}
+
+TEST_F(CalcFrameTest, CalculateReplacesHelpByResults) {
+    s.click("Help8");
+    calculate();
+    EXPECT_EQ(s.control("Help8").caption, "&Help ");
+    EXPECT_TRUE(s.control("Printr").visible);
+    EXPECT_TRUE(s.control("Graph").visible);
+    EXPECT_EQ(s.control("TxtBox").foreColor, 10);
+    EXPECT_EQ(state().HelpShown, 0);
+    EXPECT_EQ(text("TxtBox").substr(0, 4), "   1");
+}
+
+TEST(CalcFrameModes, GraphStaysHiddenWhereTheScreenSaysSo) {
+    tk::Session s(registerCalcTestForms, "Menu");
+    state().CallMode = 1;
+    s.app().show("TestCalc");
+    s.click("Help8");
+    s.click("Help8");
+    EXPECT_TRUE(s.control("Printr").visible);
+    EXPECT_FALSE(s.control("Graph").visible);
+}
+
+TEST_F(CalcFrameTest, TheArithmeticTrapShowsOneMessageAndKeepsTheScreen) {
+    s.click("InYears");
+    s.type("0");
+    s.queueClick("", "Calc1");
+    s.queueKey(tk::KeyEnter);  // the message box
+    s.run();
+    const tk::MessageRecord& m = s.lastMessage();
+    EXPECT_EQ(m.text, "Wrong entry, try again");
+    EXPECT_EQ(m.title, "Help");
+    EXPECT_EQ(m.kind, 0);
+    EXPECT_EQ(text("Header5"), "  Year     Share    Interest");  // put up before the failure
+    EXPECT_EQ(text("TxtBox"), "");
+    EXPECT_EQ(state().ItemCount, 0);
+
+    s.click("InYears");
+    s.type("2");
+    calculate();
+    EXPECT_EQ(state().ItemCount, 2);
+    EXPECT_EQ(s.messages().size(), 1u);
+}
+
+struct GraphCase {
+    const char* years;  // "" leaves the screen without a calculation
+    const char* text;
+    const char* title;
+};
+
+TEST_F(CalcFrameTest, GraphNeedsDataWithinThirtyYears) {
+    const GraphCase cases[] = {
+        {"", "No Data, Calculate", "Help"},
+        {"31", "30 Year limit.", "Graph"},
+        {"30", "This screen is not available yet.", "Thrivane"},
+    };
+    for (const auto& c : cases) {
+        if (*c.years) {
+            s.click("InYears");
+            s.type(c.years);
+            calculate();
+        }
+        s.queueClick("", "Graph");
+        s.queueKey(tk::KeyEnter);
+        s.run();
+        EXPECT_EQ(s.lastMessage().text, c.text) << c.years;
+        EXPECT_EQ(s.lastMessage().title, c.title) << c.years;
+    }
+}
+
+TEST(CalcFrameGraph, ShowsTheGraphWindowModeless) {
+    tk::Session s(
+        [](tk::App& app) {
+            registerCalcTestForms(app);
+            app.registerForm("Fundgraph", [] {
+                return std::make_unique<tk::Form>("Fundgraph", "", 0, 0, 25, 80);
+            });
+        },
+        "TestCalc");
+    s.click("Calc1");
+    s.click("Graph");
+    EXPECT_TRUE(s.app().isLoaded("Fundgraph"));
+    EXPECT_TRUE(s.app().isLoaded("TestCalc"));
+    EXPECT_TRUE(s.messages().empty());
+}
+
+TEST_F(CalcFrameTest, ExitErasesTheScreensTablesAndUnloads) {
+    calculate();
+    s.click("ExitButton");
+    const SharedState& st = state();
+    EXPECT_FALSE(st.InputValues.created());
+    EXPECT_FALSE(st.NumTable.created());
+    EXPECT_FALSE(st.ReportText.created());
+    EXPECT_FALSE(st.PrintText.created());
+    EXPECT_EQ(st.ItemCount, 0);
+    EXPECT_FALSE(s.app().isLoaded("TestCalc"));
+}
+
+}  // namespace
