@@ -1,0 +1,143 @@
+// Number kinds, their checked conversions and the arithmetic trap's checked steps.
+#include "shell/numbers.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Currency products and conversions rely on a long double that holds a double times 10,000
+// exactly (53 + 10 mantissa bits).
+static_assert(LDBL_MANT_DIG >= 64, "long double must carry a 64-bit mantissa");
+
+constexpr std::int64_t kRawMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kRawMin = std::numeric_limits<std::int64_t>::min();
+
+[[noreturn]] void overflow() {
+    throw Failure(FailureKind::Overflow);
+}
+
+// Rounds an exact quotient n / d (d > 0) to the nearest integer, a half to the even one.
+__int128 divideHalfEven(__int128 n, __int128 d) {
+    __int128 q = n / d;
+    __int128 r = n % d;  // same sign as n
+    __int128 twice = (r < 0 ? -r : r) * 2;
+    if (twice > d || (twice == d && (q % 2 != 0))) q += (n < 0) ? -1 : 1;
+    return q;
+}
+
+}  // namespace
+
+Failure::Failure(FailureKind kind) : std::runtime_error(failureText(kind)), kind_(kind) {}
+
+const char* failureText(FailureKind kind) {
+    switch (kind) {
+        case FailureKind::DivisionByZero:
+            return "Division by zero";
+        case FailureKind::Overflow:
+            return "Overflow";
+        case FailureKind::InvalidCall:
+            return "Invalid procedure call";
+        case FailureKind::SubscriptRange:
+            return "Subscript out of range";
+        case FailureKind::TypeMismatch:
+            return "Type mismatch";
+        case FailureKind::FileNotFound:
+            return "File not found";
+        case FailureKind::FileIO:
+            return "Device I/O error";
+        case FailureKind::BadFileFormat:
+            return "Bad file format";
+        case FailureKind::PrinterError:
+            return "Printer not ready";
+        case FailureKind::Other:
+            break;
+    }
+    return "Unexpected error";
+}
+
+Integer toInteger(double value) {
+    if (!std::isfinite(value)) overflow();
+    // The default rounding mode sends a half to the even neighbour.
+    double rounded = std::nearbyint(value);
+    if (rounded < -32768.0 || rounded > 32767.0) overflow();
+    return static_cast<Integer>(rounded);
+}
+
+Integer checkedInteger(long long value) {
+    if (value < -32768 || value > 32767) overflow();
+    return static_cast<Integer>(value);
+}
+
+float toSingle(double value) {
+    // Below FLT_MAX plus half its last unit the value still rounds to FLT_MAX; at it, to infinity.
+    constexpr double kLimit = static_cast<double>(FLT_MAX) + 0x1p103;
+    if (std::isfinite(value) && std::fabs(value) >= kLimit) overflow();
+    return static_cast<float>(value);
+}
+
+double checkedDivide(double numerator, double denominator) {
+    if (denominator == 0.0) throw Failure(FailureKind::DivisionByZero);
+    return checkedFinite(numerator / denominator);
+}
+
+double checkedFinite(double value) {
+    if (!std::isfinite(value)) overflow();
+    return value;
+}
+
+double checkedLog(double value) {
+    if (!(value > 0.0)) throw Failure(FailureKind::InvalidCall);
+    return checkedFinite(std::log(value));
+}
+
+double checkedPow(double base, double exponent) {
+    return checkedFinite(std::pow(base, exponent));
+}
+
+Currency Currency::fromDouble(double value) {
+    if (!std::isfinite(value)) overflow();
+    // Exact: the product needs at most 63 mantissa bits, so the tie test sees the true value.
+    long double scaled = static_cast<long double>(value) * 10000.0L;
+    long double rounded = std::nearbyint(scaled);
+    if (rounded < -0x1p63L || rounded >= 0x1p63L) overflow();
+    return Currency(static_cast<std::int64_t>(rounded));
+}
+
+Currency Currency::fromInt(long long whole) {
+    std::int64_t raw = 0;
+    if (__builtin_mul_overflow(static_cast<std::int64_t>(whole), kScale, &raw)) overflow();
+    return Currency(raw);
+}
+
+double Currency::toDouble() const {
+    // Up to 2^53 the count is exact in a double and one division rounds correctly.
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    if (raw_ >= -kExact && raw_ <= kExact) return static_cast<double>(raw_) / 10000.0;
+    return static_cast<double>(static_cast<long double>(raw_) / 10000.0L);
+}
+
+Currency Currency::operator+(Currency other) const {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(raw_, other.raw_, &sum)) overflow();
+    return Currency(sum);
+}
+
+Currency Currency::operator-(Currency other) const {
+    std::int64_t diff = 0;
+    if (__builtin_sub_overflow(raw_, other.raw_, &diff)) overflow();
+    return Currency(diff);
+}
+
+Currency Currency::operator-() const {
+    if (raw_ == kRawMin) overflow();
+    return Currency(-raw_);
+}
+
+Currency Currency::operator*(Currency other) const {
+    __int128 product = static_cast<__int128>(raw_) * other.raw_;
+    __int128 raw = divideHalfEven(product, kScale);
+    if (raw > kRawMax || raw < kRawMin) overflow();
+    return Currency(static_cast<std::int64_t>(raw));
+}
