@@ -64,6 +64,7 @@ bool RunPrintJob(const std::function<bool()>& prepare, const ReportBody& body) {
     } catch (const tk::ScriptExhausted&) {
         throw;  // a test script ran dry: that is the test's failure, not the printer's
     } catch (const std::exception&) {
+        tk::app().printer().abandonDoc();
         ShowPrinterError();
         return false;
     }

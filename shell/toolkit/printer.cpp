@@ -36,6 +36,8 @@ class FilePrinterSink : public PrinterSink {
         if (file_ && std::fclose(file_.release()) != 0) printerFailure();
     }
 
+    void abandonDocument() override { file_.reset(); }
+
   private:
     struct Close {
         void operator()(FILE* file) const { std::fclose(file); }
@@ -85,6 +87,12 @@ class CommandPrinterSink : public PrinterSink {
         if (!finish()) printerFailure();
     }
 
+    void abandonDocument() override {
+        if (!pipe_) return;
+        IgnoreBrokenPipe guard;
+        finish();
+    }
+
   private:
     // Closes the pipe and waits for the command; true when it ran and exited with 0.
     bool finish() {
@@ -126,6 +134,11 @@ void MemoryPrinterSink::endDocument() {
     pending.clear();
 }
 
+void MemoryPrinterSink::abandonDocument() {
+    if (!pending.empty()) abandoned.push_back(std::move(pending));
+    pending.clear();
+}
+
 Printer::Printer(std::unique_ptr<PrinterSink> sink) : sink_(std::move(sink)) {}
 
 void Printer::tab(int column) {
@@ -164,6 +177,11 @@ void Printer::newPage() {
 void Printer::endDoc() {
     column_ = 1;
     sink_->endDocument();
+}
+
+void Printer::abandonDoc() {
+    column_ = 1;
+    sink_->abandonDocument();
 }
 
 void Printer::setSink(std::unique_ptr<PrinterSink> sink) {

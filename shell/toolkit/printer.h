@@ -15,6 +15,9 @@ public:
     virtual ~PrinterSink() = default;
     virtual void write(std::string_view bytes) = 0;
     virtual void endDocument() = 0;
+    // Gives up the document being printed after a failure: what was sent stays sent, and the
+    // next document starts afresh. Never raises.
+    virtual void abandonDocument() = 0;
 };
 
 // The destination named by THRIVANE_PRINTER: a file path (each document appended) or
@@ -28,7 +31,9 @@ class MemoryPrinterSink : public PrinterSink {
 public:
     void write(std::string_view bytes) override;
     void endDocument() override;
+    void abandonDocument() override;
     std::vector<std::string> documents;  // ended documents
+    std::vector<std::string> abandoned;  // documents given up part way
     std::string pending;                 // bytes of the document being printed
     bool failing = false;                // every write and end raises a failure
 };
@@ -46,6 +51,8 @@ public:
     void endLine();
     void newPage();
     void endDoc();
+    // After a failure: the document is given up, not ended; the next one starts afresh.
+    void abandonDoc();
 
     void setSink(std::unique_ptr<PrinterSink> sink);
     PrinterSink& sink() { return *sink_; }

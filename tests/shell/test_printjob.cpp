@@ -111,8 +111,15 @@ TEST_F(PrintJobTest, AFailureInTheReportBodyTakesTheSamePath) {
         (void)state().NumTable(0, 0);  // not created
     }));
     EXPECT_TRUE(s.printed().empty()) << "the document is not ended";
-    EXPECT_EQ(s.printer().pending, "  Report\r\n") << "lines already sent stay sent";
+    EXPECT_EQ(s.printer().abandoned, std::vector<std::string>{"  Report\r\n"})
+        << "lines already sent stay sent";
     EXPECT_EQ(s.lastMessage().text, "Printer not ready");
+
+    // The next report starts a document of its own.
+    s.queueKeys("y");
+    EXPECT_TRUE(RunPrintJob([](PrintComposer& out) { out.title(3, "Next"); }));
+    ASSERT_EQ(s.printed().size(), 1u);
+    EXPECT_EQ(s.printed()[0], "  Next\r\n\f");
 }
 
 struct PageCase {
