@@ -76,11 +76,13 @@ struct SharedState {
     std::string DialogTitle;
     int FileChanged = 0;
     int NetChanged = 0;
+    std::string NetFileName;  // net worth file in memory (no directory), "" when none
     int GraphKind = 0;
     Table<Currency> InputValues;
     int EntryPending = 0;
     int HelpShown = 0;
     int PrintLinesPerPage = 0;
+    Currency YearAmount;  // the deposits worksheet's last total; outlives the worksheet
 };
 
 // The one shared program state of the run.

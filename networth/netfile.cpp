@@ -1,0 +1,182 @@
+// The net worth rows, their statement text and their file.
+#include "networth/netfile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "shell/delimited.h"
+#include "shell/entry.h"
+#include "shell/masks.h"
+#include "shell/toolkit/files.h"
+
+namespace {
+
+constexpr int kNameWidth = 22;
+constexpr int kValueWidth = 12;
+constexpr int kFileLines = 32;
+constexpr char kRuleChar = static_cast<char>(196);
+
+[[noreturn]] void notANetWorthFile() {
+    throw Failure(FailureKind::BadFileFormat);
+}
+
+// The rule stands over the last 10 characters of the value field.
+std::string ruleLine() {
+    return std::string(24, ' ') + std::string(10, kRuleChar) + "\r\n";
+}
+
+std::string nameField(std::string_view name) {
+    std::string field(name.substr(0, kNameWidth));
+    field.resize(kNameWidth, ' ');
+    return field;
+}
+
+std::string valueField(std::string_view value) {
+    if (value.empty()) return std::string(kValueWidth, ' ');
+    return MaskCell(NetValue(value), kValueMask, kValueWidth);
+}
+
+bool isControlByte(unsigned char c) {
+    return c < 32 || c == 127;
+}
+
+// A text that a quoted item carries and gives back unchanged.
+bool storable(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        return c == '"' || isControlByte(static_cast<unsigned char>(c));
+    });
+}
+
+// The items of one line, which must hold exactly `count` of them.
+std::vector<std::string> lineItems(const std::string& line, std::size_t count) {
+    // Texts never hold a quote, so an odd number of them is a text left open.
+    if (std::count(line.begin(), line.end(), '"') % 2 != 0) notANetWorthFile();
+    DelimitedReader reader(line);
+    std::vector<std::string> items;
+    for (std::size_t n = 0; n < count; ++n) items.push_back(reader.readText());
+    if (!reader.atEnd()) notANetWorthFile();
+    return items;
+}
+
+// A count of the first line: a whole number from 0 to 30.
+int rowCount(const std::string& text) {
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        notANetWorthFile();
+    const int count = std::stoi(text);
+    if (count > kNetRows) notANetWorthFile();
+    return count;
+}
+
+void emptyRowsBeyond(Table<std::string>& lines, int count, int nameCol) {
+    for (int row = count + 1; row <= kNetRows; ++row) {
+        lines(row, nameCol).clear();
+        lines(row, nameCol + 1).clear();
+    }
+}
+
+}  // namespace
+
+bool IsSubTotalName(std::string_view name) {
+    constexpr std::string_view kSubTotal = "SUB TOTAL";
+    return name.size() == kSubTotal.size() &&
+           std::equal(name.begin(), name.end(), kSubTotal.begin(), [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+double NetValue(std::string_view text) {
+    return readNumber(text);
+}
+
+std::string SingleValueText(float value) {
+    return messageText(value, NumKind::Single);
+}
+
+StatementSide BuildStatementSide(const Table<std::string>& lines, int count, int nameCol) {
+    StatementSide side;
+    for (int row = 1; row <= count; ++row) {
+        const std::string& name = lines(row, nameCol);
+        const std::string& value = lines(row, nameCol + 1);
+        const bool subTotal = IsSubTotalName(name);
+        if (subTotal) side.text += ruleLine();
+        side.text += nameField(name) + valueField(value) + "\r\n";
+        if (!subTotal) side.total = toSingle(static_cast<double>(side.total) + NetValue(value));
+    }
+    side.text += "\r\n" + ruleLine() + nameField("Total") +
+                 MaskCell(side.total, kValueMask, kValueWidth) + "\r\n";
+    return side;
+}
+
+std::string FormatNetFile() {
+    const SharedState& s = state();
+    std::string out = writeDelimitedLine(
+        {DelimitedItem::ofInteger(s.AssetCount), DelimitedItem::ofInteger(s.LiabCount)});
+    for (int row = 1; row <= kNetTotalsRow; ++row) {
+        std::vector<DelimitedItem> items;
+        for (int col = ColAssetName; col <= ColLiabValue; ++col) {
+            const std::string& cell = s.NetLines(row, col);
+            if (!storable(cell)) notANetWorthFile();
+            items.push_back(DelimitedItem::ofText(cell));
+        }
+        out += writeDelimitedLine(items);
+    }
+    return out;
+}
+
+NetFileContents ReadNetFile(std::string_view bytes) {
+    if (std::any_of(bytes.begin(), bytes.end(), [](char c) {
+            return c != '\r' && c != '\n' && isControlByte(static_cast<unsigned char>(c));
+        }))
+        notANetWorthFile();
+    const std::vector<std::string> fileLines = tk::splitLines(bytes);
+    if (fileLines.size() != kFileLines) notANetWorthFile();
+
+    NetFileContents contents;
+    const std::vector<std::string> counts = lineItems(fileLines[0], 2);
+    contents.assetCount = rowCount(counts[0]);
+    contents.liabCount = rowCount(counts[1]);
+    contents.lines.redim(kNetTotalsRow, ColLiabValue);
+    for (int row = 1; row <= kNetTotalsRow; ++row) {
+        std::vector<std::string> cells = lineItems(fileLines[row], 4);
+        for (int col = ColAssetName; col <= ColLiabValue; ++col)
+            contents.lines(row, col) = std::move(cells[col]);
+    }
+    emptyRowsBeyond(contents.lines, contents.assetCount, ColAssetName);
+    emptyRowsBeyond(contents.lines, contents.liabCount, ColLiabName);
+    // A value too large for the statement's single-precision totals is no statement of ours.
+    try {
+        (void)BuildStatementSide(contents.lines, contents.assetCount, ColAssetName);
+        (void)BuildStatementSide(contents.lines, contents.liabCount, ColLiabName);
+    } catch (const Failure&) {
+        notANetWorthFile();
+    }
+    return contents;
+}
+
+bool LoadNetFile(const std::string& path, const std::string& fileName) {
+    NetFileContents contents;
+    try {
+        contents = ReadNetFile(tk::readWholeFile(path));
+    } catch (const Failure&) {
+        return false;
+    }
+    SharedState& s = state();
+    s.NetLines = std::move(contents.lines);
+    s.AssetCount = contents.assetCount;
+    s.LiabCount = contents.liabCount;
+    s.NetFileName = fileName;
+    return true;
+}
+
+bool SaveNetFile(const std::string& path, const std::string& fileName) {
+    try {
+        tk::writeFileAtomically(path, FormatNetFile());
+    } catch (const Failure&) {
+        return false;
+    }
+    state().NetFileName = fileName;
+    state().NetChanged = 0;
+    return true;
+}

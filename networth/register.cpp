@@ -1,0 +1,13 @@
+// The net worth statement's forms, registered by name.
+#include "networth/register.h"
+
+#include <memory>
+
+#include "networth/vnetadd.h"
+#include "networth/vnetshow.h"
+#include "shell/toolkit/app.h"
+
+void registerNetWorthForms(tk::App& app) {
+    app.registerForm("DispNet", [] { return std::make_unique<DispNet>(); });
+    app.registerForm("Assets", [] { return std::make_unique<Assets>(); });
+}

@@ -1,0 +1,190 @@
+// Net worth entry grid: the names and values of one side of the statement, up to 30 rows.
+#include "networth/vnetadd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "networth/netfile.h"
+#include "shell/entry.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+
+namespace {
+
+constexpr int kColumnRows = 15;  // rows 1..15 on the left, 16..30 on the right
+constexpr int kLastElement = kNetRows - 1;
+constexpr int kShownWidth = 11;
+constexpr int kNoInsertFrom = 29;  // a blank row goes in at rows 1 to 28
+constexpr const char* kHelpCaption = "&Help";
+constexpr const char* kExitHelpCaption = "E&xit Help";
+
+const char* const kHelpText =
+    "Load a file from disk or start a new file. Load Netsampl.TVN to try out the various "
+    "features.\r\n\r\n"
+    "To start new file. Enter the category names in first Column, in the second Column enter "
+    "the Values. Enter the exact words Sub Total at the end of each group where you want it to "
+    "appear in the Table.\r\n\r\n"
+    "Empty rows not allowed, for a blank row enter a space in column one. (It's no longer "
+    "empty).\r\n\r\n"
+    "Names or Values can be changed at any time.\r\n\r\n"
+    "Use Tab key or Mouse to move from line to line.";
+
+std::string shownValue(const std::string& value) {
+    return MaskCell(NetValue(value), kValueMask, kShownWidth);
+}
+
+}  // namespace
+
+Assets::Assets() : tk::Form("Assets", "Net Worth Entry Form", 0, 0, 25, 80) {
+    addLabel("Action", 1, 0, 1, 27, "");
+    for (int k = 0; k <= kLastElement; ++k) {
+        const int row = 2 + k % kColumnRows;
+        const int col = k < kColumnRows ? 0 : 39;
+        tk::Control& name = addTextBox("Nname", row, col, 1, 27, "", false, k);
+        name.onKeyPress = [this, k](int& key) { Nname_KeyPress(k, key); };
+        name.onLostFocus = [this, k] { Nname_LostFocus(k); };
+        tk::Control& value = addTextBox("InAsset", row, col + 27, 1, 12, "", false, k);
+        value.onKeyPress = [this, k](int& key) { InAsset_KeyPress(k, key); };
+        value.onLostFocus = [this, k] { InAsset_LostFocus(k); };
+    }
+    addTextBox("HlpTxt", 18, 0, 4, 78, "", true).visible = false;
+    addButton("CurValOK", 22, 2, 1, 21, "E&xit to Net Worth").onClick = [this] {
+        CurValOK_Click();
+    };
+    addButton("Help9", 22, 33, 1, 15, kHelpCaption).onClick = [this] { Help9_Click(); };
+    addButton("InsertBL", 22, 56, 1, 20, "&Insert Blank Line").onClick = [this] {
+        InsertBL_Click();
+    };
+}
+
+void Assets::Form_Load() {
+    SharedState& s = state();
+    liabilities_ = s.CallMode == 2;
+    const int nameCol = NameCol();
+    // Sub-totals are computed again on leaving.
+    for (int row = 1; row <= kNetRows; ++row)
+        if (IsSubTotalName(s.NetLines(row, nameCol))) s.NetLines(row, nameCol + 1).clear();
+    control("Action").caption = liabilities_ ? " Liabilities" : " Assets";
+    for (int k = 0; k < std::min(SideCount(), kNetRows); ++k) ShowRow(k);
+    s.EntryPending = 0;
+}
+
+int Assets::NameCol() const {
+    return liabilities_ ? ColLiabName : ColAssetName;
+}
+
+int& Assets::SideCount() const {
+    return liabilities_ ? state().LiabCount : state().AssetCount;
+}
+
+void Assets::ShowRow(int k) {
+    const Table<std::string>& lines = state().NetLines;
+    control("Nname", k).setText(lines(k + 1, NameCol()));
+    control("InAsset", k).setText(shownValue(lines(k + 1, NameCol() + 1)));
+}
+
+void Assets::StartEntry(tk::Control& box) {
+    if (state().EntryPending != 0) return;
+    box.setText("");
+    state().EntryPending = 1;
+}
+
+// A name is always typed anew; a double quote could not be kept in the file.
+void Assets::Nname_KeyPress(int k, int& key) {
+    if (key == 13) {
+        key = 0;
+        control("InAsset", k).setFocus();
+        return;
+    }
+    if (key == '"') {
+        key = 0;
+        tk::app().beep();
+        return;
+    }
+    StartEntry(control("Nname", k));
+}
+
+void Assets::Nname_LostFocus(int k) {
+    SharedState& s = state();
+    if (s.EntryPending != 1) return;
+    s.NetLines(k + 1, NameCol()) = control("Nname", k).text();
+    s.EntryPending = 0;
+}
+
+void Assets::InAsset_KeyPress(int k, int& key) {
+    if (key == 13) {
+        key = 0;
+        (k < kLastElement ? control("Nname", k + 1) : control("CurValOK")).setFocus();
+        return;
+    }
+    key = FilterAmountKey(key);
+    StartEntry(control("InAsset", k));
+}
+
+void Assets::InAsset_LostFocus(int k) {
+    SharedState& s = state();
+    if (s.EntryPending != 1) return;
+    tk::Control& box = control("InAsset", k);
+    s.NetLines(k + 1, NameCol() + 1) = box.text();
+    box.setText(shownValue(box.text()));
+    s.EntryPending = 0;
+}
+
+void Assets::Help9_Click() {
+    tk::Control& help = control("Help9");
+    tk::Control& text = control("HlpTxt");
+    const bool showing = help.caption == kHelpCaption;
+    help.caption = showing ? kExitHelpCaption : kHelpCaption;
+    text.setText(showing ? kHelpText : "");
+    text.visible = showing;
+}
+
+void Assets::InsertBL_Click() {
+    SharedState& s = state();
+    tk::app().showModal("InCurVal");
+    // An empty reply or Cancel reads as 0; a half goes to the even neighbour.
+    const double line = std::nearbyint(NetValue(s.ReplyText));
+    if (line < 1 || line >= kNoInsertFrom) return;
+    const int at = static_cast<int>(line);
+    const int last = SideCount() + 1;
+    if (last > kNetRows) return;
+    const int nameCol = NameCol();
+    for (int row = last; row > at; --row) {
+        s.NetLines(row, nameCol) = s.NetLines(row - 1, nameCol);
+        s.NetLines(row, nameCol + 1) = s.NetLines(row - 1, nameCol + 1);
+    }
+    s.NetLines(at, nameCol) = "Blankline";
+    s.NetLines(at, nameCol + 1).clear();
+    for (int row = last; row >= at; --row) ShowRow(row - 1);
+    SideCount() = last;
+    control("Nname", at - 1).setFocus();
+}
+
+// Closes up the rows without a name and works out each group's sub-total.
+void Assets::CurValOK_Click() {
+    SharedState& s = state();
+    const int nameCol = NameCol();
+    const int valueCol = nameCol + 1;
+    int kept = 0;
+    float sum = 0;
+    for (int row = 1; row <= kNetRows; ++row) {
+        if (s.NetLines(row, nameCol).empty()) continue;
+        ++kept;
+        s.NetLines(kept, nameCol) = s.NetLines(row, nameCol);
+        s.NetLines(kept, valueCol) = s.NetLines(row, valueCol);
+        sum = toSingle(static_cast<double>(sum) + NetValue(s.NetLines(kept, valueCol)));
+        if (IsSubTotalName(s.NetLines(kept, nameCol))) {
+            s.NetLines(kept, valueCol) = SingleValueText(sum);
+            sum = 0;
+        }
+    }
+    SideCount() = kept;
+    for (int row = kept + 1; row <= kNetTotalsRow; ++row) {
+        s.NetLines(row, nameCol).clear();
+        s.NetLines(row, valueCol).clear();
+    }
+    s.NetChanged = 1;
+    unload();
+    ShowScreen("DispNet");
+}

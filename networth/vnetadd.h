@@ -1,0 +1,28 @@
+// Net worth entry grid: the names and values of one side of the statement, up to 30 rows.
+#pragma once
+
+#include "shell/toolkit/forms.h"
+
+class Assets : public tk::Form {
+  public:
+    Assets();
+    void Form_Load() override;
+
+  private:
+    // The side chosen at load: its name column (the value stands beside it) and its count.
+    int NameCol() const;
+    int& SideCount() const;
+    // The boxes of grid element k from row k + 1.
+    void ShowRow(int k);
+    // The first key typed into a box that is not being edited empties it.
+    void StartEntry(tk::Control& box);
+    void Nname_KeyPress(int k, int& key);
+    void Nname_LostFocus(int k);
+    void InAsset_KeyPress(int k, int& key);
+    void InAsset_LostFocus(int k);
+    void Help9_Click();
+    void InsertBL_Click();
+    void CurValOK_Click();
+
+    bool liabilities_ = false;  // CallMode 2 at load
+};

@@ -1,0 +1,181 @@
+// Net worth statement: assets and liabilities side by side with their totals and the net
+// worth, kept in a net worth file and printed as a statement.
+#include "networth/vnetshow.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "networth/netfile.h"
+#include "shell/entry.h"
+#include "shell/masks.h"
+#include "shell/printjob.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+
+namespace {
+
+constexpr int kCancelled = 6;
+constexpr int kNetWorthFiles = 2;
+constexpr const char* kNetMask = "$#,###,###.00";
+
+std::string cut(const std::string& text, std::size_t width) {
+    return text.substr(0, width);
+}
+
+std::string printedValue(const std::string& value) {
+    return MaskCell(NetValue(value), kValueMask, 12);
+}
+
+// One row of each side; the line stays open when the liability has no value, so the next
+// tab stop ends it.
+void printRow(PrintComposer& out, int row) {
+    const Table<std::string>& lines = state().NetLines;
+    out.at(2, cut(lines(row, ColAssetName), 25));
+    if (!lines(row, ColAssetValue).empty()) out.at(28, printedValue(lines(row, ColAssetValue)));
+    out.at(42, cut(lines(row, ColLiabName), 25));
+    if (!lines(row, ColLiabValue).empty()) {
+        out.at(67, printedValue(lines(row, ColLiabValue)));
+        out.endLine();
+    }
+}
+
+void printStatement(PrintComposer& out, const std::optional<std::string>& header) {
+    const SharedState& s = state();
+    out.item("\r\n\r\n\r\n");
+    out.endLine();
+    if (header) out.at(2, *header);
+    out.title(28, "NET WORTH STATEMENT");
+    out.endLine();
+    out.row({{2, "ASSETS"}, {42, "LIABILITIES"}});
+    out.row({{2, "------"}, {42, "-----------"}});
+    const int rows = std::max(s.AssetCount, s.LiabCount);
+    for (int row = 1; row <= rows; ++row) printRow(out, row);
+    out.blank(2);
+    const std::string& assets = s.NetLines(kNetTotalsRow, ColAssetValue);
+    const std::string& liabilities = s.NetLines(kNetTotalsRow, ColLiabValue);
+    out.row({{2, "Total Assets"},
+             {28, printedValue(assets)},
+             {42, "Total Liabilities"},
+             {67, printedValue(liabilities)}});
+    out.blank(2);
+    const float net = toSingle(NetValue(assets) - NetValue(liabilities));
+    out.at(30, "Net Worth =" + MaskCell(net, kValueMask, 14));
+    out.endLine();
+}
+
+}  // namespace
+
+DispNet::DispNet() : tk::Form("DispNet", "Net Worth Statement", 0, 0, 25, 80) {
+    addLabel("Label1", 1, 0, 1, 38, " Assets");
+    addLabel("Label2", 1, 39, 1, 39, " Liabilities");
+    addTextBox("Asset", 2, 0, 17, 38, "", true).onKeyPress = [this](int& key) {
+        StatementBox_KeyPress(key);
+    };
+    addTextBox("Liab", 2, 39, 17, 39, "", true).onKeyPress = [this](int& key) {
+        StatementBox_KeyPress(key);
+    };
+    addLabel("Label3", 20, 26, 1, 14, " Net Worth  =");
+    addLabel("Net", 20, 40, 1, 1, "");
+    addButton("Exit1", 22, 0, 1, 8, "E&xit").onClick = [this] { Exit1_Click(); };
+    addButton("Printr", 22, 9, 1, 9, "&Printer").onClick = [this] { Printr_Click(); };
+    addButton("EditAss", 22, 20, 1, 13, "Edit &Assets").onClick = [this] { EditSide_Click(1); };
+    addButton("EditLiab", 22, 35, 1, 18, "Edit Lia&bilities").onClick = [this] {
+        EditSide_Click(2);
+    };
+    addButton("SaveNet", 22, 55, 1, 11, "&Save File").onClick = [this] { SaveNet_Click(); };
+    addButton("Loadnet", 22, 67, 1, 11, "&Load File").onClick = [this] { Loadnet_Click(); };
+}
+
+void DispNet::Form_Load() {
+    BuildStatement();
+}
+
+void DispNet::BuildStatement() {
+    SharedState& s = state();
+    const StatementSide assets = BuildStatementSide(s.NetLines, s.AssetCount, ColAssetName);
+    const StatementSide liabilities = BuildStatementSide(s.NetLines, s.LiabCount, ColLiabName);
+    control("Asset").setText(assets.text);
+    control("Liab").setText(liabilities.text);
+    const float net = toSingle(static_cast<double>(assets.total) - liabilities.total);
+    tk::Control& netLabel = control("Net");
+    netLabel.caption = formatMask(net, kNetMask);
+    netLabel.width = static_cast<int>(netLabel.caption.size());
+    s.NetLines(kNetTotalsRow, ColAssetValue) = SingleValueText(assets.total);
+    s.NetLines(kNetTotalsRow, ColLiabValue) = SingleValueText(liabilities.total);
+    s.ReportText.redim(3);
+}
+
+bool DispNet::ChooseFile(const std::string& title) {
+    SharedState& s = state();
+    s.CallMode = kNetWorthFiles;
+    s.DialogTitle = title;
+    tk::app().load("FileOpen").control("CurFilNam").caption = s.NetFileName;
+    tk::app().showModal("FileOpen");
+    return s.CallMode != kCancelled;
+}
+
+// The statements are read-only.
+void DispNet::StatementBox_KeyPress(int& key) {
+    key = 0;
+    tk::app().beep();
+}
+
+// The grid shows this screen again, with a fresh Load, when the user leaves it.
+void DispNet::EditSide_Click(int callMode) {
+    state().CallMode = callMode;
+    ShowScreen("Assets");
+    unload();
+}
+
+void DispNet::Loadnet_Click() {
+    SharedState& s = state();
+    if (ChooseFile("Load a File") && !(s.DirChosen + s.FileChosen).empty() &&
+        !LoadNetFile(s.DirChosen + s.FileChosen, s.FileChosen))
+        tk::app().msgBox(kNetLoadErrorText, tk::MbOk, "Load Error");
+    s.CallMode = 0;
+    BuildStatement();
+    control("Asset").setFocus();
+}
+
+void DispNet::SaveNet_Click() {
+    SharedState& s = state();
+    s.CallMode = 0;
+    if (s.AssetCount == 0 && s.LiabCount == 0) {
+        tk::app().msgBox("No Records to Save", tk::MbOk, "Help");
+        return;
+    }
+    if (ChooseFile("Save File") && !s.FileChosen.empty() &&
+        !SaveNetFile(s.DirChosen + s.FileChosen, s.FileChosen))
+        tk::app().msgBox(s.FileChosen + kNetSaveErrorSuffix, tk::MbOk, "Save Error");
+    s.CallMode = 0;
+    control("Asset").setFocus();
+}
+
+void DispNet::Exit1_Click() {
+    SharedState& s = state();
+    if (s.NetChanged == 1 && (s.AssetCount != 0 || s.LiabCount != 0) &&
+        tk::app().msgBox(
+            s.NetFileName + " file in memory will be erased.\r\nDo you want to save it to Disk?.",
+            tk::MbYesNo, "Changed File") == tk::IdYes)
+        return;
+    // Nothing of this statement outlives the screen, not even a changed flag of rows that
+    // were all emptied: the next opening starts clean.
+    s.NetChanged = 0;
+    s.NetFileName.clear();
+    s.AssetCount = 0;
+    s.LiabCount = 0;
+    s.ReportText.erase();
+    s.PrintText.erase();
+    s.NetLines.erase();
+    unload();
+}
+
+void DispNet::Printr_Click() {
+    std::optional<std::string> header;
+    RunPrintJob(
+        [&header] {
+            header = AskPrintoutHeader();
+            return true;
+        },
+        [&header](PrintComposer& out) { printStatement(out, header); });
+}

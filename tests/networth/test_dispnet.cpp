@@ -1,0 +1,301 @@
+// The statement screen as a person uses it from the main menu: the shown statement, Load
+// File and Save File through the file chooser, Exit with its question, the printed statement.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net_fixture.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/session.h"
+
+namespace {
+
+using namespace nettest;
+
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+class DispNetScreen : public NetWorthDir {
+  protected:
+    tk::Session s{registerAllForms, "Menu"};
+};
+
+TEST_F(DispNetScreen, ANewStatementShowsEmptySidesAndNoNetWorth) {
+    openStatement(s);
+    const tk::Form& f = s.app().form("DispNet");
+    EXPECT_EQ(f.caption, "Net Worth Statement");
+    const std::vector<std::string> empty = {"", kRule, "Total" + blanks(17) + blanks(9) + ".00"};
+    EXPECT_EQ(boxLines(s, "Asset"), empty);
+    EXPECT_EQ(boxLines(s, "Liab"), empty);
+    EXPECT_EQ(s.control("Net").caption, "$.00");
+    EXPECT_EQ(s.control("Label3").caption, " Net Worth  =");
+    const std::string screen = s.screenText();
+    for (const char* shown : {"Assets", "Liabilities", "Net Worth  =", "$.00", "Exit", "Printer",
+                              "Edit Assets", "Edit Liabilities", "Save File", "Load File"})
+        EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+}
+
+TEST_F(DispNetScreen, TheStatementBoxesTakeNoTyping) {
+    openStatement(s);
+    for (const char* box : {"Asset", "Liab"}) {
+        const std::string before = s.control(box).text();
+        s.click(box);
+        const int beeps = s.beeps();
+        s.type("12x");
+        s.enter();
+        EXPECT_EQ(s.beeps() - beeps, 4) << box;
+        EXPECT_EQ(s.control(box).text(), before) << box;
+    }
+}
+
+TEST_F(DispNetScreen, LoadingTheSampleShowsItsStatementAndNetWorth) {
+    fs::copy_file(kSamplePath, path("Netsampl.TVN"));
+    openStatement(s);
+    loadFile(s, "netsampl.tvn");
+    EXPECT_EQ(state().NetFileName, "Netsampl.TVN") << "the file's own spelling";
+    EXPECT_EQ(state().CallMode, 0);
+    EXPECT_TRUE(s.control("Asset").hasFocus());
+    const std::vector<std::string> assets = boxLines(s, "Asset");
+    ASSERT_EQ(assets.size(), 12u + 3u + 3u) << "12 rows, 3 sub-total rules, the total block";
+    EXPECT_EQ(assets[0], "Chequing account      " + blanks(4) + "2,450.50");
+    EXPECT_EQ(assets[3], kRule);
+    EXPECT_EQ(assets[4], "Sub Total             " + blanks(3) + "25,650.50");
+    EXPECT_EQ(assets.back(), "Total                 " + blanks(2) + "407,456.00");
+    EXPECT_EQ(boxLines(s, "Liab").back(), "Total                 " + blanks(2) + "178,886.00");
+    EXPECT_EQ(s.control("Net").caption, "$228,570.00");
+    EXPECT_EQ(s.control("Net").width, 11) << "sized to its text";
+    EXPECT_EQ(s.app().findForm("FileOpen"), nullptr);
+    EXPECT_TRUE(s.messages().empty());
+}
+
+TEST_F(DispNetScreen, TheNetWorthHasTheSevenDigitsOfASinglePrecisionTotal) {
+    writeBytes(path("LAND.TVN"), netFile("1,0", {{"Land", "12345678.91", "", ""}}));
+    openStatement(s);
+    loadFile(s, "LAND.TVN");
+    EXPECT_EQ(s.control("Net").caption, "$12,345,680.00");
+    EXPECT_EQ(state().NetLines(31, 1), " 1.234568E+7");
+    s.queueKeys("y");
+    s.queueClick("NamInput", "NAcept");
+    s.click("Printr");
+    ASSERT_EQ(s.printed().size(), 1u);
+    EXPECT_NE(s.printed()[0].find("Net Worth = 12,345,680.00\r\n"), std::string::npos)
+        << s.printed()[0];
+}
+
+TEST_F(DispNetScreen, CancellingTheFileChooserChangesNothing) {
+    fs::copy_file(kSamplePath, path("Netsampl.TVN"));
+    openStatement(s);
+    loadFile(s, "Netsampl.TVN");
+    const std::string assets = s.control("Asset").text();
+    const struct {
+        const char* button;
+        const char* title;
+    } cases[] = {{"Loadnet", "Load a File"}, {"SaveNet", "Save File"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        state().NetChanged = 1;
+        s.queueClick("FileOpen", "Xbutton");
+        s.click(c.button);
+        EXPECT_EQ(state().DialogTitle, c.title);
+        EXPECT_EQ(state().CallMode, 0) << "set back after the cancelled dialog";
+        EXPECT_EQ(state().NetFileName, "Netsampl.TVN");
+        EXPECT_EQ(state().NetChanged, 1);
+        EXPECT_EQ(s.control("Asset").text(), assets);
+        EXPECT_TRUE(s.messages().empty());
+        EXPECT_TRUE(s.control("Asset").hasFocus());
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1)
+        << "no file was written";
+}
+
+TEST_F(DispNetScreen, SaveWithNoRowsSaysSoAndShowsNoDialog) {
+    openStatement(s);
+    s.queueKey(tk::KeyEnter);
+    s.click("SaveNet");
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.lastMessage().text, "No Records to Save");
+    EXPECT_EQ(s.lastMessage().title, "Help");
+    EXPECT_EQ(s.lastMessage().kind, 0);
+    EXPECT_FALSE(s.app().isLoaded("FileOpen"));
+}
+
+TEST_F(DispNetScreen, ASavedStatementLoadsBackTheSameAfterExitAndReopen) {
+    fs::copy_file(kSamplePath, path("Netsampl.TVN"));
+    openStatement(s);
+    loadFile(s, "Netsampl.TVN");
+    const std::string assets = s.control("Asset").text();
+    const std::string liabilities = s.control("Liab").text();
+    saveFile(s, "mine.tvn");
+    EXPECT_EQ(state().NetFileName, "MINE.TVN");
+    EXPECT_EQ(crlfLines(readBytes(path("MINE.TVN"))).size(), 33u) << "32 lines";
+    EXPECT_EQ(readBytes(path("MINE.TVN")), readBytes(kSamplePath));
+
+    s.click("Exit1");
+    EXPECT_TRUE(s.messages().empty()) << "nothing was changed";
+    EXPECT_FALSE(s.app().isLoaded("DispNet"));
+    EXPECT_FALSE(state().NetLines.created());
+    EXPECT_EQ(state().NetFileName, "");
+
+    openStatement(s);
+    EXPECT_EQ(boxLines(s, "Asset").size(), 3u) << "a fresh opening starts empty";
+    loadFile(s, "MINE.TVN");
+    EXPECT_EQ(s.control("Asset").text(), assets);
+    EXPECT_EQ(s.control("Liab").text(), liabilities);
+    EXPECT_EQ(s.control("Net").caption, "$228,570.00");
+}
+
+TEST_F(DispNetScreen, AFailedLoadSaysSoAndKeepsTheStatement) {
+    fs::copy_file(kSamplePath, path("Netsampl.TVN"));
+    writeBytes(path("SHORT.TVN"), readBytes(kSamplePath).substr(0, 300));
+    openStatement(s);
+    loadFile(s, "Netsampl.TVN");
+    const std::string assets = s.control("Asset").text();
+    for (const char* name : {"SHORT.TVN", "NOSUCH.TVN"}) {
+        SCOPED_TRACE(name);
+        queueFileName(s, name);
+        s.queueKey(tk::KeyEnter);
+        s.click("Loadnet");
+        EXPECT_EQ(s.lastMessage().text, "File not found. Check Filename and/or Directory. ");
+        EXPECT_EQ(s.lastMessage().title, "Load Error");
+        EXPECT_EQ(s.control("Asset").text(), assets);
+        EXPECT_EQ(state().AssetCount, 12);
+        EXPECT_EQ(state().NetFileName, "Netsampl.TVN");
+        EXPECT_EQ(state().CallMode, 0);
+    }
+}
+
+TEST_F(DispNetScreen, AFailedSaveNamesTheFileAndKeepsTheFlags) {
+    fs::copy_file(kSamplePath, path("Netsampl.TVN"));
+    openStatement(s);
+    loadFile(s, "Netsampl.TVN");
+    fs::create_directory(path("TAKEN.TVN"));  // a directory cannot be replaced by a file
+    state().NetChanged = 1;
+    queueFileName(s, "TAKEN.TVN");
+    s.queueKey(tk::KeyEnter);
+    s.click("SaveNet");
+    EXPECT_EQ(s.lastMessage().text, "TAKEN.TVN Bad Filename, must be in form MYFILE.TVN");
+    EXPECT_EQ(s.lastMessage().title, "Save Error");
+    EXPECT_EQ(state().NetFileName, "Netsampl.TVN");
+    EXPECT_EQ(state().NetChanged, 1);
+    EXPECT_TRUE(fs::is_directory(path("TAKEN.TVN")));
+}
+
+TEST_F(DispNetScreen, ExitAfterAnEditAsksWhetherToSaveFirst) {
+    fs::copy_file(kSamplePath, path("Netsampl.TVN"));
+    openStatement(s);
+    loadFile(s, "Netsampl.TVN");
+    s.click("EditAss");
+    s.click("CurValOK");  // leaving the grid marks the rows changed
+    ASSERT_EQ(state().NetChanged, 1);
+
+    s.queueKeys("y");
+    s.click("Exit1");
+    EXPECT_EQ(s.lastMessage().text,
+              "Netsampl.TVN file in memory will be erased.\r\nDo you want to save it to Disk?.");
+    EXPECT_EQ(s.lastMessage().kind, 4);
+    EXPECT_EQ(s.lastMessage().title, "Changed File");
+    EXPECT_TRUE(s.app().isLoaded("DispNet")) << "Yes: the screen stays for a save";
+    EXPECT_EQ(state().AssetCount, 12);
+
+    s.queueKeys("n");
+    s.click("Exit1");
+    EXPECT_FALSE(s.app().isLoaded("DispNet"));
+    EXPECT_TRUE(s.app().isLoaded("Menu"));
+    EXPECT_EQ(state().NetChanged, 0);
+    EXPECT_EQ(state().AssetCount, 0);
+    EXPECT_EQ(state().LiabCount, 0);
+    EXPECT_EQ(state().NetFileName, "");
+    EXPECT_FALSE(state().NetLines.created());
+    EXPECT_FALSE(state().ReportText.created());
+}
+
+TEST_F(DispNetScreen, ExitAfterEmptyingEveryRowAsksNothingAndStartsCleanNextTime) {
+    openStatement(s);
+    s.click("EditLiab");
+    s.click("CurValOK");
+    ASSERT_EQ(state().NetChanged, 1);
+    s.click("Exit1");
+    EXPECT_TRUE(s.messages().empty());
+    EXPECT_FALSE(s.app().isLoaded("DispNet"));
+    EXPECT_EQ(state().NetChanged, 0) << "no stale flag for the next statement";
+}
+
+// Assets Cash 1000, Bonds 500, Sub Total, House 200000; one liability, Loan 850.50.
+const std::string kPrintFixture = netFile("4,1", {{"Cash", "1000", "Loan", "850.50"},
+                                                  {"Bonds", "500", "", ""},
+                                                  {"Sub Total", " 1500", "", ""},
+                                                  {"House", "200000", "", ""}});
+
+TEST_F(DispNetScreen, ThePrintedStatementLineByLine) {
+    writeBytes(path("PRINT.TVN"), kPrintFixture);
+    openStatement(s);
+    loadFile(s, "PRINT.TVN");
+    s.queueKeys("y");
+    s.queueKeys("My Statement");
+    s.queueClick("NamInput", "Acept");
+    s.click("Printr");
+    ASSERT_EQ(s.printed().size(), 1u);
+    const std::vector<std::string> expected = {
+        "",
+        "",
+        "",
+        "",
+        " My Statement",
+        "",
+        blanks(27) + "NET WORTH STATEMENT",
+        "",
+        " ASSETS" + blanks(34) + "LIABILITIES",
+        " ------" + blanks(34) + "-----------",
+        " Cash" + blanks(22) + "    1,000.00" + blanks(2) + "Loan" + blanks(21) + "      850.50",
+        // A row without a liability value stays open until the next row's first tab stop.
+        " Bonds" + blanks(21) + "      500.00" + blanks(2),
+        " Sub Total" + blanks(17) + "    1,500.00" + blanks(2),
+        " House" + blanks(21) + "  200,000.00" + blanks(2),
+        "",
+        " Total Assets" + blanks(14) + "  201,500.00" + blanks(2) + "Total Liabilities" +
+            blanks(8) + "      850.50",
+        "",
+        "",
+        blanks(29) + "Net Worth =" + "    200,649.50",
+        "\f",
+    };
+    EXPECT_EQ(crlfLines(s.printed()[0]), expected);
+    EXPECT_EQ(s.messages().front().text, "Want to continue printout");
+}
+
+TEST_F(DispNetScreen, ACancelledHeaderIsLeftOutAndNoPrintsNothing) {
+    writeBytes(path("PRINT.TVN"), kPrintFixture);
+    openStatement(s);
+    loadFile(s, "PRINT.TVN");
+    s.queueKeys("n");
+    s.click("Printr");
+    EXPECT_TRUE(s.printed().empty());
+    EXPECT_FALSE(s.app().isLoaded("NamInput"));
+
+    s.queueKeys("y");
+    s.queueClick("NamInput", "NAcept");
+    s.click("Printr");
+    ASSERT_EQ(s.printed().size(), 1u);
+    const std::vector<std::string> lines = crlfLines(s.printed()[0]);
+    ASSERT_GT(lines.size(), 5u);
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], blanks(27) + "NET WORTH STATEMENT");
+}
+
+TEST_F(DispNetScreen, AnOffLinePrinterIsReported) {
+    writeBytes(path("PRINT.TVN"), kPrintFixture);
+    openStatement(s);
+    loadFile(s, "PRINT.TVN");
+    s.printer().failing = true;
+    s.queueKeys("y");
+    s.queueClick("NamInput", "Acept");
+    s.queueKey(tk::KeyEnter);
+    s.click("Printr");
+    EXPECT_EQ(s.lastMessage().text, "Printer not ready");
+    EXPECT_TRUE(s.printed().empty());
+    EXPECT_TRUE(s.app().isLoaded("DispNet"));
+}
+
+}  // namespace
