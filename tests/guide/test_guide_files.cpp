@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "guide/vrdmotxt.h"
+
 namespace {
 
 std::string readDataFile(const std::string& name) {
@@ -149,6 +151,16 @@ TEST_P(GuideFile, ContentsEntriesNameTheirHeadings) {
         EXPECT_NE(heading.find(upper(title)), std::string::npos) << heading << " / " << title;
         EXPECT_EQ(heading, upper(heading)) << "headings are in capitals";
         EXPECT_NE(heading.find(s.word), std::string::npos);
+    }
+}
+
+// The reader's own table must be the one these checks hold the files to.
+TEST_P(GuideFile, ReaderOffersTheseEntriesAndWords) {
+    const GuideText& reader = GuideFor(GetParam().file == std::string("GILDMORD.GDE") ? 5 : 6);
+    EXPECT_EQ(reader.file, GetParam().file);
+    for (std::size_t k = 0; k < reader.sections.size(); ++k) {
+        EXPECT_EQ(reader.sections[k].entry, GetParam().sections[k].entry);
+        EXPECT_EQ(reader.sections[k].word, GetParam().sections[k].word);
     }
 }
 

@@ -1,0 +1,268 @@
+// Guide reader: shows, searches and prints the investment guide and the program guide.
+#include "guide/vrdmotxt.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "shell/numbers.h"
+#include "shell/printjob.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+#include "shell/toolkit/files.h"
+
+namespace {
+
+const GuideText kInvestmentGuide = {
+    5,
+    "GILDMORD.GDE",
+    "How to Gildmore",
+    {{{"           Thrivane", "THRIVANE"},
+      {"           Getting Started", "GETTING"},
+      {"           Track Record", "TRACK"},
+      {"           Hazards", "HAZARDS"},
+      {"           What the Future Holds", "WHAT"},
+      {"           Conclusion", "CONCLUSION"}}},
+};
+
+const GuideText kProgramGuide = {
+    6,
+    "THVHOWTO.GDE",
+    "How to use the Program",
+    {{{"           General Information", "GENERAL"},
+      {"           File List", "FILE"},
+      {"           Financial Programs", "THRIVANE"},
+      {"           Investment Manager", "FUND"},
+      {"           Edit Records", "ADD,"},
+      {"           Net Worth", "NET WORTH"}}},
+};
+
+// The whole guide is one text in one box; a file beyond this is refused like an unreadable one.
+constexpr std::size_t kMaxGuideBytes = 4 * 1024 * 1024;
+
+constexpr int kHourglass = 11;
+constexpr int kKeyEnter = 13;
+constexpr std::string_view kEndMark = " End.";
+constexpr std::string_view kContentsCaption = "&Contents";
+constexpr std::string_view kExitCaption = "E&xit to Menu";
+
+// Position (from 1) of `word` in `text` at or after position `start`, 0 when it is not there.
+int InStr(int start, const std::string& text, const std::string& word) {
+    const std::size_t from = static_cast<std::size_t>(std::max(start, 1) - 1);
+    if (from > text.size()) return 0;
+    const std::size_t at = text.find(word, from);
+    return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+std::string upperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool isPlainFile(const std::string& path) {
+    return tk::fileExists(path) && !tk::isDirectory(path);
+}
+
+}  // namespace
+
+const GuideText& GuideFor(int callMode) {
+    return callMode == kInvestmentGuide.callMode ? kInvestmentGuide : kProgramGuide;
+}
+
+std::vector<std::string> GuideFolders() {
+    const char* chosen = std::getenv("THRIVANE_DATA_DIR");
+    if (chosen && *chosen) return {chosen};
+    std::vector<std::string> folders{THRIVANE_INSTALL_DATA_DIR};
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        folders.push_back((program.parent_path().parent_path() / "share" / "thrivane").string());
+    folders.emplace_back(THRIVANE_SOURCE_DATA_DIR);
+    return folders;
+}
+
+std::string GuideFilePath(std::string_view file) {
+    const std::string bare(file);
+    if (isPlainFile(bare)) return bare;
+    for (const std::string& folder : GuideFolders()) {
+        const std::string path = (std::filesystem::path(folder) / bare).string();
+        if (isPlainFile(path)) return path;
+    }
+    return bare;
+}
+
+GildReader::GildReader() : tk::Form("GildReader", "Guide", 0, 0, 25, 80) {
+    tk::Control& heading = addTextBox("Text1", 0, 0, 3, 78, "", true);
+    heading.tabStop = false;
+    heading.onKeyPress = [this](int& key) { ReadOnly_KeyPress(key); };
+    tk::Control& list = addListBox("SelTxt", 2, 0, 20, 78);
+    list.onDblClick = [this] { SelTxt_DblClick(); };
+    list.onKeyPress = [this](int& key) { SelTxt_KeyPress(key); };
+    addTextBox("TextBox", 0, 0, 22, 78, "", true).onKeyPress = [this](int& key) {
+        ReadOnly_KeyPress(key);
+    };
+    addButton("Exitbutton", 22, 3, 1, 16, std::string(kExitCaption)).onClick = [this] {
+        Exitbutton_Click();
+    };
+    addButton("Zippy", 22, 31, 1, 15, "&Word Search").onClick = [this] { Zippy_Click(); };
+    addButton("Ptr", 22, 60, 1, 14, "To &Printer").onClick = [this] { Ptr_Click(); };
+}
+
+void GildReader::Form_Load() {
+    guide_ = &GuideFor(state().CallMode);
+    state().ReportText.redim(3);
+    control("TextBox").visible = false;
+    tk::app().show(name());
+    tk::Control& heading = control("Text1");
+    heading.setText("          Please wait, loading large file.");
+    ReadGuideFile();
+    if (control("TextBox").text().empty()) {
+        heading.setText(" No File.");
+        return;
+    }
+    tk::Control& list = control("SelTxt");
+    for (const GuideSection& section : guide_->sections) list.addItem(std::string(section.entry));
+    heading.setText("            Table Of Contents");
+    list.setListIndex(0);
+    list.setFocus();
+}
+
+// Reads the guide into the text box, through ReportText(1); the box stays empty on failure.
+void GildReader::ReadGuideFile() {
+    tk::App& app = tk::app();
+    SharedState& s = state();
+    app.refresh();  // the loading notice is seen while a long file is read
+    s.ReportText(1).clear();
+    caption = std::string(guide_->caption);
+    app.setPointer(kHourglass);
+    try {
+        const std::string bytes = tk::readWholeFile(GuideFilePath(guide_->file));
+        if (bytes.size() > kMaxGuideBytes) throw Failure(FailureKind::FileIO, "File too large");
+        for (const std::string& line : tk::splitLines(bytes)) s.ReportText(1) += line + "\r\n";
+        control("TextBox").setText(s.ReportText(1));
+    } catch (const std::exception&) {
+        s.ReportText(1).clear();
+        app.setPointer(0);
+        app.msgBox(" File " + std::string(guide_->file) + " is not in Directory ",
+                   tk::MbInformation, "File Loading Error");
+        return;
+    }
+    app.setPointer(0);
+    s.ReportText(1).clear();
+}
+
+void GildReader::SelTxt_DblClick() {
+    ChooseEntry();
+}
+
+// Enter chooses the entry; the list does nothing more with it.
+void GildReader::SelTxt_KeyPress(int& key) {
+    if (key != kKeyEnter) return;
+    key = 0;
+    ChooseEntry();
+}
+
+// The boxes only show text: typing into them is refused (the scrolling keys still work).
+void GildReader::ReadOnly_KeyPress(int& key) {
+    key = 0;
+    tk::app().beep();
+}
+
+void GildReader::ChooseEntry() {
+    const int index = control("SelTxt").listIndex();
+    if (index < 0) return;
+    state().FundChoice = index + 1;
+    control("Exitbutton").caption = std::string(kContentsCaption);
+    RunSearch();
+}
+
+void GildReader::Zippy_Click() {
+    tk::App& app = tk::app();
+    app.load("NamInput").control("FdNam").caption = " Word to find.";
+    app.showModal("NamInput");
+    const std::string reply = state().ReplyText;
+    if (reply == "1" || reply.empty()) return;
+    SectionWord = reply;
+    WordSearchMode = 1;
+    control("Exitbutton").caption = std::string(kContentsCaption);
+    RunSearch();
+}
+
+// The caret at the closing " End." scrolls the box to the end of the guide.
+void GildReader::scrollToEnd() {
+    tk::Control& box = control("TextBox");
+    const int end = InStr(1, box.text(), std::string(kEndMark));
+    if (end != 0) box.setSelStart(end - 1);
+}
+
+// Coming from the end, the line holding `position` (from 1) stands at the top of the box.
+void GildReader::showAtTop(int position) {
+    scrollToEnd();
+    control("TextBox").setSelStart(position - 1);
+}
+
+void GildReader::RunSearch() {
+    SharedState& s = state();
+    control("SelTxt").visible = false;
+    control("Text1").visible = false;
+    if (s.FundChoice >= 1 && s.FundChoice <= 6)
+        SectionWord = std::string(guide_->sections[s.FundChoice - 1].word);
+    tk::Control& box = control("TextBox");
+    box.visible = true;
+    box.setFocus();
+    if (WordSearchMode != 1) {
+        scrollToEnd();
+        FoundAt = InStr(1, box.text(), SectionWord);
+    } else {
+        WordSearchMode = 0;
+        const std::string text = upperCase(box.text());
+        const std::string word = upperCase(SectionWord);
+        FoundAt = InStr(1, text, word);
+        while (FoundAt != 0) {
+            showAtTop(FoundAt);
+            if (tk::app().msgBox("Go to next word ?", tk::MbYesNo, "Word Found") != tk::IdYes)
+                break;
+            // Go on after this match, so that no later place holding the word is skipped.
+            FoundAt = InStr(FoundAt + static_cast<int>(word.size()), text, word);
+        }
+    }
+    if (FoundAt != 0)
+        box.setSelStart(FoundAt - 1);
+    else
+        tk::app().msgBox(" Word not found.", tk::MbOk, "Help");
+    s.FundChoice = 0;
+    SectionWord.clear();
+}
+
+void GildReader::Exitbutton_Click() {
+    tk::Control& button = control("Exitbutton");
+    if (button.caption == kContentsCaption) {
+        control("TextBox").visible = false;
+        control("Text1").visible = true;
+        tk::Control& list = control("SelTxt");
+        list.visible = true;
+        list.setFocus();
+        button.caption = std::string(kExitCaption);
+        return;
+    }
+    state().ReportText.erase();
+    control("TextBox").setText("");
+    unload();
+}
+
+// The guide file itself is printed, each line at column 5, its pages counted.
+void GildReader::Ptr_Click() {
+    RunPrintJob([this](PrintComposer& out) {
+        const std::vector<std::string> lines =
+            tk::splitLines(tk::readWholeFile(GuideFilePath(guide_->file)));
+        out.blank();
+        PageCounter pages(out, 1, [](PrintComposer& page) { page.blank(2); });
+        for (const std::string& line : lines)
+            pages.bodyLine([&] {
+                out.at(5, line);
+                out.endLine();
+            });
+    });
+}

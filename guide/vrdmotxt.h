@@ -1,0 +1,61 @@
+// Guide reader: shows, searches and prints the investment guide and the program guide.
+//
+// The menu sets CallMode (5 the investment guide, 6 the program guide) and loads "GildReader";
+// the reader shows itself from its Load, reads the whole guide into one scrolling box and
+// offers its table of contents, a word search and a printout.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/toolkit/forms.h"
+
+// One entry of a guide's table of contents and the word whose first place is its heading.
+struct GuideSection {
+    std::string_view entry;
+    std::string_view word;
+};
+
+struct GuideText {
+    int callMode;
+    std::string_view file;
+    std::string_view caption;  // the reader's caption while this guide is shown
+    std::array<GuideSection, 6> sections;
+};
+
+// The guide a CallMode asks for: 5 the investment guide, any other the program guide.
+const GuideText& GuideFor(int callMode);
+
+// Folders holding the guides when they are not in the current directory: the folder named
+// by THRIVANE_DATA_DIR when that is set (and only it), otherwise the installed data folder,
+// share/thrivane beside the running program's folder and the source tree's data folder.
+std::vector<std::string> GuideFolders();
+// Where to open a guide file: its bare name when the current directory holds it, else the
+// first of GuideFolders() that does, else the bare name (which then fails to open).
+std::string GuideFilePath(std::string_view file);
+
+class GildReader : public tk::Form {
+  public:
+    GildReader();
+    void Form_Load() override;
+
+  private:
+    void ReadGuideFile();
+    void ChooseEntry();
+    void RunSearch();
+    void scrollToEnd();
+    void showAtTop(int position);
+    void SelTxt_DblClick();
+    void SelTxt_KeyPress(int& key);
+    void ReadOnly_KeyPress(int& key);
+    void Zippy_Click();
+    void Exitbutton_Click();
+    void Ptr_Click();
+
+    const GuideText* guide_ = nullptr;
+    std::string SectionWord;  // what the next search looks for
+    int FoundAt = 0;          // position (from 1) of the last match, 0 for none
+    int WordSearchMode = 0;   // 1: the next search is a word search, else a jump
+};
