@@ -140,13 +140,12 @@ void drawTextBox(const Control& t, CellScreen& s, int r, int c) {
             s.write(r, c, text.substr(t.caretCol, t.width), col.fg, col.bg);
         return;
     }
-    const auto lines = textLines(text);
+    const auto lines = boxLines(t);
     const int n = static_cast<int>(lines.size());
     const bool bar = n > t.height;
-    const int w = t.width - (bar ? 1 : 0);
     for (int i = 0; i < t.height && t.topLine() + i < n; ++i) {
         const auto [start, len] = lines[t.topLine() + i];
-        s.write(r + i, c, text.substr(start, std::min(len, w)), col.fg, col.bg);
+        s.write(r + i, c, text.substr(start, len), col.fg, col.bg);
     }
     if (bar) scrollBar(s, r, c + t.width - 1, t.height, t.topLine(), n, {Black, LightGray});
 }

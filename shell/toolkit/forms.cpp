@@ -94,7 +94,7 @@ void Control::setSelStart(int pos) {
         return;
     }
     selStart_ = std::clamp(pos, 0, static_cast<int>(text_.size()));
-    topLine_ = detail::lineOfPosition(text_, selStart_);
+    topLine_ = detail::lineOfPosition(*this, selStart_);
 }
 
 void Control::scrollTo(int line) {

@@ -29,8 +29,35 @@ std::vector<std::pair<int, int>> textLines(std::string_view text) {
     return lines;
 }
 
-int lineOfPosition(std::string_view text, int pos) {
-    const auto lines = textLines(text);
+std::vector<std::pair<int, int>> wrappedLines(std::string_view text, int width) {
+    width = std::max(1, width);
+    std::vector<std::pair<int, int>> out;
+    for (auto [start, len] : textLines(text)) {
+        // A long line breaks after its last blank that fits, or at the width if it has none.
+        while (len > width) {
+            int cut = width;
+            while (cut > 0 && text[start + cut] != ' ') --cut;
+            if (cut == 0) {
+                out.emplace_back(start, width);
+                start += width;
+                len -= width;
+                continue;
+            }
+            out.emplace_back(start, cut);
+            start += cut + 1;
+            len -= cut + 1;
+        }
+        out.emplace_back(start, len);
+    }
+    return out;
+}
+
+std::vector<std::pair<int, int>> boxLines(const Control& box) {
+    return wrappedLines(box.text(), box.width - 1);
+}
+
+int lineOfPosition(const Control& box, int pos) {
+    const auto lines = boxLines(box);
     int line = 0;
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i].first <= pos) line = static_cast<int>(i);
@@ -84,7 +111,7 @@ int visibleLines(const Control& c) {
 }
 
 int lineCount(const Control& c) {
-    if (c.kind() == ControlKind::TextBox) return static_cast<int>(textLines(c.text()).size());
+    if (c.kind() == ControlKind::TextBox) return static_cast<int>(boxLines(c).size());
     return c.listCount();
 }
 

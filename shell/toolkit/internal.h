@@ -16,7 +16,11 @@ bool iequals(std::string_view a, std::string_view b);
 
 // Lines of a multi-line text as (start, length); CR LF, a bare LF or a bare CR end a line.
 std::vector<std::pair<int, int>> textLines(std::string_view text);
-int lineOfPosition(std::string_view text, int pos);
+// The same lines broken at blanks so that none is wider than `width`.
+std::vector<std::pair<int, int>> wrappedLines(std::string_view text, int width);
+// The lines a multi-line box shows: wrapped to its width less the scroll bar's column.
+std::vector<std::pair<int, int>> boxLines(const Control& box);
+int lineOfPosition(const Control& box, int pos);
 
 // Kinds that can hold the focus, and those that act as a list of items.
 bool focusKind(ControlKind kind);

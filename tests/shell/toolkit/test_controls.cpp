@@ -165,6 +165,21 @@ TEST_F(Controls, MultiLineSelStartPutsItsLineOnTopAndKeysScroll) {
     EXPECT_EQ(s.row(12).substr(1, 30), "short" + std::string(25, ' ')) << "no scroll bar";
 }
 
+TEST_F(Controls, MultiLineBoxWrapsLongLinesAtBlanks) {
+    tk::Control& memo = s.control("Memo");  // 3 rows of 30, the last column kept for the bar
+    memo.setText("To compare different investments on an annual basis.\r\n"
+                 "Abcdefghijklmnopqrstuvwxyz0123456789");
+    s.run();
+    EXPECT_EQ(s.row(12).substr(1, 29), "To compare different         ");
+    EXPECT_EQ(s.row(13).substr(1, 29), "investments on an annual     ");
+    EXPECT_EQ(s.row(14).substr(1, 29), "basis.                       ");
+    memo.setSelStart(static_cast<int>(memo.text().find("Abc")));
+    s.run();
+    EXPECT_EQ(memo.topLine(), 3) << "the wrapped lines count when a position scrolls to the top";
+    EXPECT_EQ(s.row(12).substr(1, 29), "Abcdefghijklmnopqrstuvwxyz012") << "a word wider than the box";
+    EXPECT_EQ(s.row(13).substr(1, 29), "3456789                      ");
+}
+
 TEST_F(Controls, MultiLineBoxIsReadOnly) {
     tk::Control& memo = s.control("Memo");
     memo.setText(memoText(2));
