@@ -1,0 +1,34 @@
+// CdnMort: the monthly payment and table of a mortgage by years (CallMode 1) or of a loan by
+// months in groups of twelve (CallMode 2), for any interest compounding period.
+#pragma once
+
+#include "calculators/loans.h"
+#include "shell/calcframe.h"
+
+class CdnMort : public CalcFrame {
+  public:
+    CdnMort();
+    void Form_Load() override;
+    // Also empties the payment figures, and takes back a pending "&Next".
+    void ClearResults() override;
+
+  private:
+    void Calc3_Click();
+    void Help4_Click();
+    void Ptr3_Click();
+    void ExitButt_Click();
+    void Comperiod_KeyPress(int& key);
+    void Comperiod_Click();
+
+    void NextGroup();
+    // One BuildLoanTable run shown on screen; Failure passes through, after showing what the
+    // run had produced.
+    void BuildGroup();
+    void ShowGroup(const LoanResult& result);
+    void CloseTable();
+    void ShowCommands();
+
+    int mode_ = kMortgageMode;
+    LoanState loan_;        // kept from Calculate through the Next clicks that follow it
+    bool refused_ = false;  // the last run hit a term limit
+};

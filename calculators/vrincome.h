@@ -1,0 +1,21 @@
+// Income: plans an income drawn from the capital held on retirement, as a percentage of the
+// value each year or as a fixed amount each month.
+#pragma once
+
+#include "calculators/income.h"
+#include "shell/calcframe.h"
+
+class Income : public CalcFrame {
+  public:
+    Income();
+    void Form_Load() override;
+
+  private:
+    void Option_Click();
+    void Calc_Calculate();
+    void Help2_Click();
+    void Ptr_Click();
+    void ExitButton_Click();
+
+    IncomeResult last_;  // the latest calculation, read back by the printed report
+};
