@@ -107,7 +107,11 @@ void CalcFrame::HelpToggle(std::string_view note, std::string_view helpText) {
     s.HelpShown = s.HelpShown == 1 ? 0 : 1;
     tk::Control& help = control(boxes_.helpButton);
     if (help.caption != kHelpCaption) {
+        // Any entry typed while help was shown was committed when its field lost the focus to
+        // this button, so no entry is pending now: one left pending would make the next field
+        // passed through read its shown text ("$100,000.00" reads as 0).
         ClearResults();
+        s.EntryPending = 0;
         return;
     }
     help.caption = boxes_.exitHelpCaption;

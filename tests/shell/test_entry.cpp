@@ -203,6 +203,22 @@ TEST_F(CalcFrameTest, HelpTogglesOnAndOff) {
     EXPECT_EQ(state().HelpShown, 0);
 }
 
+// Leaving help must not leave an entry pending: the next field left would read its shown text
+// ("  $100,000.00" reads as 0) and wipe its value, and the next key would not replace the entry.
+TEST_F(CalcFrameTest, LeavingHelpKeepsTheFieldsAsTheyAre) {
+    s.click("Help8");
+    s.click("Help8");
+    EXPECT_EQ(state().EntryPending, 0);
+    s.click("InAmount");
+    s.tab();
+    EXPECT_EQ(slot(1), money(100000));
+    EXPECT_EQ(text("InAmount"), "  $100,000.00");
+    s.click("InYears");
+    s.type("9");
+    s.tab();
+    EXPECT_EQ(slot(3), money(9)) << "the first key still replaces the entry";
+}
+
 TEST_F(CalcFrameTest, CalculateReplacesHelpByResults) {
     s.click("Help8");
     calculate();
