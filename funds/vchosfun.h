@@ -1,0 +1,16 @@
+// Choose-fund dialog: picks the fund (or all records) the record display shows, in FundChoice.
+#pragma once
+
+#include "shell/toolkit/forms.h"
+
+class FunChose : public tk::Form {
+  public:
+    FunChose();
+    void Form_Load() override;
+
+  private:
+    void Fund_DblClick();
+    void Fund_KeyPress(int& key);
+    void AllRec_Click();
+    void Command2_Click();
+};

@@ -1,0 +1,138 @@
+// Fund menu: the investment manager's home screen, keeping the fund file, opening record
+// entry, the record display and the current value report, and returning to the main menu.
+#include "funds/vmenu2.h"
+
+#include <functional>
+
+#include "funds/fundfile.h"
+#include "funds/fundsort.h"
+#include "funds/vmodule.h"
+#include "shell/entry.h"
+#include "shell/masks.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+
+namespace {
+constexpr int kFundFiles = 1;  // CallMode asking the chooser for .TVS files
+constexpr int kCancelled = 6;
+constexpr int kEmptyFund = 10;
+constexpr int kShowCurrentValue = 2;
+
+// True, after the "No Records in Memory" message, when the store holds no record to work on.
+bool NoRecordsInMemory() {
+    if (!state().RecText(1, ColTypeCode).empty()) return false;
+    tk::app().msgBox("No Records in Memory", tk::MbOk, "Help");
+    return true;
+}
+
+void addCommand(tk::Form& form, std::string name, int row, int col, std::string caption,
+                std::function<void()> click) {
+    form.addButton(std::move(name), row, col, 3, 24, std::move(caption)).onClick = std::move(click);
+}
+}  // namespace
+
+FundMenu::FundMenu() : tk::Form("FundMenu", "Fund Management ", 0, 0, 25, 80) {
+    addCommand(*this, "Loadfile", 1, 1, "&Load a File from Disk", [this] { Loadfile_Click(); });
+    addCommand(*this, "SaveFile", 1, 53, "&Save File to Disk", [this] { SaveFile_Click(); });
+    addCommand(*this, "Display", 4, 1, "&Display Data", [this] { Display_Click(); });
+    addCommand(*this, "SortRec", 4, 53, "S&ort Records", [this] { SortRec_Click(); });
+    addCommand(*this, "CompCurr", 7, 1, "&Compute Current Value", [this] { CompCurr_Click(); });
+    addCommand(*this, "Help7", 7, 53, "&Help", [this] { Help7_Click(); });
+    addCommand(*this, "Editrec", 10, 1, "&Add and Edit Records", [this] { Editrec_Click(); });
+    addCommand(*this, "Exitbutton", 10, 53, "E&xit to Main Menu", [this] { Exitbutton_Click(); });
+    addLabel("Label1", 19, 31, 1, 15, "  Information");
+    addFrame("Frame1", 20, 15, 3, 47, "");
+    addLabel("InfoBox", 21, 16, 1, 45, "  Status Box");
+}
+
+void FundMenu::Form_Load() {
+    control("InfoBox").caption = StatusLineText();
+    CreateFundStore();
+}
+
+bool FundMenu::ChooseFundFile(const char* title) {
+    SharedState& s = state();
+    s.CallMode = kFundFiles;
+    s.DialogTitle = title;
+    tk::App& a = tk::app();
+    a.load("FileOpen").control("CurFilNam").caption = s.CurFileName;
+    a.showModal("FileOpen");
+    if (s.CallMode != kCancelled) return true;
+    // The chooser's answer has been read; the request code is free again.
+    s.CallMode = 0;
+    return false;
+}
+
+void FundMenu::Loadfile_Click() {
+    if (!ChooseFundFile("Load a File")) return;
+    LoadFundFile(state().DirChosen, state().FileChosen);
+    StatusLine();
+}
+
+void FundMenu::SaveFile_Click() {
+    if (!NoRecordsToSave() && ChooseFundFile("Save a File"))
+        SaveFundFile(state().DirChosen, state().FileChosen);
+    StatusLine();
+    state().CallMode = 0;
+}
+
+void FundMenu::Display_Click() {
+    if (NoRecordsInMemory()) return;
+    SharedState& s = state();
+    s.CallMode = kShowCurrentValue;
+    tk::app().showModal("FunChose");
+    if (s.FundChoice != 0) ShowScreen("Table");
+}
+
+void FundMenu::SortRec_Click() {
+    // Seen only while a long sort runs; the status line replaces it.
+    control("InfoBox").caption = "Sorting Funds and Records.";
+    if (SortFundStore() == SortResult::BadDate) ShowSortError();
+    StatusLine();
+}
+
+void FundMenu::CompCurr_Click() {
+    if (NoRecordsInMemory()) return;
+    SharedState& s = state();
+    s.CallMode = 0;
+    EmptyFundCheck();
+    if (s.CallMode != kEmptyFund) ShowScreen("CurrValue");
+}
+
+void FundMenu::Help7_Click() {
+    tk::app().msgBox(
+        "To use all commands you must have a file in memory.\r\n\r\n"
+        "Go to Add and Edit Records or Load a File from Disk.\r\n\r\n"
+        "There is a sample file in the package called Dtasampl.TVS.\r\n"
+        "Load it and try all the various features.",
+        tk::MbOk, "Help");
+}
+
+void FundMenu::Editrec_Click() {
+    ShowScreen("RecordEntry");
+}
+
+void FundMenu::Exitbutton_Click() {
+    const SharedState& s = state();
+    if (s.FileChanged == 1 && s.RecCount != 0) {
+        const int answer = tk::app().msgBox(
+            s.CurFileName +
+                " file in memory will be erased.\r\nWant to go back and save it to Disk?",
+            tk::MbYesNo, "Changed File");
+        if (answer == tk::IdYes) return;
+    }
+    DiscardFundStore();
+    tk::app().show("Menu");
+    unload();
+}
+
+std::string StatusLineText() {
+    const SharedState& s = state();
+    return s.CurFileName + "    Funds =" + messageText(s.ItemCount, NumKind::Integer) +
+           "    Records =" + messageText(s.RecCount, NumKind::Integer);
+}
+
+void StatusLine() {
+    if (tk::Form* menu = tk::app().findForm("FundMenu"))
+        menu->control("InfoBox").caption = StatusLineText();
+}

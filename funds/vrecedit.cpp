@@ -1,0 +1,672 @@
+// Record entry: adds, shows, corrects and deletes the transaction records of the funds, and
+// creates, renames and deletes funds.
+#include "funds/vrecedit.h"
+
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+#include "funds/fundsort.h"
+#include "funds/vmenu2.h"
+#include "shell/entry.h"
+#include "shell/masks.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+#include "shell/toolkit/dates.h"
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+constexpr int kDelete = 127;
+constexpr int kQuote = '"';
+constexpr int kHelpWidth = 35;  // the help box's 36 columns less its scroll bar
+constexpr const char* kAddCaption = "&Add Record";
+constexpr const char* kSaveCaption = "&Save Record";
+constexpr const char* kMoneyMask = "$#,###,##0.0000";
+constexpr const char* kSharesMask = "#,###,##0.0000";
+constexpr int kBoxWidth = 12;
+constexpr int kBookWidth = 15;
+
+const char* const kNumericBoxes[] = {"InPrice", "InNumber", "InComm", "InCashDiv"};
+const char* const kBrowseControls[] = {"createfund", "DelRec",  "Correctrec", "ExBut",
+                                       "PrevRec",    "NextRec", "Label14"};
+
+bool isTypeCode(char code) {
+    return code != 0 && std::string_view("BSCDFU").find(code) != std::string_view::npos;
+}
+
+char upperChar(int key) {
+    return key > 0 && key < 256 ? static_cast<char>(std::toupper(key)) : char{0};
+}
+
+// The code a type box stands for: a typed letter, or the first letter of a shown type name.
+std::string typeCodeOf(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(1, upperChar(static_cast<unsigned char>(text[first])));
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += CrLf;
+        out += lines[i];
+    }
+    return out;
+}
+
+// The help box does not wrap, so long lines are broken at blanks to fit it.
+std::vector<std::string> wrapped(const std::vector<std::string>& lines, std::size_t width) {
+    std::vector<std::string> out;
+    for (std::string_view rest : lines) {
+        while (rest.size() > width) {
+            std::size_t cut = rest.rfind(' ', width);
+            if (cut == std::string_view::npos || cut == 0) cut = width;
+            out.emplace_back(rest.substr(0, cut));
+            rest.remove_prefix(cut);
+            if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        }
+        out.emplace_back(rest);
+    }
+    return out;
+}
+
+struct HelpExample {
+    const char* title1;
+    const char* title2;
+    const char* code;
+    const char* price;
+    const char* shares;
+    const char* commission;
+    const char* cash;
+};
+
+const HelpExample kExamples[] = {
+    {" This shows a Fund purchase.", "", " B", " 10.00", " 100", " 50.00 or 0", " 0"},
+    {" Shows sales of Shares from the", " Fund.", " S", " 10", " 100", " 50.00 or 0", " 0"},
+    {" Shows total Cash Dividend from a", " Fund.", " C", " 0", " 0", " 0", " 100.00"},
+    {" Shows Shares received from a", " Fund as Dividends.", " D", " 10.00", " 10", " 0", " 0"},
+    {" Shows a Fee that was not part", " of a Trade.", " F", " 0", " 0", " 100 ", " 0"},
+    {" Shows Units or Shares sold from", " the Fund to pay the Annual Fees.", " U", " 10.00", " 5",
+     " 0", " 0"},
+};
+
+std::string entryHelpText(const std::string& today) {
+    std::vector<std::string> lines = {
+        "Select Fund from Name of Fund List Box.",
+        "If none exists, either Load a File from Disk or add a new Fund by:",
+        "",
+        "Press Add New Fund for each company. Enter Name then data.",
+        "",
+        "To Add a Record. With selected Fund Name shown. Press Add Record, enter your data in "
+        "input boxes shown after Type Code entered. Press Save Record.",
+        "",
+    };
+    for (const HelpExample& e : kExamples) {
+        // The example values stand on alternate lines, like the entry boxes.
+        for (const std::string& line : {std::string(e.title1), std::string(e.title2)})
+            lines.push_back(line);
+        for (const std::string& value :
+             {std::string(e.code), " " + today, std::string(e.price), std::string(e.shares),
+              std::string(e.commission), std::string(e.cash)}) {
+            lines.push_back(value);
+            lines.emplace_back();
+        }
+    }
+    const std::vector<std::string> closing = {
+        "Previous and Next Record will scroll through the selected Fund.",
+        "",
+        "Correcting a Record or Name. Select Name of Fund in which record will be corrected. "
+        "Select the record by using the Previous or Next buttons. Existing data in the record "
+        "is shown. Make your corrections. Press Correct Record button. Correcting Fund Name "
+        "will do so to all Records with previous Name.",
+        "",
+        "Delete will do so to the current record shown.",
+        "To Delete a Fund Name all records in that Fund must be deleted first.",
+        "Then with no records left in the Fund, Delete Record will delete the Fund Name from "
+        "the File.",
+        "",
+        "Book Value: A positive figure represents cash paid out, a negative figure cash "
+        "received.",
+        "",
+        std::string(15, ' ') + "End",
+    };
+    lines.insert(lines.end(), closing.begin(), closing.end());
+    return joinLines(wrapped(lines, kHelpWidth));
+}
+
+std::string shownAmount(Currency value, const char* mask) {
+    return value == Currency{} ? std::string{} : RightJustify(formatMask(value, mask), kBoxWidth);
+}
+
+Currency fundNumber(int k) {
+    return Currency::fromInt(k);
+}
+
+void help(std::string_view text, std::string_view title = "Help") {
+    tk::app().msgBox(text, tk::MbOk, title);
+}
+
+// Back to the fund menu underneath, with its status line brought up to date.
+void returnToFundMenu(tk::Form& screen) {
+    SharedState& s = state();
+    s.InputValues.erase();
+    s.CurRecord = 0;
+    s.LastShown = 0;
+    screen.unload();
+    tk::App& a = tk::app();
+    if (a.isLoaded("FundMenu")) a.show("FundMenu");
+    StatusLine();
+}
+
+}  // namespace
+
+RecordEntry::RecordEntry()
+    : CalcFrame("RecordEntry", "Add,  Delete  or  Correct  Records. Add New Funds") {
+    layOut();
+    control("Funds").onClick = [this] { Funds_Click(); };
+    control("Funds").onKeyPress = [this](int& key) { Funds_KeyPress(key); };
+    tk::Control& type = control("InTrans");
+    type.onKeyPress = [this](int& key) { InTrans_KeyPress(key); };
+    type.onKeyDown = [this](int& key, int shift) { InTrans_KeyDown(key, shift); };
+    type.onLostFocus = [this] { InTrans_LostFocus(); };
+    control("InDate").onKeyPress = [this](int& key) { InDate_KeyPress(key); };
+    control("InDate").onLostFocus = [this] { InDate_LostFocus(); };
+    control("TxtBox").onKeyPress = [this](int& key) { TxtBox_KeyPress(key); };
+
+    field({.control = "InPrice",
+           .slot = 1,
+           .enterTarget = "InNumber",
+           .mask = kMoneyMask,
+           .width = kBoxWidth});
+    field({.control = "InNumber", .slot = 2, .mask = kSharesMask, .width = kBoxWidth});
+    field({.control = "InComm", .slot = 3, .mask = kMoneyMask, .width = kBoxWidth});
+    field({.control = "InCashDiv",
+           .slot = 4,
+           .enterTarget = "AddaRec",
+           .mask = kMoneyMask,
+           .width = kBoxWidth});
+    followTypeOnEnter("InNumber");
+    followTypeOnEnter("InComm");
+
+    control("AddaRec").onClick = [this] { AddaRec_Click(); };
+    control("Correctrec").onClick = [this] { Correctrec_Click(); };
+    control("DelRec").onClick = [this] { DelRec_Click(); };
+    control("NextRec").onClick = [this] { NextRec_Click(); };
+    control("PrevRec").onClick = [this] { PrevRec_Click(); };
+    control("createfund").onClick = [this] { createfund_Click(); };
+    control("ExBut").onClick = [this] { ExBut_Click(); };
+}
+
+void RecordEntry::layOut() {
+    const int rules[] = {1, 5, 7, 9, 11, 13, 15};
+    for (int i = 0; i < 7; ++i) addFrame("Frame" + std::to_string(i + 1), rules[i], 0, 1, 41, "");
+    addLabel("Label7", 0, 0, 1, 14, " Name of Fund:");
+    addComboBox("Funds", 0, 14, 27, "Press Dn/Arrow for List");
+    addLabel("Label11", 2, 0, 2, 41,
+             " Transaction Type Code: B=Bought, S=Sold,  C=Cash Div,  D=Div. Shares,  F=Fee Cash");
+    addLabel("Label1", 4, 0, 1, 41, " or U=Unit/Shares Fee. ");
+    addTextBox("InTrans", 4, 27, 1, 13);
+    addLabel("Label2", 6, 0, 1, 41, "");
+    addTextBox("InDate", 6, 27, 1, 13);
+    addLabel("Label3", 8, 0, 1, 41, " Price of Each Share");
+    addTextBox("InPrice", 8, 27, 1, 13);
+    addLabel("Label4", 10, 0, 1, 41, " Number of Shares ");
+    addTextBox("InNumber", 10, 27, 1, 13);
+    addLabel("Label5", 12, 0, 1, 41, " Commission or Fees");
+    addTextBox("InComm", 12, 27, 1, 13);
+    addLabel("Label6", 14, 0, 1, 41, " Total of Cash Dividends");
+    addTextBox("InCashDiv", 14, 27, 1, 13);
+    addLabel("Label12", 16, 0, 1, 41, " Book Value");
+    addLabel("Label13", 16, 24, 1, 16, "");
+    addTextBox("TxtBox", 1, 42, 15, 36, "", true);
+    addLabel("Label10", 16, 42, 1, 36, " Entry Help               PgDn/PgUp");
+    addLabel("Label14", 18, 2, 1, 14, " Record");
+    addButton("NextRec", 18, 19, 2, 18, "&Next Record");
+    addButton("AddaRec", 18, 41, 2, 14, kAddCaption);
+    addButton("DelRec", 18, 59, 2, 16, "&Delete Record");
+    addButton("ExBut", 20, 2, 2, 14, "E&xit to Menu");
+    addButton("PrevRec", 20, 19, 2, 18, "&Previous Record");
+    addButton("createfund", 20, 41, 2, 14, "Add New &Fund");
+    addButton("Correctrec", 20, 59, 2, 16, "&Correct Record");
+    addLabel("Label8", 22, 7, 1, 11, " Funds  =");
+    addLabel("NumFunds", 22, 18, 1, 8, "");
+    addLabel("Done", 22, 26, 1, 24, "");
+    addLabel("Label9", 22, 50, 1, 13, " Records  =");
+    addLabel("NumRec", 22, 63, 1, 8, "");
+}
+
+void RecordEntry::followTypeOnEnter(const std::string& box) {
+    tk::Control& c = control(box);
+    c.onKeyPress = [this, box, wired = std::move(c.onKeyPress)](int& key) {
+        if (key == kEnter) fieldSpec(box).enterTarget = EnterTarget(box);
+        wired(key);
+    };
+}
+
+std::string RecordEntry::EnterTarget(const std::string& box) {
+    const std::string code = typeCodeOf(control("InTrans").text());
+    if (box == "InDate") return code == "C" ? "InCashDiv" : code == "F" ? "InComm" : "InPrice";
+    if (box == "InNumber") return code == "D" || code == "U" ? "AddaRec" : "InComm";
+    // The commission box.
+    return !code.empty() && std::string_view("BSUDF").find(code) != std::string_view::npos
+               ? "AddaRec"
+               : "InCashDiv";
+}
+
+void RecordEntry::Form_Load() {
+    SharedState& s = state();
+    s.InputValues.redim(5);
+    s.EntryPending = 0;
+    const std::string today = tk::todayText();
+    control("Label2").caption = " Date (" + today + ")";
+    tk::Control& funds = control("Funds");
+    for (int k = 1; k <= s.ItemCount; ++k) funds.addItem(s.FundNames(k, ColFundName));
+    control("Done").caption = std::string(6, ' ') + s.CurFileName;
+    ShowCounts();
+    s.ShownFund = 0;
+    s.CurRecord = 0;
+    s.LastShown = 0;
+    s.FundChoice = 0;
+    control("TxtBox").setText(entryHelpText(today));
+}
+
+void RecordEntry::ClearResults() {
+    state().EntryPending = 1;
+}
+
+bool RecordEntry::AddMode() {
+    return control("AddaRec").caption == kSaveCaption;
+}
+
+bool RecordEntry::FundSelected() {
+    const SharedState& s = state();
+    return s.FundChoice >= 1 && s.FundChoice <= s.ItemCount &&
+           control("Funds").text() == s.FundNames(s.FundChoice, ColFundName);
+}
+
+void RecordEntry::ShowCounts() {
+    const SharedState& s = state();
+    control("NumFunds").caption = messageText(s.ItemCount, NumKind::Integer);
+    control("NumRec").caption = messageText(s.RecCount, NumKind::Integer);
+}
+
+void RecordEntry::ClearEntries() {
+    control("Label14").caption.clear();
+    control("Label13").caption.clear();
+    for (const char* box : {"InTrans", "InDate", "InPrice", "InNumber", "InComm", "InCashDiv"})
+        control(box).setText("");
+    // Empty boxes stand for no amounts.
+    state().InputValues.redim(5);
+}
+
+void RecordEntry::ShowAllBoxes() {
+    for (const char* box : kNumericBoxes) control(box).visible = true;
+}
+
+void RecordEntry::HideUnusedBoxes(char code) {
+    const bool noTrade = code == 'C' || code == 'F';
+    control("InPrice").visible = !noTrade;
+    control("InNumber").visible = !noTrade;
+    control("InComm").visible = code == 'B' || code == 'S' || code == 'F';
+    control("InCashDiv").visible = code == 'C';
+}
+
+void RecordEntry::ShowBrowseControls(bool shown) {
+    for (const char* name : kBrowseControls) control(name).visible = shown;
+}
+
+void RecordEntry::EnterAddMode() {
+    ClearEntries();
+    control("AddaRec").caption = kSaveCaption;
+    ShowBrowseControls(false);
+    control("InTrans").setFocus();
+}
+
+bool RecordEntry::ShowForward() {
+    const SharedState& s = state();
+    const Currency fund = fundNumber(s.ShownFund);
+    for (int i = std::max(s.CurRecord, 1); i <= s.RecCount; ++i) {
+        if (s.NumTable(i, ColFundNo) != fund) continue;
+        ShowRecord(i);
+        return true;
+    }
+    return false;
+}
+
+bool RecordEntry::ShowBackward() {
+    const SharedState& s = state();
+    const Currency fund = fundNumber(s.ShownFund);
+    for (int i = std::min(s.CurRecord, s.RecCount); i >= 1; --i) {
+        if (s.NumTable(i, ColFundNo) != fund) continue;
+        ShowRecord(i);
+        return true;
+    }
+    return false;
+}
+
+void RecordEntry::ShowRecord(int r) {
+    SharedState& s = state();
+    s.CurRecord = s.LastShown = s.RecIndex = r;
+    TypeNameLookup();
+    control("InTrans").setText(s.TypeName);
+    const FundRecord rec = getRecord(r);
+    control("InDate").setText(rec.tradeDate);
+    // Sales and unit fees hold their shares negative; the box shows what was typed.
+    const Currency shares = rec.shares < Currency{} ? -rec.shares : rec.shares;
+    s.InputValues(1) = rec.sharePrice;
+    s.InputValues(2) = shares;
+    s.InputValues(3) = rec.fees;
+    s.InputValues(4) = rec.cashDiv;
+    control("InPrice").setText(shownAmount(rec.sharePrice, kMoneyMask));
+    control("InNumber").setText(shownAmount(shares, kSharesMask));
+    control("InComm").setText(shownAmount(rec.fees, kMoneyMask));
+    control("InCashDiv").setText(shownAmount(rec.cashDiv, kMoneyMask));
+    control("Label13").caption = RightJustify(formatMask(rec.bookValue, kMoneyMask), kBookWidth);
+    SetOrdinal();
+}
+
+// The position of the record shown among the records of its fund.
+void RecordEntry::SetOrdinal() {
+    const SharedState& s = state();
+    if (s.LastShown == 0) return;
+    const Currency fund = fundNumber(s.ShownFund);
+    int ordinal = 0;
+    for (int i = 1; i <= s.LastShown; ++i)
+        if (s.NumTable(i, ColFundNo) == fund) ++ordinal;
+    control("Label14").caption = " Record " + messageText(ordinal, NumKind::Integer);
+}
+
+void RecordEntry::Funds_Click() {
+    SharedState& s = state();
+    tk::Control& funds = control("Funds");
+    if (AddMode()) {
+        help("Save Record before changing Fund.");
+        funds.setText(s.FundNames(s.FundChoice, ColFundName));
+        control("InTrans").setFocus();
+        return;
+    }
+    for (int k = 1; k <= s.ItemCount; ++k) {
+        if (s.FundNames(k, ColFundName) != funds.text()) continue;
+        s.FundChoice = s.ShownFund = static_cast<int>(readNumber(s.FundNames(k, ColFundNumText)));
+    }
+    control("NextRec").enabled = true;
+    s.CurRecord = 1;
+    ClearEntries();
+    ShowForward();
+    if (control("InTrans").text().empty()) {
+        // A fund without records can only be added to.
+        s.CurRecord = 0;
+        EnterAddMode();
+    }
+}
+
+void RecordEntry::Funds_KeyPress(int& key) {
+    if (key == kEnter) {
+        key = 0;
+        control("NextRec").setFocus();
+    } else if (key == kQuote) {
+        // The fund file keeps names between quotes, so a name cannot hold one.
+        key = 0;
+        tk::app().beep();
+    }
+}
+
+void RecordEntry::InTrans_KeyPress(int& key) {
+    SharedState& s = state();
+    s.InputValues.redim(5);
+    if (key == kBackspace || key == kDelete) return;
+    tk::Control& box = control("InTrans");
+    if (key == kEnter && !box.text().empty()) {
+        key = 0;
+        control("InDate").setFocus();
+        return;
+    }
+    const char code = upperChar(key);
+    if (isTypeCode(code)) {
+        // The box is emptied first, so it never holds more than the one letter.
+        ShowAllBoxes();
+        box.setText("");
+        if (AddMode()) HideUnusedBoxes(code);
+        return;
+    }
+    if (key >= ' ' && key < 256) box.setText(std::string(1, static_cast<char>(key)));
+    help(
+        "Transaction Code must be:  B=Bought,\r\nS=Sold, C=Cash Div, D=Div. Shares,\r\n"
+        "F=Fee Cash and U=Unit Fee");
+    key = 0;
+    ShowAllBoxes();
+    box.setText("");
+}
+
+void RecordEntry::InTrans_KeyDown(int& key, int /*shift*/) {
+    if (key != kDelete) return;
+    ShowAllBoxes();
+    control("InTrans").setText("");
+}
+
+void RecordEntry::InTrans_LostFocus() {
+    tk::Control& box = control("InTrans");
+    box.setText(typeCodeOf(box.text()));
+}
+
+void RecordEntry::InDate_KeyPress(int& key) {
+    if (key == kEnter) {
+        key = 0;
+        control(EnterTarget("InDate")).setFocus();
+        return;
+    }
+    // A quote is refused with the rest: a date is kept between quotes in the fund file.
+    const bool dateKey = (key >= '0' && key <= '9') || key == '/' || key == '.' || key == '-' ||
+                         key == ' ' || key == kBackspace || key == kDelete;
+    if (dateKey) return;
+    key = 0;
+    tk::app().beep();
+}
+
+void RecordEntry::InDate_LostFocus() {
+    if (control("InTrans").text().empty()) return;
+    try {
+        tk::dateValue(control("InDate").text());
+    } catch (const Failure&) {
+        help("See format beside date - no brackets.", "Invalid Date");
+        control("InDate").setFocus();
+    }
+}
+
+void RecordEntry::TxtBox_KeyPress(int& key) {
+    key = 0;
+    tk::app().beep();
+}
+
+RecordEntryValues RecordEntry::EntryValues() {
+    const SharedState& s = state();
+    return {control("InTrans").text(), control("InDate").text(), s.InputValues(1),
+            s.InputValues(2),          s.InputValues(3),         s.InputValues(4)};
+}
+
+bool RecordEntry::EntryRules() {
+    SharedState& s = state();
+    s.EntryRejected = 0;
+    if (entriesAccepted(EntryValues())) return true;
+    help(
+        "Record not Saved. Entries must be exactly\r\nas shown in Entry Help. Select it,\r\n"
+        "then Pg/Dn to your transaction type.",
+        "Entry Error");
+    ClearEntries();
+    ShowForward();
+    s.EntryRejected = 1;
+    return false;
+}
+
+void RecordEntry::AddaRec_Click() {
+    if (!FundSelected()) {
+        help("First select the Fund name to which\r\nthe record will be added. Use Help",
+             "Add Record Error");
+        return;
+    }
+    if (!AddMode()) {
+        EnterAddMode();
+        return;
+    }
+    control("AddaRec").caption = kAddCaption;
+    ShowBrowseControls(true);
+    ShowAllBoxes();
+    StoreNewRecord();
+}
+
+void RecordEntry::StoreNewRecord() {
+    if (!EntryRules()) return;
+    SharedState& s = state();
+    if (s.RecCount >= kMaxRecords) {
+        help("Files are limited to 1000 records\r\nYou will have to start a new\r\nFile.");
+        return;
+    }
+    // Made before the store changes, so an amount beyond range leaves the store as it was.
+    const FundRecord record = makeRecord(s.FundChoice, EntryValues());
+    s.FundNames(s.FundChoice, ColFundName) = control("Funds").text();
+    const int n = ++s.RecCount;
+    putRecord(n, record);
+    s.CurRecord = n;
+    ShowForward();
+    ShowCounts();
+    StatusLine();
+    RecordChangeNotice(*this);
+}
+
+void RecordEntry::Correctrec_Click() {
+    SharedState& s = state();
+    tk::Control& type = control("InTrans");
+    if (type.text().size() >= 2) type.setText(s.RecText(s.CurRecord, ColTypeCode));
+    if (s.CurRecord == 0) {
+        help("Cannot Save.\r\nUse Add Record not Correct Record.\r\nSee Help.", "Entry Error");
+        ClearEntries();
+        return;
+    }
+    if (!EntryRules()) return;
+    const FundRecord record = makeRecord(s.FundChoice, EntryValues());
+    std::string& name = s.FundNames(s.FundChoice, ColFundName);
+    const bool renamed = name != control("Funds").text();
+    name = control("Funds").text();
+    putRecord(s.CurRecord, record);
+    RecordChangeNotice(*this);
+    ShowForward();
+    StatusLine();
+    s.CallMode = 0;
+    if (!renamed) return;
+    // The new name takes its place in name order; the screen's list is read afresh next time.
+    FundSort();
+    returnToFundMenu(*this);
+}
+
+void RecordEntry::DelRec_Click() {
+    if (!FundSelected()) {
+        help("No Fund Selected");
+        return;
+    }
+    if (tk::app().msgBox("Are you sure you wish to delete the current record.", tk::MbOkCancel,
+                         "Help") != tk::IdOk)
+        return;
+    const SharedState& s = state();
+    const Currency fund = fundNumber(s.FundChoice);
+    bool hasRecords = false;
+    for (int r = 1; r <= s.RecCount && !hasRecords; ++r)
+        hasRecords = s.NumTable(r, ColFundNo) == fund;
+    if (hasRecords)
+        DeleteShownRecord();
+    else
+        DeleteFund();
+}
+
+void RecordEntry::DeleteShownRecord() {
+    SharedState& s = state();
+    const int r = s.CurRecord;
+    if (r < 1 || r > s.RecCount || s.NumTable(r, ColFundNo) != fundNumber(s.FundChoice)) {
+        // No record of this fund is on screen: there is nothing to delete.
+        tk::app().beep();
+        return;
+    }
+    // Taken out directly, so the rest stays whole even when a date stops the sort.
+    RemoveRecord(r);
+    if (RecordSort() == SortResult::BadDate) ShowSortError();
+    ShowCounts();
+    StatusLine();
+    ClearEntries();
+    s.CurRecord = 1;
+    RecordChangeNotice(*this);
+    if (!ShowForward()) s.CurRecord = 0;
+}
+
+void RecordEntry::DeleteFund() {
+    SharedState& s = state();
+    RemoveFund(s.FundChoice);
+    FundSort();
+    // The fund list differs from the file now, so leaving asks before it is lost.
+    s.FileChanged = 1;
+    s.FundChoice = 0;
+    s.ShownFund = 0;
+    returnToFundMenu(*this);
+}
+
+void RecordEntry::NextRec_Click() {
+    SharedState& s = state();
+    ++s.CurRecord;
+    const bool found = ShowForward();
+    control("PrevRec").enabled = true;
+    if (found) return;
+    s.CurRecord = s.LastShown;
+    control("NextRec").enabled = false;
+    tk::app().beep();
+}
+
+void RecordEntry::PrevRec_Click() {
+    SharedState& s = state();
+    --s.CurRecord;
+    const bool found = ShowBackward();
+    control("NextRec").enabled = true;
+    if (found) return;
+    s.CurRecord = s.LastShown;
+    control("PrevRec").enabled = false;
+    control("NextRec").setFocus();
+    tk::app().beep();
+}
+
+void RecordEntry::createfund_Click() {
+    tk::App& a = tk::app();
+    tk::Control& nameBox = a.load("NamInput").control("InFName");
+    nameBox.onKeyPress = [typed = std::move(nameBox.onKeyPress)](int& key) {
+        // The fund file keeps names between quotes, so a name cannot hold one.
+        if (key == kQuote) {
+            key = 0;
+            tk::app().beep();
+            return;
+        }
+        if (typed) typed(key);
+    };
+    a.showModal("NamInput");
+    SharedState& s = state();
+    const std::string reply = s.ReplyText;
+    if (reply == "1" || reply.empty()) return;
+    if (s.ItemCount >= kMaxFunds) {
+        help("Funds are limited to 30. \r\nYou will have to start a new\r\n File.");
+        return;
+    }
+    const int k = ++s.ItemCount;
+    s.FundChoice = k;
+    s.FundNames(k, ColFundName) = reply;
+    s.FundNames(k, ColFundNumText) = fundNumText(k);
+    tk::Control& funds = control("Funds");
+    funds.addItem(reply);
+    funds.setText(reply);
+    s.ShownFund = k;
+    s.CurRecord = 0;
+    ShowCounts();
+    // The new fund stands last in the list until the next fund sort.
+    EnterAddMode();
+}
+
+void RecordEntry::ExBut_Click() {
+    state().CallMode = 0;
+    returnToFundMenu(*this);
+}

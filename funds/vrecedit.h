@@ -1,0 +1,61 @@
+// Record entry: adds, shows, corrects and deletes the transaction records of the funds, and
+// creates, renames and deletes funds.
+#pragma once
+
+#include <string>
+
+#include "funds/vmodule.h"
+#include "shell/calcframe.h"
+
+class RecordEntry : public CalcFrame {
+  public:
+    RecordEntry();
+    void Form_Load() override;
+    // The numeric boxes have no results to clear: a first key only starts the entry.
+    void ClearResults() override;
+
+  private:
+    void Funds_Click();
+    void Funds_KeyPress(int& key);
+    void InTrans_KeyPress(int& key);
+    void InTrans_KeyDown(int& key, int shift);
+    void InTrans_LostFocus();
+    void InDate_KeyPress(int& key);
+    void InDate_LostFocus();
+    void TxtBox_KeyPress(int& key);
+    void AddaRec_Click();
+    void Correctrec_Click();
+    void DelRec_Click();
+    void NextRec_Click();
+    void PrevRec_Click();
+    void createfund_Click();
+    void ExBut_Click();
+
+    void layOut();
+    // Enter in a numeric box moves on by the type code, so the target is looked up then.
+    void followTypeOnEnter(const std::string& box);
+    std::string EnterTarget(const std::string& box);
+
+    bool AddMode();
+    bool FundSelected();
+    void EnterAddMode();
+    // Browse mode's buttons and the record ordinal shown (true) or hidden for add mode.
+    void ShowBrowseControls(bool shown);
+    void ShowAllBoxes();
+    void HideUnusedBoxes(char code);
+    void ClearEntries();
+    void ShowCounts();
+
+    // Shows the first record of ShownFund at or after (or before) CurRecord; false when none.
+    bool ShowForward();
+    bool ShowBackward();
+    void ShowRecord(int r);
+    void SetOrdinal();
+
+    RecordEntryValues EntryValues();
+    // The entry rules; a refusal gives its message and shows the record again.
+    bool EntryRules();
+    void StoreNewRecord();
+    void DeleteShownRecord();
+    void DeleteFund();
+};

@@ -1,0 +1,343 @@
+// The fund menu: its status line, the fund file commands through the chooser, Display with the
+// choose-fund dialog, Compute Current Value, Sort, Help and Exit back to the main menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "fund_screen_fixture.h"
+#include "funds/fundfile.h"
+#include "funds/vmenu2.h"
+
+namespace {
+
+using namespace fundtest;
+namespace fs = std::filesystem;
+
+const std::string kSample = std::string(THRIVANE_SOURCE_DATA_DIR) + "/Dtasampl.TVS";
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A directory of its own for each test that writes files.
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() /
+               ("thrivane-fundmenu-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+using FundMenuScreen = FundScreens;
+
+TEST_F(FundMenuScreen, OpensWithAnEmptyStoreAndTheStatusLine) {
+    startManager();
+    EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 0    Records = 0");
+    EXPECT_EQ(state().FundNames(31, 0), "All Records");
+    EXPECT_EQ(state().NumTable.rows(), 1002);
+    EXPECT_NE(s().screenText().find("Funds = 0    Records = 0"), std::string::npos);
+}
+
+TEST_F(FundMenuScreen, LoadThroughTheChooserShowsTheCountsAndTheFileName) {
+    startManager();
+    queueChosenPath(kSample);
+    s().click("Loadfile");
+    EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
+    EXPECT_EQ(state().RecCount, 81);
+    EXPECT_EQ(state().ItemCount, 5);
+    EXPECT_EQ(state().CurFileName, "Dtasampl.TVS");
+    EXPECT_EQ(state().CallMode, 0);
+    EXPECT_EQ(s().control("FundMenu", "InfoBox", -1).caption,
+              "Dtasampl.TVS    Funds = 5    Records = 81");
+    EXPECT_EQ(state().FileChanged, 0);
+}
+
+TEST_F(FundMenuScreen, LoadInTheOtherDateOrderWarnsButKeepsTheRecords) {
+    tk::setDateOrder(tk::DateOrder::DayMonthYear);
+    startManager();
+    queueChosenPath(kSample);
+    s().queueKey(tk::KeyEnter);
+    s().click("Loadfile");
+    ASSERT_EQ(s().messages().size(), 1u);
+    EXPECT_EQ(s().lastMessage().title, "Warning");
+    EXPECT_EQ(s().lastMessage().text, kDateWarningText);
+    EXPECT_EQ(state().RecCount, 81);
+    EXPECT_EQ(s().control("InfoBox").caption, "Dtasampl.TVS    Funds = 5    Records = 81");
+}
+
+TEST_F(FundMenuScreen, LoadOfAMissingFileIsALoadErrorAndCancelChangesNothing) {
+    TempDir dir;
+    startManager();
+    addFund("Kept");
+    addRecord(1, "B", "03/15/1994", 10, 5);
+    state().CurFileName = "OLD.TVS";
+    state().FundTotals(1, 2) = money(7);
+
+    s().queueClick("FileOpen", "Xbutton");
+    s().click("Loadfile");
+    EXPECT_TRUE(s().messages().empty());
+    EXPECT_EQ(state().FundTotals(1, 2), money(7));
+    EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 0    Records = 0");
+
+    queueChosenPath((dir.path / "NOSUCH.TVS").string());
+    s().queueKey(tk::KeyEnter);
+    s().click("Loadfile");
+    ASSERT_EQ(s().messages().size(), 1u);
+    EXPECT_EQ(s().lastMessage().title, "Load Error");
+    EXPECT_EQ(s().lastMessage().text, kLoadErrorText);
+    EXPECT_EQ(state().RecCount, 1);
+    EXPECT_EQ(state().CurFileName, "OLD.TVS");
+    EXPECT_EQ(s().control("InfoBox").caption, "OLD.TVS    Funds = 1    Records = 1");
+}
+
+TEST_F(FundMenuScreen, SaveWritesTheFileTheLoadReadAndClearsTheChange) {
+    TempDir dir;
+    startManager();
+    queueChosenPath(kSample);
+    s().click("Loadfile");
+    state().FileChanged = 1;
+    queueChosenPath((dir.path / "copy.tvs").string());
+    s().click("SaveFile");
+    EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
+    EXPECT_EQ(fileBytes(dir.path / "COPY.TVS"), fileBytes(kSample));
+    EXPECT_EQ(state().CurFileName, "COPY.TVS");
+    EXPECT_EQ(state().FileChanged, 0);
+    EXPECT_EQ(state().CallMode, 0);
+    EXPECT_EQ(s().control("InfoBox").caption, "COPY.TVS    Funds = 5    Records = 81");
+}
+
+TEST_F(FundMenuScreen, SaveRefusesAnEmptyStoreAndReportsAFileThatCannotBeWritten) {
+    TempDir dir;
+    startManager();
+    s().queueKey(tk::KeyEnter);
+    s().click("SaveFile");
+    ASSERT_EQ(s().messages().size(), 1u);
+    EXPECT_EQ(s().lastMessage().text, "No Records to Save");
+    EXPECT_FALSE(s().app().isLoaded("FileOpen"));
+
+    addFund("Growth");
+    addRecord(1, "B", "03/15/1994", 10, 5);
+    state().FileChanged = 1;
+    fs::create_directories(dir.path / "BUSY.TVS");  // a directory stands where the file would go
+    queueChosenPath((dir.path / "BUSY.TVS").string());
+    s().queueKey(tk::KeyEnter);
+    s().click("SaveFile");
+    ASSERT_EQ(s().messages().size(), 2u);
+    EXPECT_EQ(s().lastMessage().title, "Save Error");
+    EXPECT_EQ(s().lastMessage().text, "BUSY.TVS Bad Filename, must be in form MYFILE.TVS");
+    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 1    Records = 1");
+}
+
+// Display and Compute Current Value both need a record in memory.
+TEST_F(FundMenuScreen, DisplayAndCurrentValueWithoutRecordsSayNoRecordsInMemory) {
+    for (const char* button : {"Display", "CompCurr"}) {
+        startManager();
+        s().queueKey(tk::KeyEnter);
+        s().click(button);
+        ASSERT_EQ(s().messages().size(), 1u) << button;
+        EXPECT_EQ(s().lastMessage().text, "No Records in Memory") << button;
+        EXPECT_EQ(s().lastMessage().title, "Help") << button;
+        EXPECT_FALSE(s().app().isLoaded("FunChose")) << button;
+        EXPECT_FALSE(s().app().isLoaded("Table")) << button;
+        EXPECT_FALSE(s().app().isLoaded("CurrValue")) << button;
+    }
+}
+
+TEST_F(FundMenuScreen, DisplayOpensTheTableForTheChosenFundAndNotAfterCancel) {
+    startManager();
+    addFund("Growth");
+    addRecord(1, "B", "03/15/1994", 10, 5);
+    s().queueClick("FunChose", "Command2");
+    s().click("Display");
+    EXPECT_EQ(state().FundChoice, 0);
+    EXPECT_FALSE(s().app().isLoaded("FunChose"));
+    EXPECT_FALSE(s().app().isLoaded("Table"));
+
+    s().queueClick("FunChose", "AllRec");
+    s().click("Display");
+    EXPECT_TRUE(s().app().isLoaded("Table"));
+    EXPECT_EQ(OpenedScreen::fundChoice, 31);
+    EXPECT_EQ(OpenedScreen::callMode, 2);
+}
+
+struct ChoiceCase {
+    const char* what;
+    int funds;
+    std::function<void(tk::Session&)> answer;
+    int fundChoice;
+};
+
+// The dialog is shown over the fund menu and answered as a person does.
+TEST_F(FundMenuScreen, TheChooseFundDialogGivesTheFundNumberAllRecordsOrNothing) {
+    const ChoiceCase cases[] = {
+        {"Enter on the third fund", 3,
+         [](tk::Session& s) {
+             s.key(tk::KeyDown);
+             s.key(tk::KeyDown);
+             s.enter();
+         },
+         3},
+        {"Enter on the first fund", 3, [](tk::Session& s) { s.enter(); }, 1},
+        {"double click on the first fund", 3, [](tk::Session& s) { s.dblClick("Fund"); }, 1},
+        {"All Records", 3, [](tk::Session& s) { s.click("AllRec"); }, 31},
+        {"All Records without funds", 0, [](tk::Session& s) { s.click("AllRec"); }, 31},
+        {"Cancel", 3, [](tk::Session& s) { s.click("Command2"); }, 0},
+        {"Enter in an empty list", 0, [](tk::Session& s) { s.enter(); }, 0},
+    };
+    for (const auto& c : cases) {
+        startManager();
+        for (const char* name : {"Zeta", "Alpha", "Mid"})
+            if (state().ItemCount < c.funds) addFund(name);
+        state().FundChoice = 9;
+        s().app().show("FunChose");
+        const tk::Control& list = s().control("Fund");
+        EXPECT_EQ(state().FundChoice, 0) << c.what;
+        EXPECT_EQ(list.items, fundNames()) << c.what;
+        EXPECT_EQ(list.listIndex(), c.funds > 0 ? 0 : -1) << c.what;
+        c.answer(s());
+        EXPECT_FALSE(s().app().isLoaded("FunChose")) << c.what;
+        EXPECT_EQ(state().FundChoice, c.fundChoice) << c.what;
+    }
+}
+
+TEST_F(FundMenuScreen, CurrentValueRefusesAnEmptyFundAndOpensOtherwise) {
+    startManager();
+    addFund("Growth");
+    addFund("Empty");
+    addRecord(1, "B", "03/15/1994", 10, 5);
+    s().queueKey(tk::KeyEnter);
+    s().click("CompCurr");
+    ASSERT_EQ(s().messages().size(), 1u);
+    EXPECT_EQ(s().lastMessage().text.rfind("You have added a fund name but have not", 0), 0u);
+    EXPECT_EQ(state().CallMode, 10);
+    EXPECT_FALSE(s().app().isLoaded("CurrValue"));
+
+    addRecord(2, "C", "03/16/1994", 0, 0, 0, 12);
+    state().CallMode = 5;
+    s().click("CompCurr");
+    EXPECT_EQ(s().messages().size(), 1u);
+    EXPECT_TRUE(s().app().isLoaded("CurrValue"));
+    EXPECT_EQ(OpenedScreen::callMode, 0);
+}
+
+TEST_F(FundMenuScreen, SortOrdersFundsAndRecordsMarksTheChangeAndRefreshesTheStatus) {
+    startManager();
+    addFund("beta");
+    addFund("Alpha");
+    addRecord(1, "B", "05/01/1995", 10, 5);
+    addRecord(2, "B", "01/02/1994", 20, 1);
+    state().FundTotals(1, 2) = money(3);
+    s().click("SortRec");
+    EXPECT_EQ(fundNames(), (std::vector<std::string>{"Alpha", "beta"}));
+    EXPECT_EQ(dates(), (std::vector<std::string>{"01/02/1994", "05/01/1995"}));
+    // Each record still belongs to the fund it was typed under.
+    EXPECT_EQ(state().NumTable(1, ColFundNo), money(1));
+    EXPECT_EQ(state().NumTable(1, ColSharePrice), money(20));
+    EXPECT_EQ(state().FundTotals(1, 2), Currency());
+    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 2    Records = 2");
+    EXPECT_TRUE(s().messages().empty());
+}
+
+TEST_F(FundMenuScreen, ADateThatDoesNotConvertStopsTheSortWithItsMessage) {
+    startManager();
+    addFund("Growth");
+    addRecord(1, "B", "05/01/1995", 10, 5);
+    addRecord(1, "B", "1995-31-31", 20, 1);
+    s().queueKey(tk::KeyEnter);
+    s().click("SortRec");
+    ASSERT_EQ(s().messages().size(), 1u);
+    EXPECT_EQ(s().lastMessage().title, "Sort Error");
+    EXPECT_EQ(s().lastMessage().text, "Cannot sort, dates not same as computer setup.");
+    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(state().RecCount, 2);
+    EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 1    Records = 2");
+}
+
+TEST_F(FundMenuScreen, HelpExplainsWhereToStart) {
+    startManager();
+    s().queueKey(tk::KeyEnter);
+    s().click("Help7");
+    EXPECT_EQ(s().lastMessage().text,
+              "To use all commands you must have a file in memory.\r\n\r\n"
+              "Go to Add and Edit Records or Load a File from Disk.\r\n\r\n"
+              "There is a sample file in the package called Dtasampl.TVS.\r\n"
+              "Load it and try all the various features.");
+    EXPECT_EQ(s().lastMessage().title, "Help");
+}
+
+struct ExitCase {
+    const char* what;
+    int fileChanged;
+    bool withRecord;
+    const char* answer;  // "" when no question is expected
+    bool staysOpen;
+};
+
+TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu) {
+    const ExitCase cases[] = {
+        {"nothing changed", 0, true, "", false},
+        {"changed but no records", 1, false, "", false},
+        {"changed, Yes to go back and save", 1, true, "y", true},
+        {"changed, No to erase", 1, true, "n", false},
+    };
+    for (const auto& c : cases) {
+        startManager();
+        state().PrintLinesPerPage = 40;
+        state().CurFileName = "MINE.TVS";
+        addFund("Growth");
+        if (c.withRecord) addRecord(1, "B", "03/15/1994", 10, 5);
+        state().FileChanged = c.fileChanged;
+        s().queueKeys(c.answer);
+        s().click("Exitbutton");
+        if (*c.answer != '\0') {
+            ASSERT_EQ(s().messages().size(), 1u) << c.what;
+            EXPECT_EQ(
+                s().lastMessage().text,
+                "MINE.TVS file in memory will be erased.\r\nWant to go back and save it to Disk?")
+                << c.what;
+            EXPECT_EQ(s().lastMessage().kind, 4) << c.what;
+            EXPECT_EQ(s().lastMessage().title, "Changed File") << c.what;
+        } else {
+            EXPECT_TRUE(s().messages().empty()) << c.what;
+        }
+        EXPECT_EQ(s().app().isLoaded("FundMenu"), c.staysOpen) << c.what;
+        EXPECT_EQ(s().app().isLoaded("Menu"), !c.staysOpen) << c.what;
+        if (c.staysOpen) {
+            EXPECT_EQ(state().RecCount, 1) << c.what;
+            EXPECT_EQ(state().CurFileName, "MINE.TVS") << c.what;
+        } else {
+            EXPECT_FALSE(state().NumTable.created()) << c.what;
+            EXPECT_EQ(state().RecCount, 0) << c.what;
+            EXPECT_EQ(state().ItemCount, 0) << c.what;
+            EXPECT_EQ(state().CurFileName, "") << c.what;
+            EXPECT_EQ(state().FileChanged, 0) << c.what;
+            EXPECT_EQ(state().PrintLinesPerPage, 59) << c.what;
+        }
+    }
+}
+
+TEST_F(FundMenuScreen, OpeningTheManagerAgainStartsWithAnEmptyStore) {
+    startManager();
+    addFund("Growth");
+    addRecord(1, "B", "03/15/1994", 10, 5);
+    s().click("Exitbutton");
+    s().click("Manager");
+    EXPECT_EQ(state().RecCount, 0);
+    EXPECT_EQ(state().RecText(1, ColTypeCode), "");
+    EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 0    Records = 0");
+}
+
+}  // namespace
