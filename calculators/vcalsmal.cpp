@@ -1,0 +1,96 @@
+// Calcyear: the worksheet of the savings screen that totals a year of equal monthly, quarterly
+// or half-yearly deposits with their simple interest, and inserts the total as its amounts.
+#include "calculators/vcalsmal.h"
+
+#include "calculators/yearsheet.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+
+namespace {
+constexpr const char* kOptions[] = {"Option1", "Option2", "Option3"};
+}
+
+Calcyear::Calcyear() : CalcFrame("Calcyear", std::string(kYearSheetCaption)) {
+    // A 10 x 62 window over the savings screen rather than the frame's full screen.
+    top = 11;
+    left = 11;
+    height = 10;
+    width = 62;
+    addLabel("Label2", 1, 1, 1, 28, " Amount of each Investment");
+    addTextBox("inDeposit", 1, 29, 1, 12);
+    addLabel("Label1", 1, 43, 2, 16, "    Investment       periods");
+    addLabel("Label3", 3, 1, 1, 28, " Annual Interest/Growth (%)");
+    addTextBox("inRate", 3, 29, 1, 12);
+    addOptionButton("Option1", 3, 43, 16, "Monthly");
+    addOptionButton("Option2", 4, 43, 16, "Quarterly");
+    addLabel("Label4", 5, 1, 1, 27, " Amount at end of Year");
+    addLabel("ResultAnt", 5, 28, 1, 13, "");
+    addOptionButton("Option3", 5, 43, 16, "SemiAnnually").setValue(tk::True);
+    addButton("ExitBut", 7, 3, 1, 10, "E&xit");
+    addButton("InsertSav", 7, 24, 1, 12, "&Insert");
+    addButton("Calc", 7, 44, 1, 13, "&Calculate");
+
+    field({.control = "inDeposit",
+           .slot = 6,
+           .enterTarget = "inRate",
+           .mask = "$###,###.00",
+           .width = 11});
+    field({.control = "inRate",
+           .slot = 7,
+           .enterTarget = "Calc",
+           .mask = "###.00",
+           .width = 11,
+           .percent = PercentSign::AfterJustify,
+           .passEnter = true});
+    control("Calc").onClick = [this] { Calc_Click(); };
+    control("InsertSav").onClick = [this] { InsertSav_Click(); };
+    control("ExitBut").onClick = [this] { ExitBut_Click(); };
+}
+
+// The options recalculate when clicked, but choosing Monthly here must not: a calculation
+// starts by zeroing YearAmount, which is to survive closing and reopening the worksheet. So
+// their handlers are wired only once the default is chosen.
+void Calcyear::Form_Load() {
+    control("Option1").setValue(tk::True);
+    for (const char* option : kOptions) control(option).onClick = [this] { Calc_Click(); };
+}
+
+void Calcyear::ClearResults() {
+    control("ResultAnt").caption.clear();
+    state().EntryPending = 1;
+}
+
+void Calcyear::Calc_Click() {
+    SharedState& s = state();
+    s.YearAmount = Currency{};
+    const int periods = DepositPeriods(control("Option1").value() == tk::True,
+                                       control("Option2").value() == tk::True,
+                                       control("Option3").value() == tk::True);
+    tk::Control& result = control("ResultAnt");
+    try {
+        const YearSheetOutcome out = CalcYearAmount(s.InputValues(6), s.InputValues(7), periods);
+        s.YearAmount = out.yearAmount;
+        result.caption = out.shown;
+    } catch (const Failure&) {
+        // A total beyond the Currency range: refused, nothing to insert.
+        result.caption.clear();
+        tk::app().msgBox("Wrong entry, try again", tk::MbOk, "Help");
+    }
+}
+
+// Both amounts of the savings screen, reached there by control name.
+void Calcyear::InsertSav_Click() {
+    SharedState& s = state();
+    s.InputValues(1) = s.YearAmount;
+    s.InputValues(2) = s.InputValues(1);
+    tk::Form& savings = tk::app().form("CalcInpt");
+    savings.control("INLUMPINV").setText(YearAmountFieldText(s.InputValues(1)));
+    savings.control("ININVEST").setText(YearAmountFieldText(s.InputValues(2)));
+}
+
+void Calcyear::ExitBut_Click() {
+    SharedState& s = state();
+    s.InputValues(6) = Currency{};
+    s.InputValues(7) = Currency{};
+    unload();
+}

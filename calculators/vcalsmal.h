@@ -1,0 +1,18 @@
+// Calcyear: the worksheet of the savings screen that totals a year of equal monthly, quarterly
+// or half-yearly deposits with their simple interest, and inserts the total as its amounts.
+#pragma once
+
+#include "shell/calcframe.h"
+
+class Calcyear : public CalcFrame {
+  public:
+    Calcyear();
+    void Form_Load() override;
+    // No result box here: a new entry empties the shown total only.
+    void ClearResults() override;
+
+  private:
+    void Calc_Click();
+    void InsertSav_Click();
+    void ExitBut_Click();
+};

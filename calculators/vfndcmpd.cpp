@@ -1,0 +1,151 @@
+// FindComp: the annual compound growth rate of an investment (CallMode 1) or the equal annual
+// investment that grows to a wanted capital (CallMode 2).
+#include "calculators/vfndcmpd.h"
+
+#include "calculators/compound.h"
+#include "shell/printjob.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+
+namespace {
+constexpr int kEnter = 13;
+}
+
+FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
+    addLabel("Label1", 0, 0, 1, 31, " Purchase Cost of Investment");
+    addLabel("Label2", 1, 0, 1, 31, " Present or Future Value     ");
+    addLabel("Label3", 2, 0, 1, 31, " Term in Years ");
+    addComboBox("InCost", 0, 31, 18, "  $100,000.00");
+    addComboBox("InValNow", 1, 31, 18);
+    addComboBox("InTerm", 2, 31, 18);
+    addLabel("Label4", 0, 50, 1, 27, " Optional: Investment Name");
+    addTextBox("NamInv", 1, 50, 1, 27);
+    addTextBox("Header5", 3, 0, 2, 78, " ", true);
+    addTextBox("TxtBox", 5, 0, 17, 78, "", true);
+    addButton("ExitButton", 22, 2, 1, 14, "E&xit to Menu");
+    addButton("Printr", 22, 20, 1, 12, "To &Printer ");
+    addButton("Graph", 22, 36, 1, 9, "&Graph");
+    addButton("Help8", 22, 49, 1, 12, "&Help ");
+    addButton("Calc1", 22, 65, 1, 11, "&Calculate");
+
+    frame({.headerBox = "Header5",
+           .resultBox = "TxtBox",
+           .helpButton = "Help8",
+           .printButton = "Printr",
+           .graphButton = "Graph",
+           .firstField = "InCost",
+           .exitHelpCaption = "Exit &Help"});
+    field({.control = "InCost",
+           .slot = 1,
+           .enterTarget = "InValNow",
+           .mask = "$#,###,###.00",
+           .width = 13,
+           .clearOnChange = true});
+    field({.control = "InValNow",
+           .slot = 2,
+           .enterTarget = "InTerm",
+           .mask = "$#,###,###.00",
+           .width = 13});
+    field({.control = "InTerm",
+           .slot = 3,
+           .filter = EntryFilter::Whole,
+           .enterTarget = "Calc1",
+           .mask = "###",
+           .width = 13});
+    control("NamInv").onKeyPress = [this](int& key) { NamInv_KeyPress(key); };
+    control("Calc1").onClick = [this] { Calculate([this] { Calc1_Calculate(); }); };
+    control("Help8").onClick = [this] { Help8_Click(); };
+    control("Printr").onClick = [this] { Printr_Click(); };
+    control("Graph").onClick = [this] { ShowGraph(); };
+    control("ExitButton").onClick = [this] { ExitScreen(); };
+}
+
+void FindComp::Form_Load() {
+    SharedState& s = state();
+    s.NumTable.redim(101, 5);
+    s.InputValues.redim(3);
+    s.ReportText.redim(3);
+    s.PrintText.redim(3);
+    s.HeaderText.redim(1);
+    s.HelpShown = 0;
+    mode_ = s.CallMode == 2 ? 2 : 1;
+    if (mode_ == 2) {
+        LoadCapitalMode();
+        return;
+    }
+    control("InCost").setText("");
+    control("Graph").visible = false;
+    boxes().graphReturns = false;
+}
+
+void FindComp::LoadCapitalMode() {
+    SharedState& s = state();
+    caption = kCapitalCaption;
+    control("NamInv").visible = false;
+    control("Label4").visible = false;
+    control("Label1").caption = "Amount of Capital Wanted";
+    control("Label2").caption = "Annual Interest/Growth Rate (%)";
+    control("Label3").caption = "At the end of how many years";
+    // The second field holds a rate in this mode.
+    CalcField& rate = fieldSpec("InValNow");
+    rate.mask = "###.00";
+    rate.width = 14;
+    rate.percent = PercentSign::BeforeJustify;
+
+    s.InputValues(1) = Currency::fromInt(100000);
+    control("InCost").items = {"100000", "200000", "300000", "400000", "500000", "600000"};
+    s.InputValues(2) = Currency::fromInt(20);
+    control("InValNow").setText("           20%");
+    control("InValNow").items = {"10", "12.5", "15", "17.5", "20"};
+    s.InputValues(3) = Currency::fromInt(25);
+    control("InTerm").setText("           25");
+    control("InTerm").items = {"5", "10", "15", "20", "25", "30"};
+}
+
+// The name is never committed; Calculate reads it from the box. Its keys wipe the results but
+// start no numeric entry: left pending, the next field would miss its first-key rule (typing
+// would append to the old value) or commit its shown text, "$" and all, as 0 when left.
+void FindComp::NamInv_KeyPress(int& key) {
+    if (key == kEnter) {
+        control("Calc1").setFocus();
+        return;
+    }
+    ClearResults();
+    state().EntryPending = 0;
+}
+
+void FindComp::Calc1_Calculate() {
+    SharedState& s = state();
+    const Currency first = s.InputValues(1);
+    const Currency second = s.InputValues(2);
+    const Currency years = s.InputValues(3);
+    const CalcOutcome out = mode() == 1
+                                ? CompoundRate(first, second, years, control("NamInv").text(),
+                                               s.ReportText(1), s.PrintText(1))
+                                : CapitalRequired(first, second, years, s.NumTable);
+    if (out.refused()) {
+        tk::app().msgBox(out.refusal, tk::MbOk, out.refusalTitle);
+        return;
+    }
+    control("Header5").setText(out.header);
+    control("TxtBox").setText(out.result);
+    s.GraphKind = out.graphKind;
+    s.ItemCount = out.itemCount;
+    // Only the comparison list is kept between calculations.
+    if (mode() == 2) s.ReportText(1).clear();
+}
+
+void FindComp::Help8_Click() {
+    HelpToggle(CompoundHelpNote(), mode() == 1 ? CompoundRateHelp() : CapitalRequiredHelp());
+}
+
+void FindComp::Printr_Click() {
+    RunPrintJob([this](PrintComposer& out) {
+        const SharedState& s = state();
+        if (mode() == 1)
+            PrintCompoundComparisons(out.printer(), s.PrintText(1));
+        else
+            PrintCapitalRequired(out.printer(), s.InputValues(1), s.InputValues(2),
+                                 s.InputValues(3), s.NumTable);
+    });
+}

@@ -1,0 +1,21 @@
+// FindComp: the annual compound growth rate of an investment (CallMode 1) or the equal annual
+// investment that grows to a wanted capital (CallMode 2).
+#pragma once
+
+#include "shell/calcframe.h"
+
+class FindComp : public CalcFrame {
+  public:
+    FindComp();
+    void Form_Load() override;
+
+  private:
+    int mode() const { return mode_; }
+    void LoadCapitalMode();
+    void NamInv_KeyPress(int& key);
+    void Calc1_Calculate();
+    void Help8_Click();
+    void Printr_Click();
+
+    int mode_ = 1;
+};

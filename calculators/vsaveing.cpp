@@ -1,0 +1,165 @@
+// CalcInpt: savings growth year by year (CallMode 1) or a list comparing savings plans
+// (CallMode 2).
+#include "calculators/vsaveing.h"
+
+#include <string>
+#include <vector>
+
+#include "calculators/savings.h"
+#include "shell/printjob.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+
+namespace {
+constexpr int kMinus = 45;
+}
+
+CalcInpt::CalcInpt() : CalcFrame("CalcInpt", "Savings Growth Calculations ") {
+    addLabel("Label5", 0, 0, 1, 51, " Starting Amount Invested or Lump Sum, first Year");
+    addComboBox("InLumpInv", 0, 51, 15, "  $1,000.00");
+    addLabel("Label1", 1, 0, 1, 51, " Annual Amount of Savings Invested after first Year");
+    addComboBox("InInvest", 1, 51, 15, "  $1,000.00");
+    addLabel("Label2", 2, 0, 1, 51, " Annual Interest/Growth Rate (%)");
+    addComboBox("InRate", 2, 51, 15, "      20.00%");
+    addLabel("Label3", 3, 0, 1, 51, " Time in Years");
+    addComboBox("InTerm", 3, 51, 15, "         25");
+    addLabel("Label4", 4, 0, 1, 51, " Adjust for Annual Inflation Rate (%)" + std::string(25, ' '));
+    addComboBox("inInflatRate", 4, 51, 15, "         00%");
+    // Cut to the client area's right edge (the label wraps to the same two lines).
+    addLabel("Label6", 0, 67, 2, 11, " Savings +   Interest:");
+    addButton("SavYear", 2, 67, 3, 11, "One &Year ");
+    addTextBox("Header1", 5, 0, 2, 78, "", true);
+    addTextBox("TxtBox", 7, 0, 15, 78, "", true);
+    addButton("ExitButton", 22, 2, 1, 14, "E&xit to Menu ");
+    addButton("Prt", 22, 19, 1, 12, "To &Printer");
+    addButton("Graph", 22, 35, 1, 9, "&Graph");
+    addButton("Help1", 22, 48, 1, 11, "&Help ");
+    addButton("Calc", 22, 64, 1, 11, "&Calculate");
+
+    frame({.headerBox = "Header1",
+           .resultBox = "TxtBox",
+           .helpButton = "Help1",
+           .printButton = "Prt",
+           .graphButton = "Graph",
+           .firstField = "InLumpInv",
+           .exitHelpCaption = "Exit &Help "});
+    field({.control = "InLumpInv",
+           .slot = 1,
+           .enterTarget = "InInvest",
+           .mask = "$#,###,###.00",
+           .width = 11,
+           .clearOnChange = true});
+    field({.control = "InInvest",
+           .slot = 2,
+           .enterTarget = "InRate",
+           .mask = "$#,###,###.00",
+           .width = 11});
+    field({.control = "InRate",
+           .slot = 3,
+           .enterTarget = "InTerm",
+           .mask = "###.00",
+           .width = 11,
+           .percent = PercentSign::AfterJustify});
+    field({.control = "InTerm",
+           .slot = 4,
+           .filter = EntryFilter::Whole,
+           .enterTarget = "inInflatRate",
+           .mask = "###",
+           .width = 11});
+    field({.control = "inInflatRate",
+           .slot = 5,
+           .enterTarget = "Calc",
+           .mask = "###.00",
+           .width = 11,
+           .percent = PercentSign::AfterJustify,
+           .extraKey = [this](int& key) { return inInflatRate_Minus(key); }});
+    control("Calc").onClick = [this] { Calculate([this] { Calc_Calculate(); }); };
+    control("Help1").onClick = [this] { Help1_Click(); };
+    control("Prt").onClick = [this] { Prt_Click(); };
+    control("Graph").onClick = [this] { ShowGraph(); };
+    control("SavYear").onClick = [this] { SavYear_Click(); };
+    control("ExitButton").onClick = [this] { ExitButton_Click(); };
+}
+
+void CalcInpt::Form_Load() {
+    SharedState& s = state();
+    s.NumTable.redim(101, 5);
+    s.InputValues.redim(7);
+    s.ReportText.redim(3);
+    s.PrintText.redim(3);
+    s.HeaderText.redim(1);
+    s.HelpShown = 0;
+    mode_ = s.CallMode == 2 ? 2 : 1;
+    if (mode_ == 2) {
+        control("SavYear").visible = false;
+        control("Label6").visible = false;
+        caption = kSavingsCompareCaption;
+    } else {
+        caption = kSavingsCaption;
+    }
+    const std::vector<std::string> amounts = {"1000", "1500", "2000", "2500", "3000", "3500"};
+    s.InputValues(1) = Currency::fromInt(1000);
+    control("InLumpInv").items = amounts;
+    s.InputValues(2) = Currency::fromInt(1000);
+    control("InInvest").items = amounts;
+    s.InputValues(3) = Currency::fromInt(20);
+    control("InRate").items = {"10", "12.5", "15", "17.5", "20"};
+    s.InputValues(4) = Currency::fromInt(25);
+    control("InTerm").items = {"5", "10", "15", "20", "25", "30"};
+    control("inInflatRate").items = {"3", "4", "5", "6", "7"};
+}
+
+// A negative inflation rate is entered by starting with "-": the key always starts a new
+// entry and is then typed into the emptied field.
+bool CalcInpt::inInflatRate_Minus(int& key) {
+    if (key != kMinus) return false;
+    StartEntry(control("inInflatRate"));
+    return true;
+}
+
+void CalcInpt::Calc_Calculate() {
+    SharedState& s = state();
+    const SavingsInputs in = SavingsSlots(s.InputValues);
+    const CalcOutcome out =
+        mode() == 1 ? SavingsCalculation(in, s.NumTable)
+                    : SavingsComparison(in, s.NumTable, s.ReportText(1), s.PrintText(1));
+    if (out.refused()) {
+        tk::app().msgBox(out.refusal, tk::MbOk, out.refusalTitle);
+        return;
+    }
+    if (mode() == 2) s.HeaderText(1) = out.header;
+    control("Header1").setText(out.header);
+    control("TxtBox").setText(out.result);
+    s.GraphKind = out.graphKind;
+    s.ItemCount = out.itemCount;
+    // Only the comparison list is kept between calculations.
+    if (mode() == 1) s.ReportText(1).clear();
+}
+
+void CalcInpt::Help1_Click() {
+    HelpToggle(SavingsHelpNote(mode()), SavingsHelp(mode()));
+}
+
+void CalcInpt::Prt_Click() {
+    RunPrintJob([this](PrintComposer& out) {
+        const SharedState& s = state();
+        if (mode() == 1)
+            PrintSavingsCalculation(out.printer(), SavingsSlots(s.InputValues), s.NumTable);
+        else
+            PrintSavingsComparisons(out.printer(), s.PrintText(1));
+    });
+}
+
+// The worksheet's Insert has written the year's amount into slots 1 and 2 and their fields.
+void CalcInpt::SavYear_Click() {
+    tk::App& app = tk::app();
+    app.showModal("Calcyear");
+    state().EntryPending = 0;
+    control("Calc").setFocus();
+    app.beep();
+}
+
+void CalcInpt::ExitButton_Click() {
+    state().CallMode = 0;
+    ExitScreen();
+}

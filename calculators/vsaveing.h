@@ -1,0 +1,22 @@
+// CalcInpt: savings growth year by year (CallMode 1) or a list comparing savings plans
+// (CallMode 2).
+#pragma once
+
+#include "shell/calcframe.h"
+
+class CalcInpt : public CalcFrame {
+  public:
+    CalcInpt();
+    void Form_Load() override;
+
+  private:
+    int mode() const { return mode_; }
+    bool inInflatRate_Minus(int& key);
+    void Calc_Calculate();
+    void Help1_Click();
+    void Prt_Click();
+    void SavYear_Click();
+    void ExitButton_Click();
+
+    int mode_ = 1;
+};
