@@ -1,0 +1,255 @@
+// Current value form: the current price per share of every fund, then the summary of all
+// funds (shares held, book cost, value, gain, percent and weight) in the table window.
+#include "funds/vfcurval.h"
+
+#include <cmath>
+#include <string>
+
+#include "funds/vmodule.h"
+#include "shell/calcframe.h"
+#include "shell/entry.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+
+namespace {
+
+constexpr int kBoxes = 30;
+constexpr int kColumnRows = 15;
+constexpr int kEnter = 13;
+// FundTotals columns.
+constexpr int kSharesHeld = 0, kBookCost = 1, kCurPrice = 2, kCurTotal = 3, kGainLoss = 4,
+              kGainPct = 5, kBookExSales = 6;
+constexpr char kPriceMask[] = "###,###.0000";
+
+const Currency kZero;
+const Currency kThousandth = Currency::fromRaw(10);  // 0.001
+
+std::string lineEnds(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += CrLf;
+    return out;
+}
+
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+// A ratio in percent, worked in double precision and held as Currency.
+Currency percentOf(Currency part, Currency whole) {
+    return Currency::fromDouble(checkedDivide(part.toDouble(), whole.toDouble()) * 100);
+}
+
+// The fund's share of the whole current value, cut down to two decimals. With no current
+// value in total (other funds' shares held below 0) there is nothing to share: 0.
+float weightOf(Currency fundTotal, Currency allTotal) {
+    if (fundTotal <= kZero || allTotal == kZero) return 0;
+    const float weight = toSingle(fundTotal.toDouble() / allTotal.toDouble() * 100);
+    return toSingle(std::floor(static_cast<double>(weight) * 100) / 100);
+}
+
+std::string weightText(float weight) {
+    const std::string text = messageText(weight, NumKind::Single);
+    return text.front() == ' ' ? text.substr(1) : text;
+}
+
+const char kScreenHeadings[] =
+    "Name of    Number         Book     Current     Current        Gain/   Gain/\r\n"
+    "   Fund    Shares         Cost       Price       Total       Loss $  Loss %";
+
+std::string printHeadings() {
+    return "                            Current Value of all Funds." + lineEnds(3) +
+           "Name of      Number          Book   Current      Current        Gain/    Gain/\r\n"
+           "   Fund      Shares          Cost     Price        Total       Loss $   Loss %\r\n" +
+           PrintRule(0, 78) + lineEnds(2);
+}
+
+}  // namespace
+
+CurrValue::CurrValue() : tk::Form("CurrValue", "Enter Current Price Per Share", 0, 0, 25, 80) {
+    for (int i = 0; i < kBoxes; ++i) {
+        const bool left = i < kColumnRows;
+        const int row = left ? i + 1 : i - 14;
+        addLabel("CFund", row, left ? 0 : 39, 1, left ? 27 : 28, "", i);
+        tk::Control& box = addTextBox("InCurrVal", row, left ? 27 : 67, 1, 11, "", false, i);
+        box.onKeyPress = [this, i](int& key) { InCurrVal_KeyPress(i, key); };
+        box.onLostFocus = [this, i] { InCurrVal_LostFocus(i); };
+    }
+    addButton("CancButt", 20, 3, 3, 16, "E&xit to Menu").onClick = [this] { CancButt_Click(); };
+    addButton("CurValOK", 20, 62, 3, 13, "&Calculate").onClick = [this] { CurValOK_Click(); };
+}
+
+void CurrValue::Form_Load() {
+    SharedState& s = state();
+    s.EntryPending = 0;
+    // A first fund without a price means no prices were kept: start from nothing.
+    if (s.FundTotals(1, kCurPrice) == kZero) ClearFundTotals();
+    for (int i = 0; i < kBoxes; ++i) {
+        control("CFund", i).visible = false;
+        control("InCurrVal", i).visible = false;
+    }
+    ClearSummary();
+    for (int k = 1; k <= s.ItemCount; ++k) {
+        tk::Control& label = control("CFund", k - 1);
+        label.caption = s.FundNames(k, ColFundName);
+        label.visible = true;
+        tk::Control& box = control("InCurrVal", k - 1);
+        box.visible = true;
+        const Currency price = s.FundTotals(k, kCurPrice);
+        if (price != kZero) box.setText(MaskCell(price, kPriceMask, 10));
+    }
+}
+
+void CurrValue::InCurrVal_KeyPress(int i, int& key) {
+    SharedState& s = state();
+    if (key == kEnter) {
+        key = 0;
+        if (i == s.ItemCount - 1)
+            control("CurValOK").setFocus();
+        else
+            control("InCurrVal", i + 1).setFocus();
+        return;
+    }
+    key = FilterAmountKey(key);
+    // The first key typed into a box replaces its price, even a refused one.
+    if (s.EntryPending == 0) {
+        control("InCurrVal", i).setText("");
+        s.EntryPending = 1;
+    }
+}
+
+void CurrValue::InCurrVal_LostFocus(int i) {
+    SharedState& s = state();
+    if (s.EntryPending != 1) return;
+    tk::Control& box = control("InCurrVal", i);
+    Currency& price = s.FundTotals(i + 1, kCurPrice);
+    try {
+        price = Currency::fromDouble(readNumber(box.text()));
+    } catch (const Failure&) {
+        // Beyond the Currency range: refused, the fund keeps its price.
+        tk::app().beep();
+    }
+    box.setText(MaskCell(price, kPriceMask, 10));
+    s.EntryPending = 0;
+}
+
+void CurrValue::CancButt_Click() {
+    unload();
+}
+
+void CurrValue::CurValOK_Click() {
+    SumRecords();
+    if (PriceMissing()) {
+        tk::app().msgBox("Check missing entry", tk::MbOk, "Entry Error");
+        control("InCurrVal", 0).setFocus();
+        ClearSummary();
+        return;
+    }
+    try {
+        ComputeSummary();
+    } catch (const Failure&) {
+        // A summary beyond the number range: the next Calculate must start from the records.
+        ClearSummary();
+        throw;
+    }
+    state().FundChoice = kAllFundsRow;
+    ShowReport();
+    unload();
+}
+
+void CurrValue::ClearSummary() {
+    Table<Currency>& totals = state().FundTotals;
+    for (int row = 1; row <= kAllFundsRow; ++row)
+        for (int col = 0; col <= kBookExSales; ++col)
+            if (col != kCurPrice) totals(row, col) = kZero;
+}
+
+void CurrValue::SumRecords() {
+    SharedState& s = state();
+    for (int r = 1; r <= s.RecCount; ++r) {
+        for (int f = 1; f <= s.ItemCount; ++f) {
+            if (s.NumTable(r, ColFundNo) != Currency::fromInt(f)) continue;
+            s.FundTotals(f, kSharesHeld) += s.NumTable(r, ColShares);
+            s.FundTotals(f, kBookCost) += s.NumTable(r, ColBookValue);
+            if (s.RecText(r, ColTypeCode) != "S")
+                s.FundTotals(f, kBookExSales) += s.NumTable(r, ColBookValue);
+        }
+    }
+}
+
+bool CurrValue::PriceMissing() const {
+    const SharedState& s = state();
+    for (int f = 1; f <= s.ItemCount; ++f) {
+        if (s.FundNames(f, ColFundName).empty()) continue;
+        // A fund whose shares are all sold needs no price.
+        if (s.FundTotals(f, kCurPrice) <= kZero && s.FundTotals(f, kSharesHeld) != kZero)
+            return true;
+    }
+    return false;
+}
+
+void CurrValue::ComputeSummary() {
+    SharedState& s = state();
+    Table<Currency>& t = s.FundTotals;
+    for (int f = 1; f <= s.ItemCount; ++f) {
+        t(f, kCurTotal) = t(f, kSharesHeld) * t(f, kCurPrice);
+        t(f, kGainLoss) = t(f, kCurTotal) - t(f, kBookCost);
+        t(f, kGainPct) = t(f, kBookCost) != kZero ? percentOf(t(f, kGainLoss), t(f, kBookCost))
+                                                  : Currency::fromInt(100);
+        if (t(f, kBookCost) < kThousandth && t(f, kBookExSales) != kZero)
+            t(f, kGainPct) = percentOf(t(f, kGainLoss), t(f, kBookExSales));
+        for (int col : {kCurTotal, kSharesHeld, kBookCost, kGainLoss, kBookExSales})
+            t(kAllFundsRow, col) += t(f, col);
+    }
+    const Currency cost = t(kAllFundsRow, kBookCost);
+    const Currency exSales = t(kAllFundsRow, kBookExSales);
+    Currency& pct = t(kAllFundsRow, kGainPct);
+    // Unlike a fund row, the totals never claim 100 percent for a zero cost.
+    if (cost >= kThousandth)
+        pct = percentOf(t(kAllFundsRow, kGainLoss), cost);
+    else if (cost != kZero && exSales != kZero)
+        pct = percentOf(t(kAllFundsRow, kGainLoss), exSales);
+}
+
+void CurrValue::ShowReport() {
+    SharedState& s = state();
+    const Table<Currency>& t = s.FundTotals;
+    const Currency allTotal = t(kAllFundsRow, kCurTotal);
+    std::string screen;
+    std::string print = printHeadings();
+    for (int f = 1; f <= s.ItemCount; ++f) {
+        const std::string title = s.FundNames(f, ColFundName) + " (" +
+                                  weightText(weightOf(t(f, kCurTotal), allTotal)) + "%)";
+        screen += title + std::string(CrLf) + MaskCell(t(f, kSharesHeld), "###,###.0000", 16) +
+                  MaskCell(t(f, kBookCost), "#,##,###.00", 14) +
+                  MaskCell(t(f, kCurPrice), "##,###.0000", 12) +
+                  MaskCell(t(f, kCurTotal), "###,###.00", 12) +
+                  MaskCell(t(f, kGainLoss), "##,###.00", 13) +
+                  MaskCell(t(f, kGainPct), "###.00", 8) + lineEnds(2);
+        print += title + lineEnds(2) + blanks(7) + MaskCell(t(f, kSharesHeld), "#,###.000", 12) +
+                 MaskCell(t(f, kBookCost), "##,###.00", 14) +
+                 MaskCell(t(f, kCurPrice), "###.0000", 10) +
+                 MaskCell(t(f, kCurTotal), "###,###.00", 13) +
+                 MaskCell(t(f, kGainLoss), "##,###.00", 13) + MaskCell(t(f, kGainPct), "##.00", 9) +
+                 lineEnds(2);
+    }
+    const int all = kAllFundsRow;
+    screen += ScreenRule(0, 75) + std::string(CrLf) + "Total" +
+              MaskCell(t(all, kSharesHeld), "##,###.0000", 11) +
+              MaskCell(t(all, kBookCost), "$#,###,###.00", 14) + blanks(11) +
+              MaskCell(t(all, kCurTotal), "$#,###,###.00", 13) +
+              MaskCell(t(all, kGainLoss), "$###,###.00", 13) +
+              MaskCell(t(all, kGainPct), "##0.00", 8) + std::string(CrLf);
+    print += PrintRule(0, 78) + lineEnds(2) + "Total" +
+             MaskCell(t(all, kSharesHeld), "###,###.0000", 14) +
+             MaskCell(t(all, kBookCost), "$###,###.00", 14) + blanks(9) +
+             MaskCell(t(all, kCurTotal), "$###,###.00", 14) +
+             MaskCell(t(all, kGainLoss), "$###,###.00", 13) +
+             MaskCell(t(all, kGainPct), "##0.00", 9) + std::string(CrLf);
+
+    tk::Form& table = tk::app().show("Table");
+    table.control("NameHdr").caption = "Current Value of all Funds";
+    table.control("Header5").setText(kScreenHeadings);
+    table.control("TextBox").setText(screen);
+    s.PrintText(1) = print;
+    s.ReportText.redim(3);
+}

@@ -1,0 +1,22 @@
+// Current value form: the current price per share of every fund, then the summary of all
+// funds (shares held, book cost, value, gain, percent and weight) in the table window.
+#pragma once
+
+#include "shell/toolkit/forms.h"
+
+class CurrValue : public tk::Form {
+  public:
+    CurrValue();
+    void Form_Load() override;
+
+  private:
+    void InCurrVal_KeyPress(int i, int& key);
+    void InCurrVal_LostFocus(int i);
+    void CancButt_Click();
+    void CurValOK_Click();
+    void ClearSummary();
+    void SumRecords();
+    bool PriceMissing() const;
+    void ComputeSummary();
+    void ShowReport();
+};

@@ -1,0 +1,287 @@
+// Table window: the records of one fund or of all funds in pages of 50 with totals, the
+// average cost and a single fund's current value; also shows the current value report.
+#include "funds/vtexttbl.h"
+
+#include <optional>
+#include <string_view>
+
+#include "funds/vmodule.h"
+#include "shell/calcframe.h"
+#include "shell/entry.h"
+#include "shell/printjob.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+
+namespace {
+
+constexpr int kPageRecords = 50;
+constexpr int kDisplayCommand = 2;  // CallMode of the fund menu's Display command
+constexpr int kAskPrice = 3;        // CallMode while the price is asked
+constexpr int kNextPage = 8;        // CallMode after Next Page
+constexpr char kCurrentValueCaption[] = "&Current Value";
+// FundTotals columns of the running totals in row 31.
+constexpr int kSharesHeld = 0, kBookCost = 1, kNotSales = 2;
+
+const Currency kZero;
+const Currency kThousandth = Currency::fromRaw(10);  // 0.001
+
+std::string lineEnds(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += CrLf;
+    return out;
+}
+
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+const char kScreenHeadings[] =
+    " Trans-       Trade      Share      Number       Comm  Cash Div        Book\r\n"
+    " action        Date      Price      Shares       Fees     Total       Value\r\n";
+
+std::string printHeadings(const std::string& fundName) {
+    return blanks(25) + fundName + lineEnds(2) +
+           "Transaction   Trade      Share      Number        Comm  Cash Div          Book\r\n"
+           "Type           Date      Price      Shares        Fees     Total         Value\r\n" +
+           PrintRule(0, 78) + lineEnds(2);
+}
+
+std::string screenLine(const FundRecord& rec, const std::string& typeName) {
+    return " " + typeName + RightJustify(rec.tradeDate, 10) +
+           MaskCell(rec.sharePrice, "##,##0.0000", 11) + MaskCell(rec.shares, "##,##0.0000", 12) +
+           MaskCell(rec.fees, "##,##0.00", 11) + MaskCell(rec.cashDiv, "##,##0.00", 10) +
+           MaskCell(rec.bookValue, "#,###,##0.00", 12) + std::string(CrLf);
+}
+
+std::string printLine(const FundRecord& rec, const std::string& typeName) {
+    return typeName + RightJustify(rec.tradeDate, 11) + MaskCell(rec.sharePrice, "$#,##0.00", 11) +
+           MaskCell(rec.shares, "#,##0.000", 12) + MaskCell(rec.fees, "$#,##0.00", 12) +
+           MaskCell(rec.cashDiv, "$#,##0.00", 10) + MaskCell(rec.bookValue, "$###,##0.00", 14) +
+           std::string(CrLf);
+}
+
+// Average cost per share of the shown records: nothing for no shares or no cost.
+Currency averageCost(Currency shares, Currency cost) {
+    if (shares <= kThousandth || cost < kThousandth) return kZero;
+    return Currency::fromDouble(cost.toDouble() / shares.toDouble());
+}
+
+// The current value of the shown records at a typed price, in single precision.
+struct ValueAtPrice {
+    float price = 0;
+    float value = 0;
+    float gain = 0;
+    float percent = 0;
+};
+
+ValueAtPrice valueAtPrice(float price, Currency shares, Currency cost, Currency notSales) {
+    ValueAtPrice v;
+    v.price = price;
+    v.value = toSingle(checkedFinite(shares.toDouble() * price));
+    v.gain = toSingle((Currency::fromDouble(v.value) - cost).toDouble());
+    if (cost != kZero) {
+        // Also when every share is sold: a loss on a positive cost is a percent of that cost.
+        v.percent = toSingle(checkedDivide(v.gain, cost.toDouble()) * 100);
+    } else if (shares != kZero && v.gain == 0) {
+        // Shares held at a price that values them at nothing against no cost: no ratio.
+        throw Failure(FailureKind::DivisionByZero);
+    }
+    if (cost < kThousandth) {
+        v.percent = toSingle(checkedDivide(v.gain, notSales.toDouble()) * 100);
+        if (v.value == 0) v.price = 0;
+    }
+    return v;
+}
+
+std::string valueScreenBlock(const ValueAtPrice& v) {
+    return lineEnds(3) +
+           " Current Price               Value               Gain $           Gain %\r\n" +
+           ScreenRule(1, 71) + std::string(CrLf) + blanks(5) + MaskCell(v.price, "$#,###.0000", 9) +
+           blanks(8) + MaskCell(v.value, "$#,###,###.00", 12) + blanks(11) +
+           MaskCell(v.gain, "$###,###.00", 10) + blanks(11) + MaskCell(v.percent, "##0.00", 6) +
+           std::string(CrLf);
+}
+
+std::string valuePrintBlock(const ValueAtPrice& v) {
+    return lineEnds(3) +
+           "Current Price                   Value                Gain $             Gain %\r\n" +
+           PrintRule(0, 78) + std::string(CrLf) + blanks(6) + MaskCell(v.price, "$#,###.0000", 9) +
+           blanks(12) + MaskCell(v.value, "$#,###,###.00", 12) + blanks(12) +
+           MaskCell(v.gain, "$###,###.00", 10) + blanks(13) + MaskCell(v.percent, "##0.00", 6) +
+           std::string(CrLf);
+}
+
+}  // namespace
+
+TextTable::TextTable() : tk::Form("Table", "Display ", 0, 0, 25, 80) {
+    addLabel("NameHdr", 0, 0, 1, 78, "");
+    addTextBox("Header5", 1, 0, 2, 79, "", true).onKeyPress = [this](int& key) {
+        Box_KeyPress(key);
+    };
+    addTextBox("TextBox", 3, 0, 19, 78, "", true).onKeyPress = [this](int& key) {
+        Box_KeyPress(key);
+    };
+    addButton("ExitBut", 22, 2, 1, 17, "E&xit to Menu").onClick = [this] { ExitBut_Click(); };
+    addButton("DrwGraph", 22, 30, 1, 17, "&Graphs").onClick = [this] { DrwGraph_Click(); };
+    addButton("Continue", 22, 47, 1, 13, "&Next Page").onClick = [this] { Continue_Click(); };
+    addButton("Printr", 22, 61, 1, 14, "To &Printer").onClick = [this] { Printr_Click(); };
+}
+
+void TextTable::Form_Load() {
+    const SharedState& s = state();
+    if (s.CallMode == kDisplayCommand) control("DrwGraph").caption = kCurrentValueCaption;
+    if (s.FundChoice == kAllFundsRow) control("DrwGraph").visible = true;
+    control("Continue").visible = false;
+    if (s.CallMode == kDisplayCommand && s.FundChoice != 0) RecordDisplay();
+}
+
+void TextTable::RecordDisplay() {
+    SharedState& s = state();
+    control("DrwGraph").visible = false;
+    if (s.CallMode == kNextPage) {
+        s.PageStart = checkedInteger(s.PageStart + 1);
+        control("TextBox").setText("");
+    } else {
+        s.PageStart = 1;
+        for (int col : {kSharesHeld, kBookCost, kNotSales}) s.FundTotals(kAllFundsRow, col) = kZero;
+        s.AvgCost = kZero;
+    }
+    // Each page's print text holds that page alone.
+    s.PrintText(1).clear();
+    const std::string& fundName = s.FundNames(s.FundChoice, ColFundName);
+    control("NameHdr").caption = fundName;
+    control("Header5").setText(kScreenHeadings);
+    s.ReportText(1).clear();
+    s.PrintText(1) += printHeadings(fundName);
+
+    const bool allRecords = s.FundNames(s.FundChoice, ColFundNumText) == "31";
+    const Currency fund = Currency::fromInt(s.FundChoice);
+    std::string& screen = s.ReportText(1);
+    int shown = 0;
+    for (int r = s.PageStart; r <= s.RecCount; ++r) {
+        if (!allRecords && s.NumTable(r, ColFundNo) != fund) continue;
+        AppendRecord(r, screen);
+        if (++shown % kPageRecords == 0) {
+            ShowPageFull(screen, r);
+            return;
+        }
+    }
+    ShowTotals(screen);
+}
+
+void TextTable::AppendRecord(int r, std::string& screen) {
+    SharedState& s = state();
+    s.RecIndex = r;
+    TypeNameLookup();
+    const FundRecord rec = getRecord(r);
+    screen += screenLine(rec, s.TypeName);
+    s.PrintText(1) += printLine(rec, s.TypeName);
+    s.FundTotals(kAllFundsRow, kSharesHeld) += rec.shares;
+    s.FundTotals(kAllFundsRow, kBookCost) += rec.bookValue;
+    if (rec.typeCode != "S") s.FundTotals(kAllFundsRow, kNotSales) += rec.bookValue;
+}
+
+void TextTable::ShowPageFull(const std::string& screen, int lastRecord) {
+    SharedState& s = state();
+    control("Continue").visible = true;
+    control("TextBox").setText(screen + lineEnds(2) + " Display shows Pages of 50 records each." +
+                               lineEnds(2) + " To see next Page, press Next Page." + lineEnds(2) +
+                               " For printout, press To Printer and current Page will be printed." +
+                               std::string(CrLf));
+    s.ReportText(1).clear();
+    s.PageStart = lastRecord;
+}
+
+void TextTable::ShowTotals(std::string& screen) {
+    SharedState& s = state();
+    const Currency shares = s.FundTotals(kAllFundsRow, kSharesHeld);
+    const Currency cost = s.FundTotals(kAllFundsRow, kBookCost);
+    s.AvgCost = averageCost(shares, cost);
+
+    screen += ScreenRule(1, 74) + std::string(CrLf) + " Total:" + blanks(21) +
+              MaskCell(shares, "#,###,###.0000", 14) + blanks(19) +
+              MaskCell(cost, "$#,###,###.00", 14) + lineEnds(3) +
+              " Average Cost per Share   =" + MaskCell(s.AvgCost, "$##,###.0000", 10);
+    s.PrintText(1) += PrintRule(0, 78) + lineEnds(2) + "Total:" + blanks(24) +
+                      MaskCell(shares, "###,###.0000", 12) + blanks(23) +
+                      MaskCell(cost, "$###,###.00", 13) + lineEnds(3) +
+                      "Average Cost per Share   =" + MaskCell(s.AvgCost, "$##,###.0000", 12);
+
+    // The last page hides Next Page; the focus must not stay on a button no one can see.
+    if (control("Continue").hasFocus()) control("TextBox").setFocus();
+    control("Continue").visible = false;
+    control("TextBox").setText(screen);
+    if (s.FundChoice != kAllFundsRow) control("DrwGraph").visible = true;
+}
+
+void TextTable::CurrentValue() {
+    SharedState& s = state();
+    const int savedMode = s.CallMode;
+    s.CallMode = kAskPrice;
+    tk::app().showModal("InCurVal");
+    s.CallMode = savedMode;
+    if (s.ReplyText.empty()) return;
+    try {
+        const ValueAtPrice v = valueAtPrice(
+            toSingle(readNumber(s.ReplyText)), s.FundTotals(kAllFundsRow, kSharesHeld),
+            s.FundTotals(kAllFundsRow, kBookCost), s.FundTotals(kAllFundsRow, kNotSales));
+        const std::string screenBlock = valueScreenBlock(v);
+        const std::string printBlock = valuePrintBlock(v);
+        s.ReportText(1) += screenBlock;
+        s.PrintText(1) += printBlock;
+    } catch (const Failure&) {
+        tk::app().msgBox("Cannot Calculate", tk::MbOk, "Error");
+        return;
+    }
+    control("TextBox").setText(s.ReportText(1));
+    control("TextBox").setFocus();
+}
+
+void TextTable::Box_KeyPress(int& key) {
+    key = 0;
+    tk::app().beep();
+}
+
+void TextTable::DrwGraph_Click() {
+    if (control("DrwGraph").caption == kCurrentValueCaption) {
+        CurrentValue();
+        return;
+    }
+    state().GraphKind = 0;  // the funds' gains of the summary
+    ShowScreen("Fundgraph");
+}
+
+void TextTable::Continue_Click() {
+    state().CallMode = kNextPage;
+    RecordDisplay();
+}
+
+void TextTable::Printr_Click() {
+    SharedState& s = state();
+    const auto header = [&s] {
+        if (s.CallMode == kNextPage) return true;  // the header of the first page again
+        const std::optional<std::string> typed = AskPrintoutHeader();
+        if (!typed) return false;
+        s.PrintText(0) = *typed;
+        return true;
+    };
+    const auto body = [&s](PrintComposer& out) {
+        out.blank();
+        out.text(s.PrintText(0));
+        out.text(s.PrintText(1));
+    };
+    if (RunPrintJob(header, body)) s.CallMode = 0;
+}
+
+void TextTable::ExitBut_Click() {
+    SharedState& s = state();
+    s.CallMode = 0;
+    control("DrwGraph").visible = true;
+    s.ReportText.redim(3);
+    s.PrintText.redim(3);
+    s.PageStart = 0;
+    s.FundChoice = 0;
+    // The window only ever opens over the fund menu, which comes back in front.
+    if (tk::app().isLoaded("FundMenu")) tk::app().show("FundMenu");
+    unload();
+}

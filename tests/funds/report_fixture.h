@@ -1,0 +1,96 @@
+// The real program opened at the fund menu, with a small store typed in by the test, for the
+// record display and the current value report.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/forms.h"
+#include "calculators/growth_test_support.h"
+#include "fund_fixture.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/dates.h"
+#include "shell/toolkit/session.h"
+
+namespace fundtest {
+
+class FundReports : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedOrder_ = tk::dateOrder();
+        tk::setDateOrder(tk::DateOrder::MonthDayYear);
+        session_ = std::make_unique<tk::Session>(registerAllForms, "Menu");
+        session_->click("Manager");
+        ASSERT_TRUE(session_->app().isLoaded("FundMenu"));
+    }
+    void TearDown() override {
+        session_.reset();
+        tk::setDateOrder(savedOrder_);
+        resetState();
+    }
+    tk::Session& s() { return *session_; }
+
+    // The fund menu's Display command, choosing list item `item` (0 is the first fund) or,
+    // with -1, All Records.
+    void display(int item) {
+        if (item < 0) {
+            s().queueClick("FunChose", "AllRec");
+        } else {
+            for (int i = 0; i < item; ++i) s().queueKey(tk::KeyDown);
+            s().queueKey(tk::KeyEnter);
+        }
+        s().click("Display");
+        ASSERT_TRUE(s().app().isLoaded("Table"));
+    }
+    // The fund menu's Compute Current Value command.
+    void openCurrentValue() {
+        s().click("CompCurr");
+        ASSERT_TRUE(s().app().isLoaded("CurrValue"));
+    }
+
+    std::string tableText() { return s().control("Table", "TextBox", -1).text(); }
+    std::vector<std::string> tableLines() { return splitLines(tableText()); }
+    std::string nameHeader() { return s().control("Table", "NameHdr", -1).caption; }
+    std::string headings() { return s().control("Table", "Header5", -1).text(); }
+    bool visible(std::string_view control) { return s().control("Table", control, -1).visible; }
+
+    // Prints the table window's page: Yes to the question, then `header` typed into the
+    // header dialog when it is asked for (empty: not asked). The document's lines, or none.
+    std::vector<std::string> printPage(const std::string& header) {
+        const std::size_t before = s().printed().size();
+        s().queueKeys("y");
+        if (!header.empty()) {
+            s().queueKeys(header);
+            s().queueClick("NamInput", "Acept");
+        }
+        s().click("Printr");
+        if (s().printed().size() != before + 1) return {};
+        return splitLines(s().printed().back());
+    }
+
+    // The table window's Current Value command answered with a typed price, and the message
+    // it shows with OK when one is expected.
+    void currentValueAt(const std::string& price, bool answerMessage = false) {
+        s().queueKeys(price);
+        s().queueClick("InCurVal", "Accept");
+        if (answerMessage) s().queueKey(tk::KeyEnter);
+        s().click("DrwGraph");
+    }
+
+  private:
+    std::unique_ptr<tk::Session> session_;
+    tk::DateOrder savedOrder_ = tk::DateOrder::MonthDayYear;
+};
+
+// Lines of `lines` that hold `text`.
+inline int countHolding(const std::vector<std::string>& lines, std::string_view text) {
+    int n = 0;
+    for (const std::string& line : lines) n += line.find(text) != std::string::npos;
+    return n;
+}
+
+}  // namespace fundtest

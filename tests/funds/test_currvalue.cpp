@@ -1,0 +1,305 @@
+// The current value form and report: price boxes and their keys, kept prices, the missing
+// price check, the summary with its percents and weights, its printout and its graph.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "report_fixture.h"
+
+namespace {
+
+using fundtest::addFund;
+using fundtest::addRecord;
+using Lines = std::vector<std::string>;
+
+class CurrentValueReport : public fundtest::FundReports {
+  protected:
+    // Types a price into box i; the box is left (and the price kept) by the next click.
+    void typePrice(int i, const std::string& price) {
+        s().click("InCurrVal", i);
+        s().type(price);
+    }
+    void calculate(const std::vector<std::pair<int, std::string>>& prices) {
+        openCurrentValue();
+        for (const auto& [box, price] : prices) typePrice(box, price);
+        s().click("CurValOK");
+    }
+    std::string box(int i) { return s().control("CurrValue", "InCurrVal", i).text(); }
+    // A fresh store for the next case, as the fund menu makes it.
+    void newStore() {
+        state().RecCount = 0;
+        state().ItemCount = 0;
+        CreateFundStore();
+    }
+    // Alpha was bought for 1,000.00 and is priced at 12.50; Beta was bought and sold again.
+    void alphaAndBeta() {
+        const int alpha = addFund("Alpha");
+        const int beta = addFund("Beta");
+        addRecord(alpha, "B", "01/02/2001", 10, 100);
+        addRecord(beta, "B", "01/03/2001", 8, 50);
+        addRecord(beta, "S", "01/04/2001", 9, 50);
+    }
+};
+
+TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
+    alphaAndBeta();
+    calculate({{0, "12.5"}});
+    ASSERT_FALSE(s().app().isLoaded("CurrValue"));
+    EXPECT_EQ(state().FundChoice, 31);
+    EXPECT_EQ(nameHeader(), "Current Value of all Funds");
+    EXPECT_EQ(headings(),
+              "Name of    Number         Book     Current     Current        Gain/   Gain/\r\n"
+              "   Fund    Shares         Cost       Price       Total       Loss $  Loss %");
+    const Lines screen = {
+        "Alpha (100%)",
+        blanks(8) + "100.0000" + blanks(6) + "1,000.00" + blanks(5) + "12.5000" + blanks(4) +
+            "1,250.00" + blanks(7) + "250.00" + blanks(3) + "25.00",
+        "",
+        // Every share sold: no price needed, the percent is over the purchases.
+        "Beta (0%)",
+        blanks(11) + ".0000" + blanks(8) + "-50.00" + blanks(7) + ".0000" + blanks(9) + ".00" +
+            blanks(8) + "50.00" + blanks(3) + "12.50",
+        "",
+        screenRule(0, 75),
+        "Total" + blanks(3) + "100.0000" + blanks(7) + "$950.00" + blanks(11) + blanks(4) +
+            "$1,250.00" + blanks(6) + "$300.00" + blanks(3) + "31.58",
+    };
+    EXPECT_EQ(tableLines(), screen);
+    EXPECT_FALSE(visible("Continue"));
+    EXPECT_TRUE(visible("DrwGraph"));
+    EXPECT_EQ(s().control("Table", "DrwGraph", -1).caption, "&Graphs");
+    EXPECT_EQ(state().ReportText(1), "");
+
+    const Lines paper = {
+        "",
+        "Our Funds",
+        "",
+        "",
+        blanks(28) + "Current Value of all Funds.",
+        "",
+        "",
+        "Name of      Number          Book   Current      Current        Gain/    Gain/",
+        "   Fund      Shares          Cost     Price        Total       Loss $   Loss %",
+        dashes(78),
+        "",
+        "Alpha (100%)",
+        "",
+        blanks(7) + blanks(5) + "100.000" + blanks(6) + "1,000.00" + blanks(3) + "12.5000" +
+            blanks(5) + "1,250.00" + blanks(7) + "250.00" + blanks(4) + "25.00",
+        "",
+        "Beta (0%)",
+        "",
+        blanks(7) + blanks(8) + ".000" + blanks(8) + "-50.00" + blanks(5) + ".0000" + blanks(10) +
+            ".00" + blanks(8) + "50.00" + blanks(4) + "12.50",
+        "",
+        dashes(78),
+        "",
+        "Total" + blanks(6) + "100.0000" + blanks(7) + "$950.00" + blanks(9) + blanks(5) +
+            "$1,250.00" + blanks(6) + "$300.00" + blanks(4) + "31.58",
+        "",
+        "\f",
+    };
+    EXPECT_EQ(printPage("Our Funds"), paper);
+}
+
+TEST_F(CurrentValueReport, EachFundsWeightInTheWhole) {
+    struct Case {
+        const char* what;
+        RecordEntryValues first;
+        RecordEntryValues second;
+        const char* firstTitle;
+        const char* secondTitle;
+    };
+    // Both funds are priced at 10.00 a share.
+    const Case cases[] = {
+        {"300 and 100",
+         {"B", "02/02/2002", money(10), money(30), {}, {}},
+         {"B", "02/03/2002", money(10), money(10), {}, {}},
+         "A (75%)",
+         "B (25%)"},
+        {"100 and 200",
+         {"B", "02/02/2002", money(10), money(10), {}, {}},
+         {"B", "02/03/2002", money(10), money(20), {}, {}},
+         "A (33.33%)",
+         "B (66.66%)"},
+        // Shares held below 0 cancel the whole value: there is nothing to divide by.
+        {"100 and -100",
+         {"B", "02/02/2002", money(10), money(10), {}, {}},
+         {"U", "02/03/2002", money(1), money(10), {}, {}},
+         "A (0%)",
+         "B (0%)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        newStore();
+        putRecord(++state().RecCount, makeRecord(addFund("A"), c.first));
+        putRecord(++state().RecCount, makeRecord(addFund("B"), c.second));
+        calculate({{0, "10"}, {1, "10"}});
+        ASSERT_TRUE(s().app().isLoaded("Table"));
+        const Lines lines = tableLines();
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[0], c.firstTitle);
+        EXPECT_EQ(lines[3], c.secondTitle);
+        s().click("ExitBut");
+    }
+}
+
+TEST_F(CurrentValueReport, PercentsOverCostOverPurchasesOrAHundred) {
+    struct Case {
+        const char* fund;
+        RecordEntryValues record;
+        const char* percent;  // the last column of the fund's figures
+    };
+    const Case cases[] = {
+        // 29.00 gained on 49.00 received: no purchases to take the percent over
+        {"Only sales", {"S", "03/01/2003", money(5), money(10), money(1), {}}, "  -59.18"},
+        // no cost at all
+        {"Shares as dividend", {"D", "03/01/2003", money(5), money(10), {}, {}}, "  100.00"},
+        {"Cash dividend", {"C", "03/01/2003", {}, {}, {}, money(30)}, " -100.00"},
+    };
+    for (const Case& c : cases)
+        putRecord(++state().RecCount, makeRecord(addFund(c.fund), c.record));
+    calculate({{0, "2"}, {1, "5"}});
+    const Lines lines = tableLines();
+    ASSERT_EQ(lines.size(), 11u);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(cases[k].fund);
+        EXPECT_EQ(lines[3 * k + 1].substr(67), cases[k].percent);
+    }
+    // More received than paid in total: the 109.00 gained is taken over the 30.00 of
+    // dividends, the only book value that is not a sale.
+    EXPECT_EQ(lines[10].substr(67), " -363.33");
+    s().click("ExitBut");
+
+    // A total cost of 0 never shows 100 percent, unlike the fund.
+    newStore();
+    putRecord(++state().RecCount, makeRecord(addFund("Dividends"), cases[1].record));
+    calculate({{0, "5"}});
+    const Lines zero = tableLines();
+    ASSERT_EQ(zero.size(), 5u);
+    EXPECT_EQ(zero[1].substr(67), "  100.00");
+    EXPECT_EQ(zero[4].substr(67), "    0.00");
+}
+
+TEST_F(CurrentValueReport, TypedPricesAreKeptUnlessTheFirstFundHasNone) {
+    alphaAndBeta();
+    calculate({{0, "12.5"}, {1, "7"}});
+    s().click("ExitBut");
+    openCurrentValue();
+    EXPECT_EQ(s().control("CurrValue", "CFund", 0).caption, "Alpha");
+    EXPECT_EQ(box(0), "   12.5000");
+    EXPECT_EQ(box(1), "    7.0000");
+    EXPECT_FALSE(s().control("CurrValue", "InCurrVal", 2).visible);
+
+    // Backspace as the first key empties the box; leaving it keeps a price of 0.
+    s().click("InCurrVal", 0);
+    s().key(tk::KeyBackspace);
+    EXPECT_EQ(box(0), "");
+    s().click("CancButt");
+    EXPECT_EQ(state().FundTotals(1, 2), Currency());
+    EXPECT_EQ(state().FundTotals(2, 2), money(7));
+    EXPECT_EQ(s().app().topForm()->name(), "FundMenu");
+
+    openCurrentValue();
+    EXPECT_EQ(box(0), "");
+    EXPECT_EQ(box(1), "") << "every price is forgotten with the first fund's";
+}
+
+TEST_F(CurrentValueReport, EnterMovesOnAndTheFirstKeyReplacesThePrice) {
+    for (const char* name : {"One", "Two", "Three"})
+        addRecord(addFund(name), "B", "04/04/2004", 1, 1);
+    openCurrentValue();
+    s().click("InCurrVal", 0);
+    for (int i = 0; i < 3; ++i) {
+        s().type(std::to_string(5 + i));
+        s().enter();
+    }
+    EXPECT_TRUE(s().control("CurrValue", "CurValOK", -1).hasFocus());
+    EXPECT_EQ(box(0), "    5.0000");
+    EXPECT_EQ(box(2), "    7.0000");
+
+    const int beeps = s().beeps();
+    s().click("InCurrVal", 0);
+    s().type("x");
+    EXPECT_EQ(s().beeps(), beeps + 1);
+    EXPECT_EQ(box(0), "") << "a refused first key still empties the box";
+    s().click("InCurrVal", 1);
+    EXPECT_EQ(box(0), "     .0000");
+    s().type("8.25");
+    EXPECT_EQ(box(1), "8.25");
+    s().tab();
+    EXPECT_EQ(box(1), "    8.2500");
+    EXPECT_EQ(state().FundTotals(2, 2), money(8.25));
+    EXPECT_EQ(state().FundTotals(3, 2), money(7));
+}
+
+TEST_F(CurrentValueReport, AMissingPriceIsRefusedAndTheNextCalculateStartsAfresh) {
+    addRecord(addFund("Priced"), "B", "05/05/2005", 10, 10);
+    addRecord(addFund("Unpriced"), "B", "05/05/2005", 10, 10);
+    openCurrentValue();
+    typePrice(0, "10");
+    s().queueKey(tk::KeyEnter);
+    s().click("CurValOK");
+    ASSERT_FALSE(s().messages().empty());
+    EXPECT_EQ(s().lastMessage().text, "Check missing entry");
+    EXPECT_EQ(s().lastMessage().title, "Entry Error");
+    EXPECT_EQ(s().lastMessage().kind, 0);
+    EXPECT_FALSE(s().app().isLoaded("Table"));
+    EXPECT_TRUE(s().control("CurrValue", "InCurrVal", 0).hasFocus());
+    EXPECT_EQ(state().FundTotals(1, 0), Currency());
+    EXPECT_EQ(state().FundTotals(1, 2), money(10));
+
+    typePrice(1, "20");
+    s().click("CurValOK");
+    ASSERT_TRUE(s().app().isLoaded("Table"));
+    EXPECT_EQ(state().FundTotals(1, 0), money(10)) << "shares summed once";
+    EXPECT_EQ(state().FundTotals(31, 3), money(300));
+}
+
+TEST_F(CurrentValueReport, GraphOfTheGainsAndBackToTheFundMenu) {
+    alphaAndBeta();
+    calculate({{0, "12.5"}});
+    s().click("DrwGraph");
+    ASSERT_TRUE(s().app().isLoaded("Fundgraph"));
+    EXPECT_EQ(s().app().form("Fundgraph").caption, "Fund Profit Trend Indicator");
+    EXPECT_TRUE(s().messages().empty()) << "the gains hold a positive value";
+    s().click("Command2");
+    s().click("ExitBut");
+    EXPECT_EQ(s().app().topForm()->name(), "FundMenu");
+    EXPECT_FALSE(s().app().isLoaded("Table"));
+    EXPECT_EQ(state().PrintText(1), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CurrentValueReport, AValueBeyondTheNumberRangeLeavesTheFormToTryAgain) {
+    addRecord(addFund("Large"), "B", "06/06/2006", 1, 10000);
+    openCurrentValue();
+    // Beyond any amount: refused on leaving the box, the price stays as it was.
+    typePrice(0, "123456789012345678901");
+    s().tab();
+    EXPECT_EQ(box(0), "     .0000");
+    EXPECT_EQ(state().FundTotals(1, 2), Currency());
+
+    // 10,000 shares at 99,999,999,999.00 are worth more than an amount can hold.
+    typePrice(0, "99999999999");
+    s().queueKey(tk::KeyEnter);
+    s().click("CurValOK");
+    ASSERT_FALSE(s().messages().empty());
+    EXPECT_EQ(s().lastMessage().text, "Overflow");
+    EXPECT_EQ(s().lastMessage().title, "Error");
+    EXPECT_TRUE(s().app().isLoaded("CurrValue"));
+    EXPECT_FALSE(s().app().isLoaded("Table"));
+    EXPECT_EQ(state().FundTotals(1, 0), Currency());
+
+    typePrice(0, "2");
+    s().click("CurValOK");
+    ASSERT_TRUE(s().app().isLoaded("Table"));
+    EXPECT_EQ(state().FundTotals(31, 3), money(20000)) << "shares summed once";
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+// The table window's record display: lines and headings, pages of 50 with running totals,
+// the average cost, a fund's current value, printing a page and leaving the window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report_fixture.h"
+
+namespace {
+
+using fundtest::addFund;
+using fundtest::addRecord;
+using fundtest::FundReports;
+using Lines = std::vector<std::string>;
+
+const std::string kScreenHeading1 =
+    " Trans-       Trade      Share      Number       Comm  Cash Div        Book";
+const std::string kScreenHeading2 =
+    " action        Date      Price      Shares       Fees     Total       Value";
+const std::string kPrintHeading1 =
+    "Transaction   Trade      Share      Number        Comm  Cash Div          Book";
+const std::string kPrintHeading2 =
+    "Type           Date      Price      Shares        Fees     Total         Value";
+// The last record's line end and two more leave two empty lines above the advice.
+const std::string kAdvice[] = {"",
+                               "",
+                               " Display shows Pages of 50 records each.",
+                               "",
+                               " To see next Page, press Next Page.",
+                               "",
+                               " For printout, press To Printer and current Page will be printed."};
+
+// The print text's opening for a fund, after the blank line and the header.
+Lines printOpening(const std::string& header, const std::string& fund) {
+    return {"",         header, "", "", blanks(25) + fund, "", kPrintHeading1, kPrintHeading2,
+            dashes(78), ""};
+}
+
+Lines joined(Lines first, const Lines& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+class TableWindow : public FundReports {
+  protected:
+    // Alpha holds a purchase, a sale and a cash dividend; Beta's purchase lies between them.
+    void alphaAndBeta() {
+        const int alpha = addFund("Alpha Growth");
+        const int beta = addFund("Beta");
+        addRecord(alpha, "B", "01/15/1995", 10, 100, 25);
+        addRecord(beta, "B", "03/01/1995", 5, 10);
+        addRecord(alpha, "S", "06/30/1995", 12.5, 40, 10);
+        addRecord(alpha, "C", "12/31/1995", 0, 0, 0, 30);
+    }
+};
+
+TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
+    alphaAndBeta();
+    display(0);
+    EXPECT_EQ(state().CallMode, 2);
+    EXPECT_EQ(nameHeader(), "Alpha Growth");
+    EXPECT_EQ(headings(), kScreenHeading1 + "\r\n" + kScreenHeading2 + "\r\n");
+    const Lines screen = {
+        " Bought  01/15/1995    10.0000    100.0000      25.00      0.00    1,025.00",
+        " Sold    06/30/1995    12.5000    -40.0000      10.00      0.00     -490.00",
+        " Cash Div12/31/1995     0.0000      0.0000       0.00     30.00      -30.00",
+        screenRule(1, 74),
+        " Total:" + blanks(21) + blanks(7) + "60.0000" + blanks(19) + blanks(7) + "$505.00",
+        "",
+        "",
+        " Average Cost per Share   =   $8.4167",
+    };
+    EXPECT_EQ(tableLines(), screen);
+    EXPECT_EQ(state().AvgCost, money(8.4167));
+    EXPECT_TRUE(visible("DrwGraph"));
+    EXPECT_EQ(s().control("Table", "DrwGraph", -1).caption, "&Current Value");
+    EXPECT_FALSE(visible("Continue"));
+
+    const Lines paper = joined(
+        printOpening("My Header", "Alpha Growth"),
+        {
+            "Bought   01/15/1995     $10.00     100.000      $25.00     $0.00     $1,025.00",
+            "Sold     06/30/1995     $12.50     -40.000      $10.00     $0.00      -$490.00",
+            "Cash Div 12/31/1995      $0.00       0.000       $0.00    $30.00       -$30.00",
+            dashes(78),
+            "",
+            "Total:" + blanks(24) + blanks(5) + "60.0000" + blanks(23) + blanks(6) + "$505.00",
+            "",
+            "",
+            "Average Cost per Share   =     $8.4167",
+            "\f",
+        });
+    EXPECT_EQ(printPage("My Header"), paper);
+    EXPECT_EQ(state().CallMode, 0);
+}
+
+TEST_F(TableWindow, FiftyRecordsFillAPageAndNextPageShowsOnlyTheTotals) {
+    const int fund = addFund("Steady");
+    const int other = addFund("Other");
+    for (int i = 1; i <= 50; ++i) {
+        addRecord(fund, "B", "02/01/1996", 1, 1);
+        if (i % 10 == 0) addRecord(other, "B", "02/01/1996", 7, 7);
+    }
+    display(0);
+    Lines page = tableLines();
+    ASSERT_EQ(page.size(), 57u);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(page[i].substr(0, 9), " Bought  ") << i;
+    EXPECT_EQ(Lines(page.begin() + 50, page.end()), Lines(std::begin(kAdvice), std::end(kAdvice)));
+    EXPECT_TRUE(visible("Continue"));
+    EXPECT_FALSE(visible("DrwGraph"));
+
+    // The first page prints without totals, under the header typed for it.
+    const Lines first = printPage("Steady Page");
+    ASSERT_EQ(first.size(), 10u + 50u + 2u);
+    EXPECT_EQ(Lines(first.begin(), first.begin() + 10), printOpening("Steady Page", "Steady"));
+    EXPECT_EQ(first[59],
+              "Bought   02/01/1996      $1.00       1.000       $0.00     $0.00         $1.00");
+
+    s().click("Continue");
+    EXPECT_EQ(state().CallMode, 8);
+    const Lines totals = {
+        screenRule(1, 74),
+        " Total:" + blanks(21) + blanks(7) + "50.0000" + blanks(19) + blanks(8) + "$50.00",
+        "",
+        "",
+        " Average Cost per Share   =   $1.0000",
+    };
+    EXPECT_EQ(tableLines(), totals);
+    EXPECT_FALSE(visible("Continue"));
+    EXPECT_TRUE(visible("DrwGraph"));
+
+    // After Next Page the header is not asked again: the first page's is printed.
+    const Lines second = printPage("");
+    EXPECT_EQ(second, joined(printOpening("Steady Page", "Steady"),
+                             {dashes(78), "",
+                              "Total:" + blanks(24) + blanks(5) + "50.0000" + blanks(23) +
+                                  blanks(7) + "$50.00",
+                              "", "", "Average Cost per Share   =     $1.0000", "\f"}));
+}
+
+TEST_F(TableWindow, AllRecordsInPagesOf50_50And20WithTotalsOverAll) {
+    for (const char* name : {"One", "Two", "Three"}) addFund(name);
+    for (int i = 1; i <= 120; ++i) addRecord(i % 3 + 1, "B", "03/03/1997", 2, i);
+    display(-1);
+    EXPECT_EQ(nameHeader(), "All Records");
+
+    struct Page {
+        int records;
+        std::string firstShares;
+    };
+    const Page pages[] = {{50, "      1.0000"}, {50, "     51.0000"}, {20, "    101.0000"}};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.firstShares);
+        const Lines lines = tableLines();
+        EXPECT_EQ(fundtest::countHolding(lines, " Bought  "), page.records);
+        ASSERT_FALSE(lines.empty());
+        // A page starts with the record after the last one of the page before.
+        EXPECT_EQ(lines[0].substr(30, 12), page.firstShares);
+        if (page.records == 50) {
+            EXPECT_TRUE(visible("Continue"));
+            s().click("Continue");
+        }
+    }
+    const Lines last = tableLines();
+    ASSERT_EQ(last.size(), 25u);
+    // 1 + 2 + ... + 120 shares at 2.00 each
+    EXPECT_EQ(last[21], " Total:" + blanks(21) + blanks(4) + "7,260.0000" + blanks(19) + blanks(4) +
+                            "$14,520.00");
+    EXPECT_EQ(last[24], " Average Cost per Share   =   $2.0000");
+    EXPECT_FALSE(visible("Continue"));
+    EXPECT_FALSE(visible("DrwGraph")) << "no current value over several funds";
+}
+
+TEST_F(TableWindow, AverageCostOnlyForSharesHeldAtAPositiveCost) {
+    struct Case {
+        const char* fund;
+        std::vector<RecordEntryValues> records;
+        const char* average;
+    };
+    const Case cases[] = {
+        {"Only sales",
+         {{"S", "04/01/1998", money(5), money(10), money(1), {}},
+          {"S", "04/02/1998", money(4), money(5), {}, {}}},
+         "    $.0000"},
+        {"Sold above cost",
+         {{"B", "04/01/1998", money(1), money(10), {}, {}},
+          {"S", "04/02/1998", money(10), money(5), {}, {}}},
+         "    $.0000"},
+        {"All sold",
+         {{"B", "04/01/1998", money(10), money(10), {}, {}},
+          {"S", "04/02/1998", money(8), money(10), {}, {}}},
+         "    $.0000"},
+        {"Held", {{"B", "04/01/1998", money(10), money(3), money(1), {}}}, "  $10.3333"},
+    };
+    for (const Case& c : cases) addFund(c.fund);
+    for (int k = 1; k <= 4; ++k)
+        for (const auto& entry : cases[k - 1].records) {
+            const int r = ++state().RecCount;
+            putRecord(r, makeRecord(k, entry));
+        }
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(cases[k - 1].fund);
+        display(k - 1);
+        EXPECT_EQ(tableLines().back(),
+                  std::string(" Average Cost per Share   =") + cases[k - 1].average);
+        s().click("ExitBut");
+    }
+    // The sales alone: 15 shares out for 69.00 in.
+    display(0);
+    EXPECT_EQ(tableLines()[3],
+              " Total:" + blanks(21) + blanks(6) + "-15.0000" + blanks(19) + blanks(7) + "-$69.00");
+}
+
+TEST_F(TableWindow, CurrentValueOfTheFundIsAppendedEachTimeItIsAsked) {
+    const int fund = addFund("Income Fund");
+    addRecord(fund, "B", "05/05/1999", 10, 100);
+    display(0);
+    const std::string page = tableText();
+
+    // Cancelled: nothing is appended.
+    s().queueClick("InCurVal", "NoAccept");
+    s().click("DrwGraph");
+    EXPECT_EQ(tableText(), page);
+
+    // Bought for 1,000.00, worth 1,250.00 at 12.50.
+    const std::string valueLine = blanks(5) + " $12.5000" + blanks(8) + "   $1,250.00" +
+                                  blanks(11) + "   $250.00" + blanks(11) + " 25.00";
+    const std::string block =
+        "\r\n\r\n\r\n"
+        " Current Price               Value               Gain $           "
+        "Gain %\r\n" +
+        screenRule(1, 71) + "\r\n" + valueLine + "\r\n";
+    currentValueAt("12.5");
+    EXPECT_EQ(tableText(), page + block);
+    EXPECT_EQ(state().CallMode, 2) << "restored after the price was asked";
+    EXPECT_TRUE(s().control("Table", "TextBox", -1).hasFocus());
+    currentValueAt("12.5");
+    EXPECT_EQ(tableText(), page + block + block);
+
+    const Lines paper = printPage("Value");
+    const std::string printed = blanks(6) + " $12.5000" + blanks(12) + "   $1,250.00" + blanks(12) +
+                                "   $250.00" + blanks(13) + " 25.00";
+    EXPECT_EQ(fundtest::countHolding(paper, "Current Price                   Value"), 2);
+    EXPECT_EQ(fundtest::countHolding(paper, printed), 2);
+    EXPECT_EQ(paper.end()[-3], printed);
+}
+
+TEST_F(TableWindow, CurrentValuePercentsAndWhatCannotBeCalculated) {
+    const int sales = addFund("Sales only");
+    addRecord(sales, "S", "06/01/2000", 5, 10, 1);
+    const int sold = addFund("Sold at a loss");
+    addRecord(sold, "B", "06/01/2000", 10, 10);
+    addRecord(sold, "S", "06/02/2000", 8, 10);
+
+    // Sales alone leave no book value of purchases to take a percent over.
+    display(0);
+    const std::string page = tableText();
+    currentValueAt("3", true);
+    EXPECT_EQ(tableText(), page);
+    ASSERT_FALSE(s().messages().empty());
+    EXPECT_EQ(s().lastMessage().text, "Cannot Calculate");
+    EXPECT_EQ(s().lastMessage().title, "Error");
+    EXPECT_EQ(s().lastMessage().kind, 0);
+    s().click("ExitBut");
+
+    // Every share sold for 20.00 less than was paid: all of the cost is lost.
+    display(1);
+    currentValueAt("9");
+    EXPECT_EQ(tableLines().back(), blanks(5) + "  $9.0000" + blanks(8) + "        $.00" +
+                                       blanks(11) + "   -$20.00" + blanks(11) + "-100.0");
+}
+
+TEST_F(TableWindow, PrintingStopsAtNoACancelledHeaderOrAFailingPrinter) {
+    alphaAndBeta();
+    display(0);
+
+    s().queueKeys("n");
+    s().click("Printr");
+    s().queueKeys("y");
+    s().queueClick("NamInput", "NAcept");
+    s().click("Printr");
+    EXPECT_TRUE(s().printed().empty());
+    EXPECT_EQ(state().CallMode, 2);
+
+    s().printer().failing = true;
+    s().queueKeys("y");
+    s().queueKeys("Header");
+    s().queueClick("NamInput", "Acept");
+    s().queueKey(tk::KeyEnter);  // the printer's message
+    s().click("Printr");
+    EXPECT_TRUE(s().printed().empty());
+    EXPECT_EQ(s().lastMessage().text, "Printer not ready");
+    EXPECT_EQ(state().CallMode, 2);
+}
+
+TEST_F(TableWindow, BoxesTakeNoTypingAndExitGoesBackToTheFundMenu) {
+    alphaAndBeta();
+    display(0);
+    const std::string page = tableText();
+    const int beeps = s().beeps();
+    s().click("TextBox");
+    s().type("x");
+    s().click("Header5");
+    s().type("7");
+    EXPECT_EQ(s().beeps(), beeps + 2);
+    EXPECT_EQ(tableText(), page);
+    EXPECT_EQ(headings(), kScreenHeading1 + "\r\n" + kScreenHeading2 + "\r\n");
+
+    s().click("ExitBut");
+    EXPECT_FALSE(s().app().isLoaded("Table"));
+    EXPECT_EQ(s().app().topForm()->name(), "FundMenu");
+    const SharedState& st = state();
+    EXPECT_EQ(st.CallMode, 0);
+    EXPECT_EQ(st.FundChoice, 0);
+    EXPECT_EQ(st.PageStart, 0);
+    EXPECT_EQ(st.PrintText(1), "");
+    EXPECT_EQ(st.ReportText(1), "");
+
+    // The next opening starts again from its load and its first page.
+    display(1);
+    EXPECT_EQ(nameHeader(), "Beta");
+    EXPECT_EQ(tableLines()[0],
+              " Bought  03/01/1995     5.0000     10.0000       0.00      0.00       50.00");
+}
+
+}  // namespace
