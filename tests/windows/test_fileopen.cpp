@@ -1,0 +1,335 @@
+// The file chooser: its start, the name check, the returned directory and name, Cancel, typed
+// directories and patterns, and picks from its lists.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/forms.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+#include "shell/toolkit/session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+// A form that uses the chooser exactly as the file screens do, modal.
+class Caller : public tk::Form {
+  public:
+    Caller() : tk::Form("Caller", "Caller", 0, 0, 25, 80) {
+        addButton("LoadBtn", 0, 0, 1, 10, "&Load").onClick = [] {
+            SharedState& s = state();
+            s.CallMode = 1;
+            s.DialogTitle = "Load a File";
+            tk::app().load("FileOpen").control("CurFilNam").caption = "DTASAMPL.TVS";
+            tk::app().showModal("FileOpen");
+            s.ReplyText = s.CallMode == 6 ? "cancelled" : s.DirChosen + s.FileChosen;
+            s.CallMode = 0;
+        };
+    }
+};
+
+class FileChooser : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/thrivane-fileopen-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        root_ = fs::canonical(pattern);
+        previous_ = fs::current_path();
+        fs::current_path(root_);
+        fs::create_directory(root_ / "sub");
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(root_);
+    }
+
+    void touch(const fs::path& relative) { std::ofstream(root_ / relative) << "x"; }
+    std::string dirOf(const std::string& relative = "") const {
+        return (relative.empty() ? root_ : root_ / relative).string() + "/";
+    }
+
+    // The caller's steps, shown modeless so that the test acts on the open dialog.
+    void open(tk::Session& s, int callMode, const char* title = "Load a File") {
+        state().CallMode = callMode;
+        state().DialogTitle = title;
+        s.app().load("FileOpen").control("CurFilNam").caption = "OLD.TVS";
+        s.app().show("FileOpen");
+    }
+
+    // Replaces the name box's text by typing, as a person does.
+    static void typeName(tk::Session& s, const std::string& name) {
+        s.click("TxtOpenFile");
+        s.key(tk::KeyEnd);
+        const auto length = s.control("TxtOpenFile").text().size();
+        for (std::size_t i = 0; i < length; ++i) s.key(tk::KeyBackspace);
+        s.type(name);
+    }
+
+    // The directory list's entry for a path.
+    static int entryOf(const tk::Control& dirs, const fs::path& path) {
+        const auto at = std::find(dirs.itemPaths.begin(), dirs.itemPaths.end(), path.string());
+        return at == dirs.itemPaths.end() ? -1 : static_cast<int>(at - dirs.itemPaths.begin());
+    }
+
+    static bool isOpen(tk::Session& s) { return s.app().isLoaded("FileOpen"); }
+
+    fs::path root_, previous_;
+};
+
+TEST_F(FileChooser, StartsInTheCurrentDirectoryWithThePatternOfTheFileKind) {
+    touch("a.tvs");
+    touch("b.TVN");
+    touch("c.txt");
+    struct Case {
+        int callMode;
+        const char* pattern;
+        Names files;
+    };
+    for (const Case& c : {Case{1, "*.TVS", {"a.tvs"}}, Case{2, "*.TVN", {"b.TVN"}}}) {
+        tk::Session s(registerAllForms, "Menu");
+        state().FileChosen = "STALE.TVS";
+        state().DirChosen = "/stale/";
+        open(s, c.callMode, "Save a File");
+        EXPECT_EQ(s.app().form("FileOpen").caption, "Save a File");
+        EXPECT_EQ(s.control("CurFilNam").caption, "OLD.TVS") << "set after Load, kept";
+        EXPECT_EQ(s.control("TxtOpenFile").text(), c.pattern);
+        EXPECT_EQ(s.control("filOpenList").pattern, c.pattern);
+        EXPECT_EQ(s.control("filOpenList").items, c.files);
+        EXPECT_EQ(s.control("dirOpenList").path, root_.string());
+        EXPECT_EQ(s.control("lblOpenPath").caption, root_.string());
+        EXPECT_EQ(state().FileChosen, "");
+        EXPECT_EQ(state().DirChosen, "");
+    }
+}
+
+TEST_F(FileChooser, OkReturnsTheNameInUpperCaseOrAsTheExistingFileIsSpelled) {
+    struct Case {
+        int callMode;
+        const char* existing;  // "" for none
+        const char* typed;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {1, "", "myfile.tvs", "MYFILE.TVS"},     {1, "MyFile.TVS", "myfile.tvs", "MyFile.TVS"},
+        {1, "other.tvs", "New.Tvs", "NEW.TVS"},  {2, "", "net.tvn", "NET.TVN"},
+        {2, "home.TVN", "HOME.TVN", "home.TVN"},
+    };
+    for (const Case& c : cases) {
+        if (*c.existing) touch(c.existing);
+        tk::Session s(registerAllForms, "Menu");
+        open(s, c.callMode);
+        typeName(s, c.typed);
+        s.click("Calc");
+        EXPECT_FALSE(isOpen(s)) << c.typed;
+        EXPECT_EQ(state().FileChosen, c.chosen) << c.typed;
+        EXPECT_EQ(state().DirChosen, dirOf()) << c.typed;
+        EXPECT_EQ(state().CallMode, c.callMode) << "left as it came in";
+        EXPECT_TRUE(s.messages().empty()) << c.typed;
+        if (*c.existing) fs::remove(root_ / c.existing);
+    }
+}
+
+TEST_F(FileChooser, AWrongExtensionIsRefusedAndTheDialogStaysOpen) {
+    struct Case {
+        int callMode;
+        const char* typed;
+    };
+    for (const Case& c : {Case{1, "MYFILE"}, Case{1, "MY.FILE.TVS"}, Case{1, "MYFILE.TVN"},
+                          Case{1, ""}, Case{2, "net.tvs"}, Case{1, "sub/x.tvn"}}) {
+        tk::Session s(registerAllForms, "Menu");
+        open(s, c.callMode);
+        typeName(s, c.typed);
+        s.queueKey(tk::KeyEnter);
+        s.click("Calc");
+        ASSERT_EQ(s.messages().size(), 1u) << c.typed;
+        EXPECT_EQ(s.lastMessage().text, "Check Name");
+        EXPECT_EQ(s.lastMessage().title, "Load a File");
+        EXPECT_EQ(s.lastMessage().kind, tk::MbOk);
+        EXPECT_TRUE(isOpen(s)) << c.typed;
+        EXPECT_EQ(s.control("TxtOpenFile").text(), c.typed);
+        EXPECT_EQ(s.control("dirOpenList").path, root_.string()) << "nothing moved";
+        EXPECT_EQ(state().FileChosen, "");
+    }
+}
+
+TEST_F(FileChooser, TheHighlightedDirectoryIsTheChosenOne) {
+    tk::Session s(registerAllForms, "Menu");
+    open(s, 1);
+    tk::Control& dirs = s.control("dirOpenList");
+    const int sub = entryOf(dirs, root_ / "sub");
+    ASSERT_GE(sub, 0);
+    s.pickItem("dirOpenList", sub);
+    EXPECT_EQ(dirs.path, root_.string()) << "highlighted, not opened yet";
+    typeName(s, "x.tvs");
+    s.click("Calc");
+    EXPECT_EQ(state().DirChosen, dirOf("sub"));
+    EXPECT_EQ(state().FileChosen, "X.TVS");
+
+    tk::Session root(registerAllForms, "Menu");
+    open(root, 1);
+    root.pickItem("dirOpenList", entryOf(root.control("dirOpenList"), "/"));
+    typeName(root, "x.tvs");
+    root.click("Calc");
+    EXPECT_EQ(state().DirChosen, "/") << "the root already ends in /";
+}
+
+TEST_F(FileChooser, OpeningADirectoryMovesTheFileListAndResetsTheName) {
+    touch("sub/inner.tvs");
+    touch("top.tvs");
+    tk::Session s(registerAllForms, "Menu");
+    open(s, 1);
+    EXPECT_EQ(s.control("filOpenList").items, Names{"top.tvs"});
+    tk::Control& dirs = s.control("dirOpenList");
+    typeName(s, "typed.tvs");
+    const int sub = entryOf(dirs, root_ / "sub");
+    ASSERT_GE(sub, 0);
+    s.pickItem("dirOpenList", sub);
+    s.enter();
+    EXPECT_EQ(dirs.path, (root_ / "sub").string());
+    EXPECT_EQ(s.control("filOpenList").path, (root_ / "sub").string());
+    EXPECT_EQ(s.control("filOpenList").items, Names{"inner.tvs"});
+    EXPECT_EQ(s.control("lblOpenPath").caption, (root_ / "sub").string());
+    EXPECT_EQ(s.control("TxtOpenFile").text(), "*.TVS");
+
+    s.pickItem("drvOpenList", 0);  // "/", always the first drive
+    EXPECT_EQ(dirs.path, "/");
+    EXPECT_EQ(s.control("filOpenList").path, "/");
+    EXPECT_EQ(s.control("lblOpenPath").caption, "/");
+}
+
+TEST_F(FileChooser, CancelReturnsCallModeSixAndNothingChosen) {
+    tk::Session s(registerAllForms, "Menu");
+    open(s, 2);
+    typeName(s, "net.tvn");
+    s.click("Xbutton");
+    EXPECT_FALSE(isOpen(s));
+    EXPECT_EQ(state().CallMode, 6);
+    EXPECT_EQ(state().FileChosen, "");
+    EXPECT_EQ(state().DirChosen, "");
+}
+
+TEST_F(FileChooser, ADirectoryTypedInFrontMovesTheListsAndTheBareNameIsReturned) {
+    touch("sub/Kept.TVS");
+    struct Case {
+        std::string typed;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"sub/name.tvs", "NAME.TVS"},
+        {"sub/kept.tvs", "Kept.TVS"},
+        {root_.string() + "/sub/abs.tvs", "ABS.TVS"},
+        {"sub/../sub/./dots.tvs", "DOTS.TVS"},
+    };
+    for (const Case& c : cases) {
+        tk::Session s(registerAllForms, "Menu");
+        open(s, 1);
+        typeName(s, c.typed);
+        s.click("Calc");
+        EXPECT_FALSE(isOpen(s)) << c.typed;
+        EXPECT_EQ(state().DirChosen, dirOf("sub")) << c.typed;
+        EXPECT_EQ(state().FileChosen, c.chosen) << c.typed;
+        EXPECT_TRUE(fs::exists(state().DirChosen + "Kept.TVS")) << "the two name a real place";
+    }
+}
+
+TEST_F(FileChooser, ADirectoryThatDoesNotExistKeepsTheDialogOpen) {
+    touch("here.tvs");
+    tk::Session s(registerAllForms, "Menu");
+    open(s, 1);
+    typeName(s, "nosuch/x.tvs");
+    s.queueKey(tk::KeyEnter);
+    s.click("Calc");
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.lastMessage().text, "Path not found");
+    EXPECT_EQ(s.lastMessage().title, "Load a File");
+    EXPECT_TRUE(isOpen(s));
+    EXPECT_TRUE(s.control("TxtOpenFile").hasFocus());
+    EXPECT_EQ(s.control("filOpenList").path, root_.string());
+    EXPECT_EQ(s.control("filOpenList").items, Names{"here.tvs"});
+    EXPECT_EQ(s.control("dirOpenList").path, root_.string());
+    EXPECT_EQ(state().FileChosen, "");
+}
+
+TEST_F(FileChooser, APatternIsShownInTheListAndTheDialogWaits) {
+    touch("a.tvs");
+    touch("b1.tvs");
+    touch("b2.TVS");
+    touch("sub/s.tvs");
+    struct Case {
+        const char* typed;
+        std::string path;
+        const char* pattern;
+        Names files;
+    };
+    const Case cases[] = {
+        {"b*.tvs", root_.string(), "B*.TVS", {"b1.tvs", "b2.TVS"}},
+        {"?.tvs", root_.string(), "?.TVS", {"a.tvs"}},
+        {"sub/*.tvs", (root_ / "sub").string(), "*.TVS", {"s.tvs"}},
+    };
+    for (const Case& c : cases) {
+        tk::Session s(registerAllForms, "Menu");
+        open(s, 1);
+        typeName(s, c.typed);
+        s.click("Calc");
+        EXPECT_TRUE(isOpen(s)) << c.typed;
+        EXPECT_EQ(s.control("filOpenList").path, c.path) << c.typed;
+        EXPECT_EQ(s.control("filOpenList").pattern, c.pattern) << c.typed;
+        EXPECT_EQ(s.control("filOpenList").items, c.files) << c.typed;
+        EXPECT_EQ(s.control("TxtOpenFile").text(), c.pattern) << c.typed;
+        EXPECT_TRUE(s.control("TxtOpenFile").hasFocus()) << c.typed;
+        EXPECT_EQ(state().FileChosen, "") << c.typed;
+        // Picking from the narrowed list then chooses the file.
+        s.pickItem("filOpenList", 0);
+        s.click("Calc");
+        EXPECT_FALSE(isOpen(s)) << c.typed;
+        EXPECT_EQ(state().DirChosen + state().FileChosen, c.path + "/" + c.files[0]);
+    }
+}
+
+TEST_F(FileChooser, PickingAFileFillsTheNameAndReturnsItsOwnSpelling) {
+    touch("Alpha.tvs");
+    touch("beta.TVS");
+    tk::Session s(registerAllForms, "Menu");
+    open(s, 1);
+    tk::Control& files = s.control("filOpenList");
+    ASSERT_EQ(files.items, (Names{"Alpha.tvs", "beta.TVS"}));
+    s.pickItem("filOpenList", 1);
+    EXPECT_EQ(s.control("TxtOpenFile").text(), "beta.TVS");
+    s.dblClick("filOpenList");
+    EXPECT_EQ(s.control("TxtOpenFile").text(), "Alpha.tvs");
+    EXPECT_TRUE(s.control("TxtOpenFile").hasFocus()) << "a double click goes to the name";
+    s.click("Calc");
+    EXPECT_EQ(state().FileChosen, "Alpha.tvs");
+    EXPECT_EQ(state().DirChosen, dirOf());
+}
+
+TEST_F(FileChooser, ACallerShowsItModalAndReadsTheResult) {
+    touch("Mine.tvs");
+    tk::Session s(
+        [](tk::App& app) {
+            registerAllForms(app);
+            app.registerForm("Caller", [] { return std::make_unique<Caller>(); });
+        },
+        "Caller");
+    s.queueClick("FileOpen", "TxtOpenFile");
+    s.queueKey(tk::KeyEnd);
+    for (int i = 0; i < 5; ++i) s.queueKey(tk::KeyBackspace);
+    s.queueKeys("mine.tvs\r");  // Enter in the name box confirms it
+    s.click("LoadBtn");
+    EXPECT_FALSE(s.app().isLoaded("FileOpen"));
+    EXPECT_EQ(state().ReplyText, dirOf() + "Mine.tvs");
+
+    s.queueClick("FileOpen", "Xbutton");
+    s.click("LoadBtn");
+    EXPECT_EQ(state().ReplyText, "cancelled");
+}
+
+}  // namespace

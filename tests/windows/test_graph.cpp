@@ -1,0 +1,259 @@
+// The graph window: captions, scale, bars, labels, the no-positive-value failure and Exit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/forms.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/session.h"
+
+namespace {
+
+constexpr char kBlock = static_cast<char>(219);
+const char* const kNoGain = "Cannot complete Graph, must have one positive gain.";
+
+// Grid row r of the chart (inside the picture's border), 76 characters.
+std::string gridRow(tk::Session& s, int r) {
+    return s.control("Fundgraph", "Picture1", -1).pictureRows()[r + 1].substr(1, 76);
+}
+
+const tk::Cell& gridCell(tk::Session& s, int r, int c) {
+    return s.control("Fundgraph", "Picture1", -1).picture[r + 1][c + 1];
+}
+
+// Rows of the grid (0..17) holding a block in column c.
+std::vector<int> blockRows(tk::Session& s, int c) {
+    std::vector<int> rows;
+    for (int r = 0; r < 18; ++r)
+        if (gridRow(s, r)[c] == kBlock) rows.push_back(r);
+    return rows;
+}
+
+std::vector<int> range(int from, int to) {
+    std::vector<int> out;
+    for (int r = from; r <= to; ++r) out.push_back(r);
+    return out;
+}
+
+bool anyBlock(tk::Session& s) {
+    for (int r = 0; r < 18; ++r)
+        if (gridRow(s, r).find(kBlock) != std::string::npos) return true;
+    return false;
+}
+
+void setFundGains(const std::vector<double>& gains, const std::vector<std::string>& names) {
+    SharedState& st = state();
+    st.FundTotals.redim(31, 6);
+    st.FundNames.redim(31, 1);
+    for (std::size_t i = 0; i < gains.size(); ++i) {
+        st.FundTotals(static_cast<int>(i) + 1, 5) = money(gains[i]);
+        st.FundNames(static_cast<int>(i) + 1, 0) = names[i];
+    }
+    st.ItemCount = static_cast<int>(gains.size());
+    st.GraphKind = 0;
+}
+
+void setYearValues(int kind, const std::vector<double>& values, double start = 0) {
+    SharedState& st = state();
+    st.NumTable.redim(101, 5);
+    st.InputValues.redim(3);
+    st.InputValues(1) = money(start);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        st.NumTable(static_cast<int>(i) + 1, 4) = money(values[i]);
+    st.ItemCount = static_cast<int>(values.size());
+    st.GraphKind = kind;
+}
+
+TEST(GraphWindow, FundGainsScaleBarsAndNames) {
+    tk::Session s(registerAllForms, "Menu");
+    setFundGains({10, 20, -5}, {"Alpha", "Beta", "Gamma"});
+    s.app().show("Fundgraph");
+    EXPECT_EQ(s.app().form("Fundgraph").caption, "Fund Profit Trend Indicator");
+
+    struct ScaleRow {
+        int row;
+        const char* label;
+    };
+    // max 20, step 1.25 shown to one decimal
+    for (const ScaleRow& c :
+         {ScaleRow{16, "  0.0%"}, ScaleRow{15, "  1.3%"}, ScaleRow{14, "  2.5%"},
+          ScaleRow{8, " 10.0%"}, ScaleRow{1, " 18.8%"}, ScaleRow{0, " 20.0%"}})
+        EXPECT_EQ(gridRow(s, c.row).substr(2, 6), c.label) << "row " << c.row;
+
+    // Grid line of 64 from column 8, broken only by the bars.
+    const std::string top = gridRow(s, 0);
+    EXPECT_EQ(top.substr(8, 64), std::string(64, '_'));
+    EXPECT_EQ(top.substr(72), std::string(4, ' '));
+
+    EXPECT_EQ(blockRows(s, 10), range(9, 16)) << "10% is half of the maximum";
+    EXPECT_EQ(blockRows(s, 12), range(1, 16)) << "the maximum fills rows 16 to 1";
+    EXPECT_EQ(blockRows(s, 14), std::vector<int>{17}) << "a loss is one block under the scale";
+    EXPECT_EQ(gridRow(s, 16)[14], '_');
+
+    EXPECT_EQ(gridCell(s, 16, 10).fg, tk::Black);
+    EXPECT_EQ(gridCell(s, 16, 12).fg, tk::Blue);
+    EXPECT_EQ(gridCell(s, 17, 14).fg, tk::Green);
+    EXPECT_NE(gridCell(s, 16, 10).bg, tk::Black) << "a black bar must stand out";
+
+    EXPECT_EQ(s.control("Text1").text(), "Alpha\r\n  Beta\r\n    Gamma\r\n\r\n\r\n");
+    // On screen each name starts under its bar (screen column = grid column + 2).
+    const std::string screen = s.screenText();
+    EXPECT_EQ(s.app().screen().at(18, 12).ch, 219) << screen;
+    EXPECT_EQ(s.row(21).substr(12, 5), "Alpha") << screen;
+    EXPECT_EQ(s.row(22).substr(14, 4), "Beta") << screen;
+}
+
+TEST(GraphWindow, ThirtyYearEndValuesFillEveryBar) {
+    tk::Session s(registerAllForms, "Menu");
+    std::vector<double> values;
+    for (int i = 1; i <= 30; ++i) values.push_back(1000.0 * i);
+    setYearValues(1, values);
+    state().NumTable(31, 5) = money(77);
+    s.app().show("Fundgraph");
+    EXPECT_EQ(s.app().form("Fundgraph").caption, "Value at end of each Year");
+
+    for (int i = 1; i <= 30; ++i)
+        EXPECT_EQ(state().NumTable(i, 5), money(1000.0 * i)) << "row " << i;
+    EXPECT_EQ(state().NumTable(31, 5), money(77)) << "kind 1 copies only the drawn rows";
+
+    struct ScaleRow {
+        int row;
+        const char* label;
+    };
+    for (const ScaleRow& c : {ScaleRow{16, "        0"}, ScaleRow{15, "    1,875"},
+                              ScaleRow{8, "   15,000"}, ScaleRow{0, "   30,000"}})
+        EXPECT_EQ(gridRow(s, c.row).substr(1, 9), c.label) << "row " << c.row;
+    EXPECT_EQ(gridRow(s, 0).substr(11, 60), std::string(60, '_'));
+
+    struct Bar {
+        int item;
+        int blocks;
+    };
+    for (const Bar& b : {Bar{1, 1}, Bar{2, 2}, Bar{15, 8}, Bar{30, 16}})
+        EXPECT_EQ(blockRows(s, 2 * b.item + 9), range(17 - b.blocks, 16)) << "item " << b.item;
+    EXPECT_EQ(blockRows(s, 69), range(1, 16)) << "the last bar stands in column 69";
+    EXPECT_EQ(gridRow(s, 16).substr(70), "_     ") << "nothing right of the last bar";
+    EXPECT_EQ(gridCell(s, 16, 2 * 15 + 9).fg, 14);
+    EXPECT_EQ(gridCell(s, 16, 2 * 16 + 9).fg, 0) << "bar 16 starts the colours again";
+    EXPECT_EQ(gridCell(s, 16, 69).fg, 14);
+
+    // Odd years on the first line, even on the second; year n ends at character 2n.
+    const std::string labels = s.control("Text1").text();
+    const auto split = labels.find("\r\n");
+    ASSERT_NE(split, std::string::npos);
+    const std::string odd = labels.substr(0, split), even = labels.substr(split + 2);
+    EXPECT_EQ(odd.substr(0, 26), " 1   3   5   7   9  11  13");
+    EXPECT_EQ(even.substr(0, 24), "   2   4   6   8  10  12");
+    EXPECT_EQ(odd.size(), 58u);   // year 29
+    EXPECT_EQ(even.size(), 60u);  // year 30
+    EXPECT_EQ(even.substr(57), " 30");
+    // Year 30 ends on screen in the column of its bar.
+    s.screenText();
+    EXPECT_EQ(s.app().screen().at(17, 69 + 2).ch, 219);
+    EXPECT_EQ(s.row(22)[11 + 60], '0');
+}
+
+TEST(GraphWindow, StartOfYearValuesBeginWithTheFirstAmount) {
+    tk::Session s(registerAllForms, "Menu");
+    setYearValues(2, {6000, 7000, 8000}, 5000);
+    s.app().show("Fundgraph");
+    EXPECT_EQ(s.app().form("Fundgraph").caption, "Value at start of each Year");
+
+    const SharedState& st = state();
+    EXPECT_EQ(st.NumTable(1, 5), money(5000));
+    EXPECT_EQ(st.NumTable(2, 5), money(6000));
+    EXPECT_EQ(st.NumTable(3, 5), money(7000));
+    EXPECT_EQ(st.NumTable(4, 5), money(8000)) << "the row after the last is overwritten";
+
+    EXPECT_EQ(gridRow(s, 0).substr(1, 9), "    7,000") << "the last year-end value is not drawn";
+    EXPECT_EQ(blockRows(s, 11), range(5, 16));  // 5000 / 7000 * 16 = 11.4
+    EXPECT_EQ(blockRows(s, 13), range(3, 16));  // 6000 / 7000 * 16 = 13.7
+    EXPECT_EQ(blockRows(s, 15), range(1, 16));
+    EXPECT_TRUE(blockRows(s, 17).empty());
+    EXPECT_EQ(s.control("Text1").text(), " 1   3\r\n   2");
+}
+
+TEST(GraphWindow, NoPositiveValueGivesTheMessageAndNoBars) {
+    struct Case {
+        int kind;
+        std::vector<double> values;
+        double start;
+        const char* caption;
+        const char* zeroLabel;
+        int labelCol;
+    };
+    const Case cases[] = {
+        {0, {0, -5}, 0, "Fund Profit Trend Indicator", "  0.0%", 2},
+        {1, {0, 0, 0}, 0, "Value at end of each Year", "        0", 1},
+        {2, {-100, -200}, 0, "Value at start of each Year", "        0", 1},
+    };
+    for (const Case& c : cases) {
+        tk::Session s(registerAllForms, "Menu");
+        if (c.kind == 0)
+            setFundGains(c.values, {"One", "Two"});
+        else
+            setYearValues(c.kind, c.values, c.start);
+        s.queueKey(tk::KeyEnter);
+        s.app().show("Fundgraph");
+        ASSERT_FALSE(s.messages().empty()) << c.kind;
+        EXPECT_EQ(s.lastMessage().text, kNoGain);
+        EXPECT_EQ(s.lastMessage().title, c.caption);
+        EXPECT_EQ(s.lastMessage().kind, tk::MbOk);
+        EXPECT_FALSE(anyBlock(s)) << c.kind;
+        for (int r = 0; r <= 16; ++r)
+            EXPECT_EQ(gridRow(s, r).substr(c.labelCol, std::string(c.zeroLabel).size()),
+                      c.zeroLabel)
+                << "kind " << c.kind << " row " << r;
+        EXPECT_EQ(s.control("Text1").text(), "") << c.kind;
+        EXPECT_TRUE(s.app().isLoaded("Fundgraph"));
+    }
+}
+
+TEST(GraphWindow, LabelsAreReadOnlyAndExitCloses) {
+    tk::Session s(registerAllForms, "Menu");
+    setYearValues(1, {100, 200});
+    s.app().show("Fundgraph");
+    const std::string labels = s.control("Text1").text();
+    s.click("Text1");
+    const int before = s.beeps();
+    s.type("x9");
+    s.enter();
+    EXPECT_EQ(s.beeps() - before, 3);
+    EXPECT_EQ(s.control("Text1").text(), labels);
+    s.click("Command2");
+    EXPECT_FALSE(s.app().isLoaded("Fundgraph"));
+    EXPECT_EQ(s.app().topForm()->name(), "Menu");
+}
+
+TEST(GraphWindow, UnknownKindDrawsNothing) {
+    tk::Session s(registerAllForms, "Menu");
+    setYearValues(1, {100, 200});
+    state().GraphKind = 3;
+    s.app().show("Fundgraph");
+    EXPECT_TRUE(s.messages().empty());
+    for (int r = 0; r < 18; ++r) EXPECT_EQ(gridRow(s, r), std::string(76, ' ')) << r;
+    EXPECT_EQ(state().NumTable(1, 5), Currency{});
+}
+
+// The real program: the capital-required calculator draws its year-end values.
+TEST(GraphWindow, CapitalRequiredCalculatorShowsItsChart) {
+    tk::Session s(registerAllForms, "Menu");
+    s.click("HowMuch");
+    ASSERT_EQ(s.app().topForm()->name(), "FindComp");
+    s.click("Calc1");
+    ASSERT_EQ(state().ItemCount, 25);
+    s.click("Graph");
+    ASSERT_EQ(s.app().topForm()->name(), "Fundgraph") << s.screenText();
+    EXPECT_NE(s.row(0).find("Value at end of each Year"), std::string::npos) << s.screenText();
+    EXPECT_EQ(gridRow(s, 0).substr(1, 9), "  100,000") << "the capital wanted, after 25 years";
+    EXPECT_EQ(blockRows(s, 2 * 25 + 9), range(1, 16));
+    EXPECT_EQ(blockRows(s, 2 * 1 + 9), std::vector<int>{16});
+    EXPECT_TRUE(blockRows(s, 2 * 26 + 9).empty());
+    s.click("Command2");
+    EXPECT_FALSE(s.app().isLoaded("Fundgraph"));
+    EXPECT_EQ(s.app().topForm()->name(), "FindComp");
+    EXPECT_EQ(state().ItemCount, 25) << "the calculator's results stay for another graph";
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+// The shared windows' forms, registered by name.
+#include "windows/register.h"
+
+#include <memory>
+
+#include "shell/toolkit/app.h"
+#include "windows/vgraphs.h"
+#include "windows/vmydir.h"
+
+void registerWindowForms(tk::App& app) {
+    app.registerForm("Fundgraph", [] { return std::make_unique<Fundgraph>(); });
+    app.registerForm("FileOpen", [] { return std::make_unique<FileOpen>(); });
+}

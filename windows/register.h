@@ -1,0 +1,9 @@
+// The shared windows' forms: the graph window and the file chooser.
+#pragma once
+
+namespace tk {
+class App;
+}
+
+// Registers Fundgraph and FileOpen.
+void registerWindowForms(tk::App& app);

@@ -1,0 +1,186 @@
+// Graph window: a bar chart of the funds' percentage gains or of a calculator's yearly values.
+#include "windows/vgraphs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "shell/calcframe.h"
+#include "shell/entry.h"
+#include "shell/masks.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+
+namespace {
+
+constexpr unsigned char kBlock = 219;
+constexpr int kTopRow = 16;       // the scale's 0 row; row 0 carries the largest value
+constexpr int kNegativeRow = 17;  // where a negative value shows its single block
+constexpr int kInkColour = tk::Black;
+
+// How the scale of a kind is laid out and where its bars stand.
+struct ScaleStyle {
+    int labelCol;
+    const char* mask;
+    int width;
+    const char* suffix;
+    int gridCol;
+    int gridLength;
+    int barOffset;  // bar column = 2 * item + barOffset
+};
+
+constexpr ScaleStyle kGainScale{2, "##0.0", 5, "%", 8, 64, 8};
+constexpr ScaleStyle kValueScale{1, "#,###,###0", 9, "", 11, 60, 9};
+
+const ScaleStyle& styleFor(int kind) {
+    return kind == 0 ? kGainScale : kValueScale;
+}
+
+const char* captionFor(int kind) {
+    switch (kind) {
+        case 0:
+            return "Fund Profit Trend Indicator";
+        case 1:
+            return "Value at end of each Year";
+        case 2:
+            return "Value at start of each Year";
+        default:
+            return "";
+    }
+}
+
+// Bars 1 to 15 take colours 0 to 14, bars 16 to 30 take them again.
+int barColour(int item) {
+    return item <= 15 ? item - 1 : item - 16;
+}
+
+// Item numbers on two lines (odd, even) so that number n ends at character 2n, under its bar.
+std::string yearLabels(int count) {
+    std::string lines[2];
+    for (int n = 1; n <= count; ++n) {
+        std::string& line = lines[(n + 1) % 2];
+        const std::string number = messageText(static_cast<double>(n), NumKind::Integer);
+        const int blanks = 2 * n - static_cast<int>(line.size() + number.size());
+        line += std::string(std::max(0, blanks), ' ') + number;
+    }
+    return lines[0] + std::string(CrLf) + lines[1];
+}
+
+}  // namespace
+
+Fundgraph::Fundgraph() : tk::Form("Fundgraph", "", 0, 0, 25, 80) {
+    tk::Control& picture = addPictureBox("Picture1", 0, 0, kGridRows + 2, kGridCols + 2);
+    picture.backColor = tk::White;
+    picture.pictureClear();
+    addButton("Command2", 20, 0, 3, 11, "E&xit").onClick = [this] { Command2_Click(); };
+    addTextBox("Text1", 20, 11, 3, 67, "", true).onKeyPress = [this](int& key) {
+        Text1_KeyPress(key);
+    };
+}
+
+void Fundgraph::Form_Load() {
+    kind_ = state().GraphKind;
+    caption = captionFor(kind_);
+    DrawBorder();
+    if (kind_ < 0 || kind_ > 2) return;
+    if (kind_ != 0) CopyBarValues();
+    DrawChart(BarValues());
+}
+
+// The chart of kinds 1 and 2 is drawn from NumTable column 5, filled here from column 4.
+void Fundgraph::CopyBarValues() {
+    SharedState& s = state();
+    if (kind_ == 1) {
+        for (int i = 1; i <= s.ItemCount; ++i) s.NumTable(i, 5) = s.NumTable(i, 4);
+        return;
+    }
+    for (int i = 1; i <= s.ItemCount; ++i) s.NumTable(i + 1, 5) = s.NumTable(i, 4);
+    s.NumTable(1, 5) = s.InputValues(1);
+}
+
+std::vector<float> Fundgraph::BarValues() const {
+    const SharedState& s = state();
+    const Table<Currency>& table = kind_ == 0 ? s.FundTotals : s.NumTable;
+    std::vector<float> values;
+    for (int i = 1; i <= s.ItemCount; ++i)
+        values.push_back(static_cast<float>(table(i, 5).toDouble()));
+    return values;
+}
+
+void Fundgraph::DrawChart(const std::vector<float>& values) {
+    float max = 0;
+    for (float v : values) max = std::max(max, v);
+    DrawScale(toSingle(max / 16.0));
+    try {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            DrawBar(static_cast<int>(i) + 1, values[i], max);
+    } catch (const Failure&) {
+        // Only a zero maximum fails here: nothing to scale the bars against.
+        tk::app().msgBox("Cannot complete Graph, must have one positive gain.", tk::MbOk, caption);
+        return;
+    }
+    DrawLabels();
+}
+
+void Fundgraph::DrawScale(float step) {
+    const ScaleStyle& style = styleFor(kind_);
+    const std::string grid(style.gridLength, '_');
+    for (int r = kTopRow; r >= 0; --r) {
+        const float value = toSingle((kTopRow - r) * static_cast<double>(step));
+        GridText(r, style.labelCol,
+                 RightJustify(formatMask(value, style.mask), style.width) + style.suffix,
+                 kInkColour);
+        GridText(r, style.gridCol, grid, kInkColour);
+    }
+}
+
+void Fundgraph::DrawBar(int item, float value, float max) {
+    const int col = 2 * item + styleFor(kind_).barOffset;
+    const int colour = barColour(item);
+    const float height = toSingle(checkedDivide(value, max) * 16.0);
+    // Kept in double: a large negative value must not overflow an int.
+    const double top = std::floor(kTopRow - static_cast<double>(height));
+    const std::string block(1, static_cast<char>(kBlock));
+    if (top > kTopRow) GridText(kNegativeRow, col, block, colour);
+    for (int row = kTopRow; row > top; --row) GridText(row, col, block, colour);
+}
+
+void Fundgraph::DrawLabels() {
+    const SharedState& s = state();
+    std::string text;
+    if (kind_ == 0) {
+        for (int i = 1; i <= s.ItemCount; ++i)
+            text += std::string(2 * (i - 1), ' ') + s.FundNames(i, 0) + std::string(CrLf);
+        text += std::string(CrLf) + std::string(CrLf);
+    } else {
+        text = yearLabels(s.ItemCount);
+    }
+    control("Text1").setText(text);
+}
+
+void Fundgraph::DrawBorder() {
+    tk::Control& picture = control("Picture1");
+    const int right = kGridCols + 1, bottom = kGridRows + 1;
+    const std::string across(kGridCols, static_cast<char>(196));
+    picture.pictureText(0, 0, "\xDA" + across + "\xBF", kInkColour);
+    picture.pictureText(bottom, 0, "\xC0" + across + "\xD9", kInkColour);
+    for (int r = 1; r < bottom; ++r) {
+        picture.pictureText(r, 0, "\xB3", kInkColour);
+        picture.pictureText(r, right, "\xB3", kInkColour);
+    }
+}
+
+void Fundgraph::GridText(int row, int col, std::string_view text, int colour) {
+    if (row < 0 || row >= kGridRows || col < 0 || col >= kGridCols) return;
+    const auto room = static_cast<std::size_t>(kGridCols - col);
+    control("Picture1").pictureText(row + 1, col + 1, text.substr(0, room), colour);
+}
+
+void Fundgraph::Text1_KeyPress(int& key) {
+    key = 0;
+    tk::app().beep();
+}
+
+void Fundgraph::Command2_Click() {
+    unload();
+}

@@ -1,0 +1,256 @@
+// File chooser: picks the directory and name of a fund or net worth file for its caller.
+#include "windows/vmydir.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+#include "shell/toolkit/files.h"
+
+namespace {
+
+constexpr int kCancelled = 6;
+
+std::string upper(std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+bool sameWithoutCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::toupper(x) == std::toupper(y);
+           });
+}
+
+// From the first "." to the end, "" when there is none.
+std::string_view extensionOf(std::string_view name) {
+    const auto dot = name.find('.');
+    return dot == std::string_view::npos ? std::string_view{} : name.substr(dot);
+}
+
+bool hasWildcard(std::string_view name) {
+    return name.find_first_of("*?") != name.npos;
+}
+
+// A typed directory, relative to the directory list's path unless it starts at the root.
+std::string resolveDirectory(const std::string& base, const std::string& typed) {
+    std::string dir = (std::filesystem::path(base) / typed).lexically_normal().string();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+// Fails with the listing's own text before a list is moved to a directory it cannot read,
+// so that the lists never stand on a path they could not show.
+void checkListable(const std::string& dir) {
+    (void)tk::subdirectories(dir);
+}
+
+// The mount point holding a path: the longest drive that is a whole leading part of it.
+std::string driveHolding(const std::string& path, const std::vector<std::string>& drives) {
+    std::string best = "/";
+    for (const auto& d : drives) {
+        const bool holds =
+            path.starts_with(d) && (path.size() == d.size() || path[d.size()] == '/' || d == "/");
+        if (holds && d.size() > best.size()) best = d;
+    }
+    return best;
+}
+
+// An existing file of dir with that name regardless of case keeps its own spelling (an exact
+// match first); a new name is given in upper case.
+std::string ownSpelling(const std::string& dir, const std::string& name) {
+    const auto files = tk::matchingFiles(dir, "*");
+    if (std::find(files.begin(), files.end(), name) != files.end()) return name;
+    for (const auto& file : files)
+        if (sameWithoutCase(file, name)) return file;
+    return upper(name);
+}
+
+}  // namespace
+
+FileOpen::FileOpen() : tk::Form("FileOpen", "", 1, 19, 18, 44) {
+    addLabel("Label1", 1, 1, 1, 23, " File Name in Memory:");
+    addLabel("CurFilNam", 1, 24, 1, 17, "");
+    addTextBox("TxtOpenFile", 3, 1, 1, 17).onKeyPress = [this](int& key) {
+        TxtOpenFile_KeyPress(key);
+    };
+    addButton("Calc", 3, 20, 1, 10, "&OK").onClick = [this] { Calc_Click(); };
+    addButton("Xbutton", 3, 31, 1, 10, "&Cancel").onClick = [this] { Xbutton_Click(); };
+    addLabel("lblOpenPath", 5, 1, 1, 40, "");
+    tk::Control& files = addFileList("filOpenList", 6, 1, 9, 19);
+    files.onClick = [this] { filOpenList_Click(); };
+    files.onDblClick = [this] { filOpenList_DblClick(); };
+    files.onPathChange = [this] { filOpenList_PathChange(); };
+    files.onPatternChange = [this] { filOpenList_PatternChange(); };
+    addDriveList("drvOpenList", 6, 22, 19).onChange = [this] { drvOpenList_Change(); };
+    addDirList("dirOpenList", 7, 22, 8, 19).onChange = [this] { dirOpenList_Change(); };
+}
+
+void FileOpen::Form_Load() {
+    SharedState& s = state();
+    control("lblOpenPath").caption = control("dirOpenList").path;
+    s.FileChosen.clear();
+    s.DirChosen.clear();
+    caption = s.DialogTitle;
+    const std::string extension = WantedExtension();
+    if (extension.empty()) return;
+    control("filOpenList").setPattern("*" + extension);
+    control("TxtOpenFile").setText("*" + extension);
+}
+
+std::string FileOpen::WantedExtension() const {
+    switch (state().CallMode) {
+        case 1:
+            return ".TVS";
+        case 2:
+            return ".TVN";
+        default:
+            return "";
+    }
+}
+
+void FileOpen::ShowFailure(const Failure& failure) {
+    tk::app().msgBox(failure.text(), tk::MbOk, caption);
+}
+
+void FileOpen::FollowDrive(const std::string& path) {
+    tk::Control& drives = control("drvOpenList");
+    const std::string drive = driveHolding(path, drives.items);
+    if (drive == drives.drive) return;
+    followingDrive_ = true;
+    drives.setDrive(drive);
+    followingDrive_ = false;
+}
+
+void FileOpen::drvOpenList_Change() {
+    if (followingDrive_) return;
+    const std::string drive = control("drvOpenList").drive;
+    try {
+        checkListable(drive);
+        control("dirOpenList").setPath(drive);
+    } catch (const Failure& failure) {
+        ShowFailure(failure);
+        FollowDrive(control("dirOpenList").path);
+    }
+}
+
+void FileOpen::dirOpenList_Change() {
+    const std::string path = control("dirOpenList").path;
+    try {
+        tk::Control& files = control("filOpenList");
+        if (files.path != path) files.setPath(path);
+        control("lblOpenPath").caption = path;
+        control("TxtOpenFile").setText(files.pattern);
+    } catch (const Failure& failure) {
+        ShowFailure(failure);
+        control("TxtOpenFile").setFocus();
+    }
+}
+
+void FileOpen::filOpenList_Click() {
+    const tk::Control& files = control("filOpenList");
+    if (files.listIndex() >= 0) control("TxtOpenFile").setText(files.items[files.listIndex()]);
+}
+
+void FileOpen::filOpenList_DblClick() {
+    control("TxtOpenFile").setFocus();
+}
+
+void FileOpen::filOpenList_PathChange() {
+    tk::Control& files = control("filOpenList");
+    tk::Control& dirs = control("dirOpenList");
+    try {
+        if (dirs.path != files.path) {
+            checkListable(files.path);
+            dirs.setPath(files.path);
+        }
+        FollowDrive(files.path);
+    } catch (const Failure& failure) {
+        ShowFailure(failure);
+        FollowDrive(dirs.path);
+        files.setPath(dirs.path);
+    }
+}
+
+// Matching is without regard to case; the pattern is shown as the user expects it.
+void FileOpen::filOpenList_PatternChange() {
+    tk::Control& files = control("filOpenList");
+    files.pattern = upper(files.pattern);
+}
+
+// Enter in the name box confirms the name, as OK does.
+void FileOpen::TxtOpenFile_KeyPress(int& key) {
+    if (key != 13) return;
+    key = 0;
+    Calc_Click();
+}
+
+void FileOpen::Calc_Click() {
+    tk::Control& nameBox = control("TxtOpenFile");
+    const std::string text = nameBox.text();
+    const auto slash = text.rfind('/');
+    const std::string dirPart = slash == std::string::npos ? ""
+                                : slash == 0               ? "/"
+                                                           : text.substr(0, slash);
+    const std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
+    const std::string wanted = WantedExtension();
+    if (!wanted.empty() && !sameWithoutCase(extensionOf(name), wanted)) {
+        tk::app().msgBox("Check Name", tk::MbOk, caption);
+        return;
+    }
+    try {
+        control("Calc").setFocus();
+        OpenHighlightedDirectory();
+        tk::Control& files = control("filOpenList");
+        const bool picked = files.listIndex() >= 0 && files.items[files.listIndex()] == text;
+        if (!picked) {
+            if (!dirPart.empty())
+                MoveListsTo(resolveDirectory(control("dirOpenList").path, dirPart));
+            if (hasWildcard(name)) {
+                // A pattern is not a file: the list shows it and the dialog waits for a name.
+                files.setPattern(name);
+                nameBox.setText(files.pattern);
+                nameBox.setFocus();
+                return;
+            }
+        }
+        Accept(name);
+    } catch (const Failure& failure) {
+        // A directory that cannot be reached: the dialog stays open for another try rather
+        // than handing the caller a name that leads nowhere.
+        ShowFailure(failure);
+        nameBox.setFocus();
+    }
+}
+
+void FileOpen::OpenHighlightedDirectory() {
+    tk::Control& dirs = control("dirOpenList");
+    if (dirs.listIndex() < 0) return;
+    const std::string highlighted = dirs.itemPaths[dirs.listIndex()];
+    if (highlighted == dirs.path) return;
+    checkListable(highlighted);
+    dirs.setPath(highlighted);
+}
+
+void FileOpen::MoveListsTo(const std::string& dir) {
+    checkListable(dir);
+    control("filOpenList").setPath(dir);
+}
+
+void FileOpen::Accept(const std::string& name) {
+    SharedState& s = state();
+    const std::string dir = control("dirOpenList").path;
+    const std::string chosen = ownSpelling(dir, name);
+    s.DirChosen = dir.ends_with('/') ? dir : dir + "/";
+    s.FileChosen = chosen;
+    unload();
+}
+
+void FileOpen::Xbutton_Click() {
+    state().CallMode = kCancelled;
+    unload();
+}

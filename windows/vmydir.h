@@ -1,0 +1,44 @@
+// File chooser: picks the directory and name of a fund or net worth file for its caller.
+//
+// A caller sets CallMode (1 fund file, 2 net worth file) and DialogTitle, loads "FileOpen",
+// sets its CurFilNam caption, shows it modal, and on return reads CallMode (6 = cancelled),
+// DirChosen (ends in "/") and FileChosen. FileChosen is the bare name: a directory typed in
+// front of it moves the lists there instead. Names are case-sensitive on this system, so an
+// existing file that matches without regard to case is returned as it is spelled on disk; a
+// new name is returned in upper case.
+#pragma once
+
+#include <string>
+
+#include "shell/numbers.h"
+#include "shell/toolkit/forms.h"
+
+class FileOpen : public tk::Form {
+  public:
+    FileOpen();
+    void Form_Load() override;
+
+  private:
+    void drvOpenList_Change();
+    void dirOpenList_Change();
+    void filOpenList_Click();
+    void filOpenList_DblClick();
+    void filOpenList_PathChange();
+    void filOpenList_PatternChange();
+    void TxtOpenFile_KeyPress(int& key);
+    void Calc_Click();
+    void Xbutton_Click();
+
+    // The extension the caller's CallMode asks for ("" when any will do).
+    std::string WantedExtension() const;
+    void ShowFailure(const Failure& failure);
+    // The drive list shows the drive holding a path, without moving the directory list.
+    void FollowDrive(const std::string& path);
+    // The directory list opens the entry highlighted in it (chosen though not yet opened).
+    void OpenHighlightedDirectory();
+    // A directory typed in front of a name moves the file list, and with it the other lists.
+    void MoveListsTo(const std::string& dir);
+    void Accept(const std::string& name);
+
+    bool followingDrive_ = false;
+};
