@@ -312,7 +312,8 @@ class SectionPrinter {
 
 std::string formatSection(Digits d, std::string_view section, bool withSign) {
     Layout lay = analyse(section);
-    d.point += 2 * lay.percent - 3 * lay.thousands;
+    // However many "%" a mask holds, the value is taken times 100 once.
+    d.point += (lay.percent > 0 ? 2 : 0) - 3 * lay.thousands;
     d.roundToDecimals(lay.fracCount);
     SectionPrinter printer(lay, d);
     std::string out(printer.maxLength(section) + 1, '\0');

@@ -8,7 +8,7 @@
 namespace tk {
 
 InputEvent HeadlessTerminal::next() {
-    if (script.empty()) return {};
+    if (script.empty()) return feed ? feed() : InputEvent{};
     InputEvent ev = std::move(script.front());
     script.pop_front();
     return ev;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ public:
     void hold(int) override {}
 
     std::deque<InputEvent> script;
+    // Asked for the next event whenever the script is empty, when set: lets a driver choose
+    // each event from what is on the screen, inside modal loops too.
+    std::function<InputEvent()> feed;
     CellScreen shown;
     int beeps = 0;
 };
