@@ -49,17 +49,6 @@ void checkListable(const std::string& dir) {
     (void)tk::subdirectories(dir);
 }
 
-// The mount point holding a path: the longest drive that is a whole leading part of it.
-std::string driveHolding(const std::string& path, const std::vector<std::string>& drives) {
-    std::string best = "/";
-    for (const auto& d : drives) {
-        const bool holds =
-            path.starts_with(d) && (path.size() == d.size() || path[d.size()] == '/' || d == "/");
-        if (holds && d.size() > best.size()) best = d;
-    }
-    return best;
-}
-
 // An existing file of dir with that name regardless of case keeps its own spelling (an exact
 // match first); a new name is given in upper case.
 std::string ownSpelling(const std::string& dir, const std::string& name) {
@@ -119,7 +108,7 @@ void FileOpen::ShowFailure(const Failure& failure) {
 
 void FileOpen::FollowDrive(const std::string& path) {
     tk::Control& drives = control("drvOpenList");
-    const std::string drive = driveHolding(path, drives.items);
+    const std::string drive = tk::driveHolding(path, drives.items);
     if (drive == drives.drive) return;
     followingDrive_ = true;
     drives.setDrive(drive);

@@ -257,4 +257,14 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
     }
 }
 
+std::string driveHolding(const std::string& path, const std::vector<std::string>& drives) {
+    std::string best = "/";
+    for (const auto& d : drives) {
+        const bool holds =
+            path.starts_with(d) && (path.size() == d.size() || path[d.size()] == '/' || d == "/");
+        if (holds && d.size() > best.size()) best = d;
+    }
+    return best;
+}
+
 }  // namespace tk

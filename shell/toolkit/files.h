@@ -26,6 +26,8 @@ std::string currentDirectory();
 std::vector<std::string> mountedDrives();                      // "/" first, then mount points
 // The same from the text of a mount table in the form of /proc/mounts.
 std::vector<std::string> drivesFromMountTable(std::string_view table);
+// The drive (mount point) holding a path: the longest of `drives` that is a whole leading part.
+std::string driveHolding(const std::string& path, const std::vector<std::string>& drives);
 std::vector<std::string> subdirectories(const std::string& path);  // names, sorted
 // Files of a directory whose names match a ";"-separated pattern list ("*.TVS"), case-blind.
 std::vector<std::string> matchingFiles(const std::string& path, std::string_view pattern);

@@ -17,17 +17,6 @@ void raise(const std::function<void()>& handler) {
     if (handler) handler();
 }
 
-// The mount point holding a path: the longest drive that is a prefix of it.
-std::string driveOf(const std::string& path, const std::vector<std::string>& drives) {
-    std::string best = "/";
-    for (const auto& d : drives) {
-        const bool prefix = path.compare(0, d.size(), d) == 0 &&
-                            (path.size() == d.size() || path[d.size()] == '/' || d == "/");
-        if (prefix && d.size() > best.size()) best = d;
-    }
-    return best;
-}
-
 // "/a/b" -> "/", "/a", "/a/b"
 std::vector<std::string> parentsOf(const std::string& path) {
     std::vector<std::string> out{"/"};
@@ -207,7 +196,7 @@ void Control::refreshEntries() {
     switch (kind_) {
         case ControlKind::DriveList:
             items = mountedDrives();
-            if (drive.empty()) drive = driveOf(currentDirectory(), items);
+            if (drive.empty()) drive = driveHolding(currentDirectory(), items);
             for (std::size_t i = 0; i < items.size(); ++i)
                 if (items[i] == drive) listIndex_ = static_cast<int>(i);
             break;
