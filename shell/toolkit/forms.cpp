@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "shell/numbers.h"
 #include "shell/toolkit/app.h"
@@ -177,8 +178,15 @@ void Control::setDrive(std::string d) {
 
 void Control::setPath(std::string p) {
     while (p.size() > 1 && p.back() == '/') p.pop_back();
-    path = std::move(p);
-    refreshEntries();
+    // A directory that cannot be listed leaves the list where it was, then the failure goes on.
+    std::string previous = std::exchange(path, std::move(p));
+    try {
+        refreshEntries();
+    } catch (...) {
+        path = std::move(previous);
+        refreshEntries();
+        throw;
+    }
     raise(kind_ == ControlKind::FileList ? onPathChange : onChange);
 }
 

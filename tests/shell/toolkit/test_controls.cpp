@@ -256,6 +256,14 @@ TEST(FileLists, DirectoryTreePickAndFilePattern) {
     EXPECT_EQ(dir.path, (root / "beta").string());
     EXPECT_EQ(log.lines, (std::vector<std::string>{"FileBox.Click",
                                                    "Dirs.Change " + (root / "beta").string()}));
+
+    // A directory that cannot be listed leaves the list where it was.
+    log.lines.clear();
+    const std::vector<std::string> before = dir.items;
+    EXPECT_THROW(dir.setPath((root / "alpha" / "missing").string()), Failure);
+    EXPECT_EQ(dir.path, (root / "beta").string());
+    EXPECT_EQ(dir.items, before);
+    EXPECT_TRUE(log.lines.empty()) << "no Change for a path that could not be opened";
     EXPECT_FALSE(s.control("Drives").items.empty());
     EXPECT_EQ(s.control("Drives").items[0], "/");
     fs::remove_all(root);
