@@ -539,7 +539,7 @@ void RecordEntry::Correctrec_Click() {
     SharedState& s = state();
     tk::Control& type = control("InTrans");
     if (type.text().size() >= 2) type.setText(s.RecText(s.CurRecord, ColTypeCode));
-    if (s.CurRecord == 0) {
+    if (!FundRecordShown()) {
         help("Cannot Save.\r\nUse Add Record not Correct Record.\r\nSee Help.", "Entry Error");
         ClearEntries();
         return;
@@ -558,6 +558,14 @@ void RecordEntry::Correctrec_Click() {
     // The new name takes its place in name order; the screen's list is read afresh next time.
     FundSort();
     returnToFundMenu(*this);
+}
+
+// CurRecord names a record of the selected fund. When the fund shows none, Next and Previous
+// fall back on the record shown last, which may since belong to another fund or be gone.
+bool RecordEntry::FundRecordShown() {
+    const SharedState& s = state();
+    const int r = s.CurRecord;
+    return r >= 1 && r <= s.RecCount && s.NumTable(r, ColFundNo) == fundNumber(s.FundChoice);
 }
 
 void RecordEntry::DelRec_Click() {
@@ -582,7 +590,7 @@ void RecordEntry::DelRec_Click() {
 void RecordEntry::DeleteShownRecord() {
     SharedState& s = state();
     const int r = s.CurRecord;
-    if (r < 1 || r > s.RecCount || s.NumTable(r, ColFundNo) != fundNumber(s.FundChoice)) {
+    if (!FundRecordShown()) {
         // No record of this fund is on screen: there is nothing to delete.
         tk::app().beep();
         return;

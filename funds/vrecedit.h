@@ -38,6 +38,7 @@ class RecordEntry : public CalcFrame {
 
     bool AddMode();
     bool FundSelected();
+    bool FundRecordShown();
     void EnterAddMode();
     // Browse mode's buttons and the record ordinal shown (true) or hidden for add mode.
     void ShowBrowseControls(bool shown);

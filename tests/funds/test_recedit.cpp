@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -518,6 +519,52 @@ TEST_F(RecordScreen, ADeletedRecordIsTakenOutDirectlyAndTheRestKept) {
     for (double kept : {10.0, 30.0, 40.0})
         EXPECT_EQ(std::count(prices.begin(), prices.end(), money(kept)), 1) << kept;
     EXPECT_EQ(state().RecText(4, ColTypeCode), "");
+}
+
+// Once a fund has no record on screen, Next and Previous fall back on the record shown last,
+// which may now be another fund's: Correct Record must not rewrite it.
+TEST_F(RecordScreen, CorrectingWhenTheFundShowsNoRecordLeavesOtherFundsAlone) {
+    const std::function<void()> emptiedByDelete = [this] {
+        s().queueKey(tk::KeyEnter);  // OK
+        s().click("DelRec");
+    };
+    const std::function<void()> emptiedByRefusedSave = [this] {
+        pickFund(2);  // the Beta record is shown last
+        pickFund(3);  // no records: add mode
+        s().queueKey(tk::KeyEnter);
+        s().click("AddaRec");  // nothing typed: refused, and back to browsing
+    };
+    for (const auto& emptyTheScreen : {emptiedByDelete, emptiedByRefusedSave}) {
+        startManager();
+        addFund("Alpha");
+        addFund("Beta");
+        addFund("Gamma");
+        addRecord(1, "B", "01/12/1994", 10, 100);
+        addRecord(2, "B", "01/13/1994", 20, 5);
+        addRecord(2, "B", "01/14/1994", 30, 6);
+        openRecords();
+        pickFund(1);
+        emptyTheScreen();
+        ASSERT_EQ(text("InTrans"), "");
+        const std::vector<FundRecord> before = records();
+        for (const char* button : {"NextRec", "PrevRec"}) {
+            s().click(button);
+            s().click("InTrans");
+            s().type("B");
+            s().click("InDate");
+            s().type("02/01/1994");
+            s().click("InPrice");
+            s().type("7");
+            s().click("InNumber");
+            s().type("3");
+            s().queueKey(tk::KeyEnter);
+            s().click("Correctrec");
+            EXPECT_EQ(s().lastMessage().text,
+                      "Cannot Save.\r\nUse Add Record not Correct Record.\r\nSee Help.")
+                << button;
+            EXPECT_EQ(records(), before) << button;
+        }
+    }
 }
 
 TEST_F(RecordScreen, TheThousandthRecordIsTakenAndTheNextRefused) {
