@@ -34,10 +34,6 @@ void printRuleLine(tk::Printer& printer) {
 
 }  // namespace
 
-std::string Blanks(int count) {
-    return std::string(static_cast<std::size_t>(count), ' ');
-}
-
 std::string YearTableHeader() {
     return std::string(
                "  Year               Annual               Interest/                 Current") +

@@ -30,8 +30,6 @@ inline constexpr std::string_view kCrLf = CrLf;
 inline constexpr std::string_view kYearLimitMessage = "Wrong entry, 100 Years limit.";
 inline constexpr int kYearLimit = 100;
 
-std::string Blanks(int count);
-
 // The header box of a year table.
 std::string YearTableHeader();
 // Result-box lines of rows 1..lastRow (year, investment, growth, value at year end).

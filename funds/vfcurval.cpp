@@ -24,15 +24,6 @@ constexpr char kPriceMask[] = "###,###.0000";
 const Currency kZero;
 const Currency kThousandth = Currency::fromRaw(10);  // 0.001
 
-std::string lineEnds(int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += CrLf;
-    return out;
-}
-
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
 
 // A ratio in percent, worked in double precision and held as Currency.
 Currency percentOf(Currency part, Currency whole) {
@@ -57,10 +48,10 @@ const char kScreenHeadings[] =
     "   Fund    Shares         Cost       Price       Total       Loss $  Loss %";
 
 std::string printHeadings() {
-    return "                            Current Value of all Funds." + lineEnds(3) +
+    return "                            Current Value of all Funds." + LineEnds(3) +
            "Name of      Number          Book   Current      Current        Gain/    Gain/\r\n"
            "   Fund      Shares          Cost     Price        Total       Loss $   Loss %\r\n" +
-           PrintRule(0, 78) + lineEnds(2);
+           PrintRule(0, 78) + LineEnds(2);
 }
 
 }  // namespace
@@ -224,24 +215,24 @@ void CurrValue::ShowReport() {
                   MaskCell(t(f, kCurPrice), "##,###.0000", 12) +
                   MaskCell(t(f, kCurTotal), "###,###.00", 12) +
                   MaskCell(t(f, kGainLoss), "##,###.00", 13) +
-                  MaskCell(t(f, kGainPct), "###.00", 8) + lineEnds(2);
-        print += title + lineEnds(2) + blanks(7) + MaskCell(t(f, kSharesHeld), "#,###.000", 12) +
+                  MaskCell(t(f, kGainPct), "###.00", 8) + LineEnds(2);
+        print += title + LineEnds(2) + Blanks(7) + MaskCell(t(f, kSharesHeld), "#,###.000", 12) +
                  MaskCell(t(f, kBookCost), "##,###.00", 14) +
                  MaskCell(t(f, kCurPrice), "###.0000", 10) +
                  MaskCell(t(f, kCurTotal), "###,###.00", 13) +
                  MaskCell(t(f, kGainLoss), "##,###.00", 13) + MaskCell(t(f, kGainPct), "##.00", 9) +
-                 lineEnds(2);
+                 LineEnds(2);
     }
     const int all = kAllFundsRow;
     screen += ScreenRule(0, 75) + std::string(CrLf) + "Total" +
               MaskCell(t(all, kSharesHeld), "##,###.0000", 11) +
-              MaskCell(t(all, kBookCost), "$#,###,###.00", 14) + blanks(11) +
+              MaskCell(t(all, kBookCost), "$#,###,###.00", 14) + Blanks(11) +
               MaskCell(t(all, kCurTotal), "$#,###,###.00", 13) +
               MaskCell(t(all, kGainLoss), "$###,###.00", 13) +
               MaskCell(t(all, kGainPct), "##0.00", 8) + std::string(CrLf);
-    print += PrintRule(0, 78) + lineEnds(2) + "Total" +
+    print += PrintRule(0, 78) + LineEnds(2) + "Total" +
              MaskCell(t(all, kSharesHeld), "###,###.0000", 14) +
-             MaskCell(t(all, kBookCost), "$###,###.00", 14) + blanks(9) +
+             MaskCell(t(all, kBookCost), "$###,###.00", 14) + Blanks(9) +
              MaskCell(t(all, kCurTotal), "$###,###.00", 14) +
              MaskCell(t(all, kGainLoss), "$###,###.00", 13) +
              MaskCell(t(all, kGainPct), "##0.00", 9) + std::string(CrLf);

@@ -25,25 +25,16 @@ constexpr int kSharesHeld = 0, kBookCost = 1, kNotSales = 2;
 const Currency kZero;
 const Currency kThousandth = Currency::fromRaw(10);  // 0.001
 
-std::string lineEnds(int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += CrLf;
-    return out;
-}
-
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
 
 const char kScreenHeadings[] =
     " Trans-       Trade      Share      Number       Comm  Cash Div        Book\r\n"
     " action        Date      Price      Shares       Fees     Total       Value\r\n";
 
 std::string printHeadings(const std::string& fundName) {
-    return blanks(25) + fundName + lineEnds(2) +
+    return Blanks(25) + fundName + LineEnds(2) +
            "Transaction   Trade      Share      Number        Comm  Cash Div          Book\r\n"
            "Type           Date      Price      Shares        Fees     Total         Value\r\n" +
-           PrintRule(0, 78) + lineEnds(2);
+           PrintRule(0, 78) + LineEnds(2);
 }
 
 std::string screenLine(const FundRecord& rec, const std::string& typeName) {
@@ -94,20 +85,20 @@ ValueAtPrice valueAtPrice(float price, Currency shares, Currency cost, Currency 
 }
 
 std::string valueScreenBlock(const ValueAtPrice& v) {
-    return lineEnds(3) +
+    return LineEnds(3) +
            " Current Price               Value               Gain $           Gain %\r\n" +
-           ScreenRule(1, 71) + std::string(CrLf) + blanks(5) + MaskCell(v.price, "$#,###.0000", 9) +
-           blanks(8) + MaskCell(v.value, "$#,###,###.00", 12) + blanks(11) +
-           MaskCell(v.gain, "$###,###.00", 10) + blanks(11) + MaskCell(v.percent, "##0.00", 6) +
+           ScreenRule(1, 71) + std::string(CrLf) + Blanks(5) + MaskCell(v.price, "$#,###.0000", 9) +
+           Blanks(8) + MaskCell(v.value, "$#,###,###.00", 12) + Blanks(11) +
+           MaskCell(v.gain, "$###,###.00", 10) + Blanks(11) + MaskCell(v.percent, "##0.00", 6) +
            std::string(CrLf);
 }
 
 std::string valuePrintBlock(const ValueAtPrice& v) {
-    return lineEnds(3) +
+    return LineEnds(3) +
            "Current Price                   Value                Gain $             Gain %\r\n" +
-           PrintRule(0, 78) + std::string(CrLf) + blanks(6) + MaskCell(v.price, "$#,###.0000", 9) +
-           blanks(12) + MaskCell(v.value, "$#,###,###.00", 12) + blanks(12) +
-           MaskCell(v.gain, "$###,###.00", 10) + blanks(13) + MaskCell(v.percent, "##0.00", 6) +
+           PrintRule(0, 78) + std::string(CrLf) + Blanks(6) + MaskCell(v.price, "$#,###.0000", 9) +
+           Blanks(12) + MaskCell(v.value, "$#,###,###.00", 12) + Blanks(12) +
+           MaskCell(v.gain, "$###,###.00", 10) + Blanks(13) + MaskCell(v.percent, "##0.00", 6) +
            std::string(CrLf);
 }
 
@@ -184,8 +175,8 @@ void TextTable::AppendRecord(int r, std::string& screen) {
 void TextTable::ShowPageFull(const std::string& screen, int lastRecord) {
     SharedState& s = state();
     control("Continue").visible = true;
-    control("TextBox").setText(screen + lineEnds(2) + " Display shows Pages of 50 records each." +
-                               lineEnds(2) + " To see next Page, press Next Page." + lineEnds(2) +
+    control("TextBox").setText(screen + LineEnds(2) + " Display shows Pages of 50 records each." +
+                               LineEnds(2) + " To see next Page, press Next Page." + LineEnds(2) +
                                " For printout, press To Printer and current Page will be printed." +
                                std::string(CrLf));
     s.ReportText(1).clear();
@@ -198,13 +189,13 @@ void TextTable::ShowTotals(std::string& screen) {
     const Currency cost = s.FundTotals(kAllFundsRow, kBookCost);
     s.AvgCost = averageCost(shares, cost);
 
-    screen += ScreenRule(1, 74) + std::string(CrLf) + " Total:" + blanks(21) +
-              MaskCell(shares, "#,###,###.0000", 14) + blanks(19) +
-              MaskCell(cost, "$#,###,###.00", 14) + lineEnds(3) +
+    screen += ScreenRule(1, 74) + std::string(CrLf) + " Total:" + Blanks(21) +
+              MaskCell(shares, "#,###,###.0000", 14) + Blanks(19) +
+              MaskCell(cost, "$#,###,###.00", 14) + LineEnds(3) +
               " Average Cost per Share   =" + MaskCell(s.AvgCost, "$##,###.0000", 10);
-    s.PrintText(1) += PrintRule(0, 78) + lineEnds(2) + "Total:" + blanks(24) +
-                      MaskCell(shares, "###,###.0000", 12) + blanks(23) +
-                      MaskCell(cost, "$###,###.00", 13) + lineEnds(3) +
+    s.PrintText(1) += PrintRule(0, 78) + LineEnds(2) + "Total:" + Blanks(24) +
+                      MaskCell(shares, "###,###.0000", 12) + Blanks(23) +
+                      MaskCell(cost, "$###,###.00", 13) + LineEnds(3) +
                       "Average Cost per Share   =" + MaskCell(s.AvgCost, "$##,###.0000", 12);
 
     // The last page hides Next Page; the focus must not stay on a button no one can see.

@@ -1,6 +1,8 @@
 // Entry helpers shared by the screens.
 #include "shell/entry.h"
 
+#include <algorithm>
+
 #include "shell/toolkit/app.h"
 
 namespace {
@@ -50,4 +52,14 @@ bool LoadScreen(std::string_view form) {
     if (!availableOrNotice(form)) return false;
     tk::app().load(form);
     return true;
+}
+
+std::string Blanks(int count) {
+    return std::string(static_cast<std::size_t>(std::max(0, count)), ' ');
+}
+
+std::string LineEnds(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += "\r\n";
+    return out;
 }

@@ -16,6 +16,10 @@ int FilterWholeKey(int key);
 // first `width` characters.
 std::string RightJustify(std::string_view text, int width);
 
+// A run of `count` blanks, and `count` CR LF line ends, for building table texts.
+std::string Blanks(int count);
+std::string LineEnds(int count);
+
 // One table cell: a value under a mask, right-justified to the column's width.
 template <class T>
 std::string MaskCell(T value, std::string_view mask, int width) {
