@@ -64,9 +64,10 @@ std::string ownSpelling(const std::string& dir, const std::string& name) {
 FileOpen::FileOpen() : tk::Form("FileOpen", "", 1, 19, 18, 44) {
     addLabel("Label1", 1, 1, 1, 23, " File Name in Memory:");
     addLabel("CurFilNam", 1, 24, 1, 17, "");
-    addTextBox("TxtOpenFile", 3, 1, 1, 17).onKeyPress = [this](int& key) {
-        TxtOpenFile_KeyPress(key);
-    };
+    tk::Control& nameBox = addTextBox("TxtOpenFile", 3, 1, 1, 17);
+    nameBox.onKeyPress = [this](int& key) { TxtOpenFile_KeyPress(key); };
+    nameBox.onKeyDown = [this](int& key, int) { TxtOpenFile_KeyDown(key); };
+    nameBox.onGotFocus = [this] { freshName_ = true; };
     addButton("Calc", 3, 20, 1, 10, "&OK").onClick = [this] { Calc_Click(); };
     addButton("Xbutton", 3, 31, 1, 10, "&Cancel").onClick = [this] { Xbutton_Click(); };
     addLabel("lblOpenPath", 5, 1, 1, 40, "");
@@ -88,7 +89,7 @@ void FileOpen::Form_Load() {
     const std::string extension = WantedExtension();
     if (extension.empty()) return;
     control("filOpenList").setPattern("*" + extension);
-    control("TxtOpenFile").setText("*" + extension);
+    ShowName("*" + extension);
 }
 
 std::string FileOpen::WantedExtension() const {
@@ -133,7 +134,7 @@ void FileOpen::dirOpenList_Change() {
         tk::Control& files = control("filOpenList");
         if (files.path != path) files.setPath(path);
         control("lblOpenPath").caption = path;
-        control("TxtOpenFile").setText(files.pattern);
+        ShowName(files.pattern);
     } catch (const Failure& failure) {
         ShowFailure(failure);
         control("TxtOpenFile").setFocus();
@@ -142,7 +143,7 @@ void FileOpen::dirOpenList_Change() {
 
 void FileOpen::filOpenList_Click() {
     const tk::Control& files = control("filOpenList");
-    if (files.listIndex() >= 0) control("TxtOpenFile").setText(files.items[files.listIndex()]);
+    if (files.listIndex() >= 0) ShowName(files.items[files.listIndex()]);
 }
 
 void FileOpen::filOpenList_DblClick() {
@@ -171,11 +172,28 @@ void FileOpen::filOpenList_PatternChange() {
     files.pattern = upper(files.pattern);
 }
 
-// Enter in the name box confirms the name, as OK does.
+// Enter in the name box confirms the name, as OK does. The first character typed after the
+// box gets the focus replaces the pattern or name shown there, so a typed name never ends up in
+// front of "*.TVS"; Backspace, Delete and the caret keys edit what is there instead.
 void FileOpen::TxtOpenFile_KeyPress(int& key) {
-    if (key != 13) return;
-    key = 0;
-    Calc_Click();
+    if (key == 13) {
+        key = 0;
+        Calc_Click();
+        return;
+    }
+    if (freshName_ && key >= ' ' && key != 127) control("TxtOpenFile").setText("");
+    freshName_ = false;
+}
+
+// A name or pattern put in the name box by the dialog itself is replaced by the next typing.
+void FileOpen::ShowName(const std::string& text) {
+    control("TxtOpenFile").setText(text);
+    freshName_ = true;
+}
+
+void FileOpen::TxtOpenFile_KeyDown(int& key) {
+    if (key == tk::KeyLeft || key == tk::KeyRight || key == tk::KeyHome || key == tk::KeyEnd)
+        freshName_ = false;
 }
 
 void FileOpen::Calc_Click() {

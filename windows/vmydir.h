@@ -26,6 +26,8 @@ class FileOpen : public tk::Form {
     void filOpenList_PathChange();
     void filOpenList_PatternChange();
     void TxtOpenFile_KeyPress(int& key);
+    void TxtOpenFile_KeyDown(int& key);
+    void ShowName(const std::string& text);
     void Calc_Click();
     void Xbutton_Click();
 
@@ -41,4 +43,5 @@ class FileOpen : public tk::Form {
     void Accept(const std::string& name);
 
     bool followingDrive_ = false;
+    bool freshName_ = false;  // the name box got the focus and nothing was typed yet
 };

@@ -137,6 +137,26 @@ TEST_F(FileChooser, OkReturnsTheNameInUpperCaseOrAsTheExistingFileIsSpelled) {
     }
 }
 
+// A person clicks into the name box and types a name: it replaces the pattern shown there,
+// whereas Backspace or the caret keys first mean editing what is shown.
+TEST_F(FileChooser, TheFirstCharacterTypedReplacesTheShownPattern) {
+    tk::Session s(registerAllForms, "Menu");
+    open(s, 1);
+    s.click("TxtOpenFile");
+    s.type("dta.tvs");
+    EXPECT_EQ(s.control("TxtOpenFile").text(), "dta.tvs");
+    s.click("Calc");
+    EXPECT_EQ(state().FileChosen, "DTA.TVS");
+
+    tk::Session t(registerAllForms, "Menu");
+    open(t, 1);
+    t.click("TxtOpenFile");
+    t.key(tk::KeyEnd);
+    t.key(tk::KeyBackspace);
+    t.type("N");
+    EXPECT_EQ(t.control("TxtOpenFile").text(), "*.TVN") << "editing keeps the rest";
+}
+
 TEST_F(FileChooser, AWrongExtensionIsRefusedAndTheDialogStaysOpen) {
     struct Case {
         int callMode;
