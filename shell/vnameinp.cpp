@@ -8,7 +8,8 @@ NamInput::NamInput() : tk::Form("NamInput", "Input", 12, 21, 6, 35) {
     addLabel("FdNam", 0, 1, 1, 31, " New Fund Name");
     addTextBox("InFName", 1, 1, 1, 31).onKeyPress = [this](int& key) { InFName_KeyPress(key); };
     addButton("NAcept", 3, 2, 1, 10, "&Cancel").onClick = [this] { NAcept_Click(); };
-    addButton("Acept", 3, 25, 1, 8, "&OK").onClick = [this] { Acept_Click(); };
+    // Six wide, so the button keeps a blank column before the right border.
+    addButton("Acept", 3, 25, 1, 6, "&OK").onClick = [this] { Acept_Click(); };
 }
 
 // Enter moves on to OK; the key itself is left alone (a one-line box does nothing with it).

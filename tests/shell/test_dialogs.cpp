@@ -113,4 +113,20 @@ TEST(TextDialog, OkAnswersTheTextAndCancelAnswersOne) {
     }
 }
 
+// A button drawn against the frame reads as part of it: the OK buttons keep a blank column
+// before the dialog's right border.
+TEST(Dialogs, OkButtonStandsClearOfTheRightBorder) {
+    const std::pair<const char*, const char*> cases[] = {{"InCurVal", "Accept"},
+                                                         {"NamInput", "Acept"}};
+    for (const auto& [form, button] : cases) {
+        tk::Session s(registerShellForms, form);
+        const tk::Form& f = s.app().form(form);
+        const tk::Control& ok = s.control(button);
+        const std::string row = s.row(f.top + 1 + ok.row);
+        const std::size_t lastInside = static_cast<std::size_t>(f.left + f.width - 2);
+        EXPECT_NE(row.find("OK"), std::string::npos) << form;
+        EXPECT_EQ(row.substr(lastInside, 1), " ") << form << "\n" << s.screenText();
+    }
+}
+
 }  // namespace

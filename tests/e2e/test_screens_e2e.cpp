@@ -1,0 +1,144 @@
+// The real program in a real 80 x 25 terminal: a calculator calculated, printed and closed, and
+// the net worth statement filled from the sample file through the file chooser.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "e2e/tmux.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for one test, removed afterwards.
+struct ScratchDir {
+    fs::path path;
+    ScratchDir() {
+        std::string pattern = (fs::temp_directory_path() / "thrivane-e2e-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        if (!path.empty()) fs::remove_all(path, ignored);
+    }
+};
+
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Polls until `holds` is true or five seconds are gone.
+template <class Test>
+bool eventually(Test holds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < until) {
+        if (holds()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return holds();
+}
+
+// The program run from `folder`, under a shell that reports how it ended and then stays.
+std::unique_ptr<e2e::TmuxSession> startProgram(const fs::path& folder,
+                                               const std::string& environment) {
+    const std::string script = "cd " + e2e::shellQuoted(folder.string()) + " && " +
+                               THRIVANE_BINARY + "; echo \"ENDED $?\"; exec sleep 60";
+    return std::make_unique<e2e::TmuxSession>("sh -c " + e2e::shellQuoted(script),
+                                              "LANG=C.UTF-8 TERM=xterm-256color " + environment);
+}
+
+class ScreensEndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+        ASSERT_FALSE(dir_.path.empty());
+    }
+    void start(const std::string& environment = "") {
+        session_ = startProgram(dir_.path, environment);
+        ASSERT_TRUE(session_->started());
+        ASSERT_TRUE(session_->waitFor("Exit Program")) << session_->capture();
+    }
+    bool paneLacks(const std::string& text) {
+        return eventually([&] { return session_->capture().find(text) == std::string::npos; });
+    }
+    void exitProgram() {
+        session_->sendKeys("M-x");
+        EXPECT_TRUE(session_->waitFor("ENDED 0")) << session_->capture();
+    }
+
+    ScratchDir dir_;
+    std::unique_ptr<e2e::TmuxSession> session_;
+};
+
+TEST_F(ScreensEndToEnd, CapitalRequiredCalculatesPrintsAndReturnsToTheMenu) {
+    const fs::path printout = dir_.path / "printer.txt";
+    start("THRIVANE_PRINTER=" + e2e::shellQuoted(printout.string()));
+
+    session_->sendKeys("M-c");
+    ASSERT_TRUE(session_->waitFor("Amount of Annual Investment Required")) << session_->capture();
+    EXPECT_NE(session_->capture().find("$100,000.00"), std::string::npos) << "the default amount";
+    session_->sendKeys("M-c");
+    ASSERT_TRUE(session_->waitFor("211.87")) << session_->capture();
+    session_->sendKeys("C-End");
+    ASSERT_TRUE(session_->waitFor("$4,414.02")) << session_->capture();
+    const std::string table = session_->capture();
+    EXPECT_NE(table.find("$95,585.98"), std::string::npos) << table;
+
+    session_->sendKeys("M-p");
+    ASSERT_TRUE(session_->waitFor("Want to continue printout")) << session_->capture();
+    session_->sendKeys("Enter");
+    ASSERT_TRUE(eventually([&] { return fileText(printout).find('\f') != std::string::npos; }))
+        << "the document is ended with a new page\n"
+        << fileText(printout);
+    const std::string printed = fileText(printout);
+    for (const char* expected :
+         {"Amount of Annual Investment Required", "Amount of Capital I want on Retirement",
+          "$100,000.00", "$211.87", "Total:", "$4,414.02", "$95,585.98"})
+        EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
+    EXPECT_TRUE(paneLacks("Want to continue printout")) << session_->capture();
+
+    session_->sendKeys("M-x");
+    EXPECT_TRUE(paneLacks("Amount of Annual Investment Required")) << session_->capture();
+    EXPECT_NE(session_->capture().find("Amount of Capital Required"), std::string::npos)
+        << "the main menu is back";
+    exitProgram();
+}
+
+TEST_F(ScreensEndToEnd, NetWorthLoadsTheSampleThroughTheFileChooser) {
+    fs::copy_file(fs::path(THRIVANE_SOURCE_DATA_DIR) / "Netsampl.TVN", dir_.path / "Netsampl.TVN");
+    start();
+
+    session_->sendKeys("M-n");
+    ASSERT_TRUE(session_->waitFor("Net Worth Statement")) << session_->capture();
+    EXPECT_NE(session_->capture().find("Net Worth  = $.00"), std::string::npos)
+        << "an empty statement first\n"
+        << session_->capture();
+
+    session_->sendKeys("M-l");
+    ASSERT_TRUE(session_->waitFor("Load a File")) << session_->capture();
+    EXPECT_TRUE(session_->waitFor("Netsampl.TVN")) << "the chooser lists the sample";
+    // The name box holds the pattern with the caret in front of it: replace it by the name.
+    session_->sendKeys("DC DC DC DC DC");
+    session_->sendText("netsampl.tvn");
+    session_->sendKeys("Enter");
+    ASSERT_TRUE(session_->waitFor("Net Worth  = $228,570.00")) << session_->capture();
+    const std::string statement = session_->capture();
+    for (const char* expected : {"Chequing account", "2,450.50", "Mortgage", "168,400.00"})
+        EXPECT_NE(statement.find(expected), std::string::npos) << expected << "\n" << statement;
+
+    session_->sendKeys("M-x");
+    EXPECT_TRUE(paneLacks("Net Worth Statement")) << session_->capture();
+    EXPECT_NE(session_->capture().find("Exit Program"), std::string::npos);
+    exitProgram();
+}
+
+}  // namespace
