@@ -1,4 +1,5 @@
-// Timing of the fund store's sorts and of a full fund file load and save.
+// Timing of the fund store's sorts, of a full fund file load and save, and of the record
+// display window over a full store.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -6,19 +7,18 @@
 #include <random>
 #include <string>
 
+#include "app/forms.h"
 #include "funds/fundfile.h"
 #include "funds/fundsort.h"
 #include "funds/vmodule.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/dates.h"
+#include "shell/toolkit/session.h"
 
 namespace {
 
-// A full store: 30 funds in reverse name order and 1000 records on random dates.
-void fillFullStore() {
-    tk::setDateOrder(tk::DateOrder::MonthDayYear);
-    resetState();
-    CreateFundStore();
+// 30 funds in reverse name order and 1000 records on random dates, into a created store.
+void fillRecords() {
     SharedState& s = state();
     std::mt19937 random(1994);
     for (int k = 1; k <= kMaxFunds; ++k) {
@@ -37,6 +37,13 @@ void fillFullStore() {
     }
     s.RecCount = kMaxRecords;
     s.ItemCount = kMaxFunds;
+}
+
+void fillFullStore() {
+    tk::setDateOrder(tk::DateOrder::MonthDayYear);
+    resetState();
+    CreateFundStore();
+    fillRecords();
 }
 
 void BM_RecordSort1000RandomDates(benchmark::State& st) {
@@ -87,5 +94,60 @@ void BM_Load1000Records(benchmark::State& st) {
     std::filesystem::remove(benchFile());
 }
 BENCHMARK(BM_Load1000Records)->Unit(benchmark::kMillisecond);
+
+// The real program at the fund menu with the full store in it (the menu's Load creates an
+// empty store, so the records go in after it), or null when the menu did not open.
+std::unique_ptr<tk::Session> fundMenuOverFullStore(benchmark::State& st) {
+    tk::setDateOrder(tk::DateOrder::MonthDayYear);
+    resetState();
+    auto s = std::make_unique<tk::Session>(registerAllForms, "Menu");
+    s->click("Manager");
+    if (!s->app().isLoaded("FundMenu")) {
+        st.SkipWithError("the fund menu did not open");
+        return nullptr;
+    }
+    fillRecords();
+    return s;
+}
+
+// Display, All Records: the window's first page of 50 records drawn, then Exit to Menu.
+void BM_DisplayFirstPageOf1000Records(benchmark::State& st) {
+    auto s = fundMenuOverFullStore(st);
+    if (!s) return;
+    for (auto _ : st) {
+        s->queueClick("FunChose", "AllRec");
+        s->click("Display");
+        if (!s->app().isLoaded("Table")) {
+            st.SkipWithError("the record display did not open");
+            return;
+        }
+        s->app().refresh();
+        st.PauseTiming();
+        s->click("ExitBut");
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DisplayFirstPageOf1000Records)->Unit(benchmark::kMicrosecond);
+
+// Display, All Records, then Next Page through the 20 pages of 50 to the totals.
+void BM_PageThrough1000Records(benchmark::State& st) {
+    auto s = fundMenuOverFullStore(st);
+    if (!s) return;
+    int pages = 0;
+    for (auto _ : st) {
+        s->queueClick("FunChose", "AllRec");
+        s->click("Display");
+        pages = 1;
+        for (; s->app().form("Table").control("Continue").visible; ++pages) s->click("Continue");
+        s->app().refresh();
+        st.PauseTiming();
+        s->click("ExitBut");
+        st.ResumeTiming();
+    }
+    // 20 pages of records, then the page of totals alone.
+    if (pages != kMaxRecords / 50 + 1) st.SkipWithError("not 20 pages of 50 records");
+    st.counters["pages"] = pages;
+}
+BENCHMARK(BM_PageThrough1000Records)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,22 +1,100 @@
 #!/usr/bin/env bash
-# Rough start-up time (process start to the first menu frame in an 80 x 25 tmux pane) and the
-# peak memory of the running program: scripts/startup.sh BINARY
+# Start-up time (process start to the first full menu frame on an 80 x 25 pseudo-terminal,
+# TERM=xterm-256color) over several runs, and the peak memory of the running program:
+#   scripts/startup.sh BINARY [RUNS]
+# The frame counts as full at the last byte of the first burst of output that holds the last
+# button's caption; the time is taken at that byte's arrival, so the quiet wait that tells the
+# burst has ended is not counted.
 set -euo pipefail
 binary=$(realpath "$1")
-sock=thrivane-startup-$$
+runs=${2:-20}
 work=$(mktemp -d)
-trap 'tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-tmux -L "$sock" new-session -d -x 80 -y 25 -c "$work" "sleep 30"
-start=$(date +%s%N)
-tmux -L "$sock" respawn-pane -k -t 0 "/usr/bin/time -v -o $work/time.txt $binary"
-until tmux -L "$sock" capture-pane -p -t 0 | grep -q "Exit Program"; do
-  [ $(( $(date +%s%N) - start )) -gt 10000000000 ] && { echo "no menu after 10 s" >&2; exit 1; }
-  sleep 0.001
-done
-shown=$(date +%s%N)
-echo "start-up to the first menu frame: $(( (shown - start) / 1000000 )) ms (target 20 ms)"
-# Walk a few screens so the peak covers more than the menu, then leave by Exit Program.
-for keys in "M-c" "Escape" "M-x"; do tmux -L "$sock" send-keys -t 0 "$keys"; sleep 0.3; done
-tmux -L "$sock" send-keys -t 0 M-x
-for _ in $(seq 50); do [ -s "$work/time.txt" ] && break; sleep 0.1; done
-echo "peak memory: $(awk -F: '/Maximum resident/ {gsub(/ /, "", $2); print $2}' "$work/time.txt") kB (target 8192 kB)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+python3 - "$binary" "$runs" <<'EOF'
+import fcntl, os, pty, select, signal, statistics, struct, sys, termios, time
+
+binary, runs = sys.argv[1], int(sys.argv[2])
+marker = b"it Program"  # "E" "x" "it Program ": the hot letter splits the caption
+quiet = 0.05            # no output for this long ends the first frame
+
+
+def start():
+    began = time.perf_counter()
+    pid, fd = pty.fork()
+    if pid == 0:
+        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        env = dict(os.environ, TERM="xterm-256color", LINES="25", COLUMNS="80")
+        os.execve(binary, [binary], env)
+    return began, pid, fd
+
+
+def read_frame(fd, began):
+    seen, last, out = False, None, b""
+    deadline = began + 10
+    while time.perf_counter() < deadline:
+        ready, _, _ = select.select([fd], [], [], quiet if seen else 1.0)
+        if not ready:
+            if seen:
+                return last - began, out
+            continue
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        last = time.perf_counter()
+        out += chunk
+        seen = seen or marker in out
+    sys.exit("no menu frame after 10 s")
+
+
+def drain(fd, seconds):
+    end = time.perf_counter() + seconds
+    while (left := end - time.perf_counter()) > 0:
+        if select.select([fd], [], [], left)[0]:
+            try:
+                if not os.read(fd, 65536):
+                    return
+            except OSError:
+                return
+
+
+def peak_kb(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return -1
+
+
+def finish(pid, fd):
+    os.write(fd, b"\x1bx")  # Alt+X: Exit Program
+    drain(fd, 0.3)
+    done, _ = os.waitpid(pid, os.WNOHANG)
+    if not done:
+        os.kill(pid, signal.SIGTERM)
+        os.waitpid(pid, 0)
+    os.close(fd)
+
+
+times = []
+for i in range(runs):
+    began, pid, fd = start()
+    elapsed, _ = read_frame(fd, began)
+    times.append(elapsed * 1000)
+    if i == runs - 1:
+        # Walk a screen so the peak covers more than the menu: Capital Required, then back.
+        for keys in (b"\x1bc", b"\x1b"):
+            os.write(fd, keys)
+            drain(fd, 0.3)
+        peak = peak_kb(pid)
+    finish(pid, fd)
+
+times.sort()
+print(f"start-up to the first full menu frame over {runs} runs: median "
+      f"{statistics.median(times):.1f} ms, min {times[0]:.1f} ms, max {times[-1]:.1f} ms "
+      "(target 20 ms)")
+print(f"peak memory: {peak} kB (target 8192 kB)")
+EOF

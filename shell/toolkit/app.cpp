@@ -335,7 +335,11 @@ struct App::Impl {
     }
 
     void applyNav(Control& c, int key, bool alt) {
-        if (detail::droppingKind(c.kind()) && ((alt && key == KeyDown) || key == KeyF4)) {
+        // A closed combo box also opens on a plain Down arrow: the screens tell the user to
+        // "Press Dn/Arrow for List".
+        const bool plainDownOpens = c.kind() == ControlKind::ComboBox && key == KeyDown;
+        if (detail::droppingKind(c.kind()) &&
+            ((alt && key == KeyDown) || key == KeyF4 || plainDownOpens)) {
             openDrop(c);
             return;
         }
@@ -756,8 +760,15 @@ void App::refresh() {
     else
         screen_.clear(White, desk);
     Form* top = topForm();
-    for (const auto& s : impl_->loaded)
-        if (s.form->shown_) detail::drawForm(*s.form, screen_, s.form.get() == top);
+    const auto& forms = impl_->loaded;
+    for (auto it = forms.begin(); it != forms.end(); ++it) {
+        if (!it->form->shown_) continue;
+        // A form wholly behind a later one (a calculator over the menu) would be painted over.
+        const bool hidden = std::any_of(std::next(it), forms.end(), [&](const Impl::Slot& s) {
+            return s.form->shown_ && detail::covers(*s.form, *it->form);
+        });
+        if (!hidden) detail::drawForm(*it->form, screen_, it->form.get() == top);
+    }
     Control* c = top ? top->focused() : nullptr;
     if (c && c->dropped) detail::drawDroppedList(*c, screen_);
     const bool editable = c && ((c->kind() == ControlKind::TextBox && !c->multiline) ||

@@ -1,5 +1,6 @@
 // Drawing forms and controls into the cell screen. Nothing here touches the terminal.
 #include <algorithm>
+#include <array>
 
 #include "shell/toolkit/app.h"
 #include "shell/toolkit/internal.h"
@@ -48,12 +49,16 @@ void box(CellScreen& s, int row, int col, int h, int w, Colours c, bool dbl) {
 
 // A caption cut to `width`, its access letter in `hot`.
 void caption(CellScreen& s, int row, int col, std::string_view text, int width, Colours c, u8 hot) {
-    int access = -1;
-    const std::string plain = plainCaption(text, &access);
-    const int n = std::min(static_cast<int>(plain.size()), width);
-    s.write(row, col, std::string_view(plain).substr(0, n), c.fg, c.bg);
-    if (access >= 0 && access < n)
-        s.put(row, col + access, static_cast<u8>(plain[access]), hot, c.bg);
+    std::array<char, kScreenCols> shown;
+    const int room = std::min(width, kScreenCols);
+    int n = 0, at = -1;
+    forCaption(text, [&](char ch, bool access) {
+        if (n >= room) return;
+        if (access) at = n;
+        shown[n++] = ch;
+    });
+    s.write(row, col, std::string_view(shown.data(), n), c.fg, c.bg);
+    if (at >= 0) s.put(row, col + at, static_cast<u8>(shown[at]), hot, c.bg);
 }
 
 u8 hotFor(u8 fg) {
@@ -87,7 +92,7 @@ void drawButton(const Control& b, CellScreen& s, int r, int c) {
         s.put(r, c + b.width - 1, ']', col.fg, col.bg);
         inner = b.width - 2;
     }
-    const int len = std::min(static_cast<int>(plainCaption(b.caption).size()), inner);
+    const int len = std::min(plainLength(b.caption), inner);
     const int at = c + (b.width - len) / 2;
     caption(s, r + (b.height - 1) / 2, at, b.caption, len, col, hot);
 }
@@ -191,8 +196,7 @@ void drawFrame(const Control& f, CellScreen& s, int r, int c, Colours form) {
     s.fill(r, c, f.height, f.width, ' ', col.fg, col.bg);
     box(s, r, c, f.height, f.width, col, false);
     if (!f.caption.empty()) {
-        const std::string plain = plainCaption(f.caption);
-        const int len = std::min(static_cast<int>(plain.size()) + 2, f.width - 2);
+        const int len = std::min(plainLength(f.caption) + 2, f.width - 2);
         s.fill(r, c + 1, 1, len, ' ', col.fg, col.bg);
         caption(s, r, c + 2, f.caption, len - 2, col, hotFor(col.fg));
     }

@@ -245,10 +245,11 @@ bool Control::canFocus() const {
 }
 
 char Control::accessKey() const {
-    int pos = -1;
-    const std::string plain = detail::plainCaption(caption, &pos);
-    if (pos < 0) return 0;
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(plain[pos])));
+    char key = 0;
+    detail::forCaption(caption, [&](char ch, bool access) {
+        if (access) key = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    });
+    return key;
 }
 
 // --- Form ---

@@ -2,16 +2,17 @@
 #include "shell/toolkit/internal.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace tk::detail {
 
 bool iequals(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    // Names are ASCII: a plain fold spares a library call per character of every look-up.
+    auto fold = [](char ch) {
+        return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+    };
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
+        if (fold(a[i]) != fold(b[i])) return false;
     return true;
 }
 
@@ -106,6 +107,22 @@ Rect droppedRect(const Control& c) {
     return {top, screenCol(c), rows, c.width};
 }
 
+namespace {
+Rect onScreen(const Form& f) {
+    const int top = std::max(0, f.top), left = std::max(0, f.left);
+    const int bottom = std::min(kScreenRows, f.top + f.height);
+    const int right = std::min(kScreenCols, f.left + f.width);
+    return {top, left, std::max(0, bottom - top), std::max(0, right - left)};
+}
+}  // namespace
+
+bool covers(const Form& over, const Form& under) {
+    const Rect o = onScreen(over), u = onScreen(under);
+    if (u.height == 0 || u.width == 0) return true;
+    return u.row >= o.row && u.col >= o.col && u.row + u.height <= o.row + o.height &&
+           u.col + u.width <= o.col + o.width;
+}
+
 int visibleLines(const Control& c) {
     return droppingKind(c.kind()) ? droppedRows(c) : std::max(1, c.height);
 }
@@ -119,15 +136,17 @@ std::string plainCaption(std::string_view caption, int* accessPos) {
     std::string out;
     out.reserve(caption.size());
     if (accessPos) *accessPos = -1;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) {
-            ++i;  // "&&" is a plain "&"
-            if (caption[i] != '&' && accessPos && *accessPos < 0)
-                *accessPos = static_cast<int>(out.size());
-        }
-        out += caption[i];
-    }
+    forCaption(caption, [&](char ch, bool access) {
+        if (access && accessPos) *accessPos = static_cast<int>(out.size());
+        out += ch;
+    });
     return out;
+}
+
+int plainLength(std::string_view caption) {
+    int n = 0;
+    forCaption(caption, [&](char, bool) { ++n; });
+    return n;
 }
 
 }  // namespace tk::detail

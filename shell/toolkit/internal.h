@@ -42,13 +42,33 @@ Rect screenRect(const Control& c);
 // is no room below).
 Rect droppedRect(const Control& c);
 int droppedRows(const Control& c);
+// Whether `over` hides every cell of `under` that is on the screen (a form paints its whole
+// rectangle), so drawing `under` first would be wasted.
+bool covers(const Form& over, const Form& under);
 
 // A multi-line box or list shows a scroll bar in its last column when its lines do not fit.
 int visibleLines(const Control& c);
 int lineCount(const Control& c);
 
+// Calls each(ch, isAccess) for every character a caption shows: "&&" shows one "&", the first
+// other "&" marks the letter after it as the access letter and is not shown.
+template <class Each>
+void forCaption(std::string_view caption, Each each) {
+    bool marked = false;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        bool access = false;
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+            access = !marked && caption[i] != '&';
+            marked = marked || access;
+        }
+        each(caption[i], access);
+    }
+}
 // The caption without its "&" marks, and the position of the access letter in it (-1).
 std::string plainCaption(std::string_view caption, int* accessPos = nullptr);
+// How many characters the caption shows (drawing needs no copy of it).
+int plainLength(std::string_view caption);
 
 void drawForm(const Form& form, CellScreen& screen, bool active);
 void drawDroppedList(const Control& c, CellScreen& screen);

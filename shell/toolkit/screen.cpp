@@ -6,7 +6,8 @@
 namespace tk {
 
 void CellScreen::clear(std::uint8_t fg, std::uint8_t bg, std::uint8_t ch) {
-    for (auto& row : cells_) row.fill(Cell{ch, fg, bg});
+    cells_[0].fill(Cell{ch, fg, bg});
+    for (int r = 1; r < kScreenRows; ++r) cells_[r] = cells_[0];
     cursorRow_ = cursorCol_ = -1;
 }
 
@@ -42,8 +43,12 @@ void CellScreen::fill(int row, int col, int height, int width, std::uint8_t ch, 
                       std::uint8_t bg) {
     const int r0 = std::max(row, clipTop_), r1 = std::min(row + height, clipBottom_);
     const int c0 = std::max(col, clipLeft_), c1 = std::min(col + width, clipRight_);
-    for (int r = r0; r < r1; ++r)
-        for (int c = c0; c < c1; ++c) cells_[r][c] = Cell{ch, fg, bg};
+    if (r0 >= r1 || c0 >= c1) return;
+    // One row cell by cell, the others copied from it: three-byte cells defeat a plain fill.
+    Cell* first = &cells_[r0][c0];
+    const int n = c1 - c0;
+    for (int c = 0; c < n; ++c) first[c] = Cell{ch, fg, bg};
+    for (int r = r0 + 1; r < r1; ++r) std::copy_n(first, n, &cells_[r][c0]);
 }
 
 std::string CellScreen::rowText(int row) const {

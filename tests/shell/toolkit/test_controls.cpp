@@ -46,6 +46,21 @@ TEST_F(Controls, ComboListByKeysOpensMovesPicksAndEscCloses) {
     EXPECT_FALSE(pick.dropped);
 }
 
+// The record screen's fund box reads "Press Dn/Arrow for List": the arrow alone must open it.
+TEST_F(Controls, PlainDownArrowOpensAClosedComboWithoutPicking) {
+    tk::Control& pick = s.control("Pick");
+    pick.setFocus();
+    clearLog();
+    s.key(tk::KeyDown);
+    ASSERT_TRUE(pick.dropped);
+    EXPECT_NE(s.row(9).find("twenty"), std::string::npos) << s.screenText();
+    EXPECT_TRUE(log.lines.empty()) << "opening picks nothing";
+    s.key(tk::KeyDown);
+    s.enter();
+    EXPECT_FALSE(pick.dropped);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Pick.Click twenty"});
+}
+
 TEST_F(Controls, TypingInAComboEditsItsTextAndRaisesChange) {
     s.click("Pick");
     clearLog();
