@@ -1,5 +1,7 @@
-// Helpers for the growth calculator tests: a printer kept in memory and text split into lines.
+// Helpers for the calculator tests: a printer kept in memory and text split into lines.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -18,6 +20,16 @@ inline std::vector<std::string> splitLines(std::string_view text) {
         text.remove_prefix(end + 2);
     }
     return lines;
+}
+
+// Splits a text that must end with CR LF into its lines.
+inline std::vector<std::string> crlfLines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+        result.push_back(text.substr(from, at - from));
+    EXPECT_EQ(from, text.size()) << "text does not end with a line end";
+    return result;
 }
 
 inline std::string blanks(int n) {

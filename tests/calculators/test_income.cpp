@@ -7,24 +7,13 @@
 #include <vector>
 
 #include "calculators/income.h"
+#include "growth_test_support.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/printer.h"
 
 namespace {
 
-std::string sp(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-        result.push_back(text.substr(from, at - from));
-    EXPECT_EQ(from, text.size()) << "text does not end with a line end";
-    return result;
-}
 
 IncomeInputs inputs(double capital, double rate, double drawn, double term, int mode) {
     return {money(capital), money(rate), money(drawn), money(term), mode};
@@ -72,12 +61,12 @@ TEST_F(IncomeTest, PercentWorkedExampleGrowsIncomeAndValueByFivePercentAYear) {
     EXPECT_EQ(r.header,
               "   Year          Interest/                 Annual                  Current\r\n"
               "    #               Growth                 Income                    Value");
-    const std::vector<std::string> text = lines(r.table);
+    const std::vector<std::string> text = crlfLines(r.table);
     ASSERT_EQ(text.size(), 27u);  // 25 rows, the rule, the totals
-    EXPECT_EQ(text[0], "    1" + sp(7) + sp(5) + "20,000.00" + sp(9) + sp(5) + "15,000.00" +
-                           sp(11) + sp(4) + "105,000.00");
-    EXPECT_EQ(text[1], "    2" + sp(7) + sp(5) + "21,000.00" + sp(9) + sp(5) + "15,750.00" +
-                           sp(11) + sp(4) + "110,250.00");
+    EXPECT_EQ(text[0], "    1" + blanks(7) + blanks(5) + "20,000.00" + blanks(9) + blanks(5) + "15,000.00" +
+                           blanks(11) + blanks(4) + "105,000.00");
+    EXPECT_EQ(text[1], "    2" + blanks(7) + blanks(5) + "21,000.00" + blanks(9) + blanks(5) + "15,750.00" +
+                           blanks(11) + blanks(4) + "110,250.00");
     EXPECT_EQ(text[25], "  " + std::string(72, '\xC4'));
     EXPECT_EQ(text[26].substr(0, 12), "  Total     ");
     EXPECT_EQ(text[26].size(), 74u);
@@ -108,7 +97,7 @@ TEST_F(IncomeTest, FixedAmountLastsSixteenYearsAndTheSeventeenthPaysOutTheRest) 
     EXPECT_EQ(numTable(18, 1), money(17));
     EXPECT_EQ(numTable(18, 4), money(0));
     EXPECT_NEAR(numTable(18, 3).toDouble(), 16 * 12000 + numTable(17, 3).toDouble(), 0.05);
-    EXPECT_EQ(lines(r.table)[16].substr(60), sp(10) + "0.00");
+    EXPECT_EQ(crlfLines(r.table)[16].substr(60), blanks(10) + "0.00");
 }
 
 TEST_F(IncomeTest, FixedAmountBelowTheGrowthStopsAfterFiftyYears) {
@@ -278,7 +267,7 @@ class IncomeReportTest : public IncomeTest {
         printer.endDoc();
         auto& sink = static_cast<tk::MemoryPrinterSink&>(printer.sink());
         EXPECT_EQ(sink.documents.size(), 1u);
-        return lines(sink.documents.at(0));
+        return crlfLines(sink.documents.at(0));
     }
 
     tk::Printer printer;
@@ -287,12 +276,12 @@ class IncomeReportTest : public IncomeTest {
 
 // The heading up to the values, the same under both choices.
 std::vector<std::string> reportTop(const std::string& capital, const std::string& rate) {
-    return {sp(24) + "Retirement Income Calculation",
+    return {blanks(24) + "Retirement Income Calculation",
             "",
             "",
-            "  Current Value of your Investments on Retirement" + sp(5) + capital,
+            "  Current Value of your Investments on Retirement" + blanks(5) + capital,
             "",
-            "  Annual Interest/Growth Rate (%)" + sp(22) + rate,
+            "  Annual Interest/Growth Rate (%)" + blanks(22) + rate,
             ""};
 }
 
@@ -301,23 +290,23 @@ const std::string kColumnTitles =
 const std::string kRule = "   " + std::string(73, '-');
 
 TEST_F(IncomeReportTest, PercentReportPrintsValuesRowsAndTotals) {
-    std::vector<std::string> expected = reportTop("   $100,000.00", sp(10) + ".00%");
+    std::vector<std::string> expected = reportTop("   $100,000.00", blanks(10) + ".00%");
     const std::vector<std::string> rest = {
-        "  Annual Income Withdrawn as a (%) of Current Value" + sp(4) + "        10.00%",
+        "  Annual Income Withdrawn as a (%) of Current Value" + blanks(4) + "        10.00%",
         "",
-        "  Time in Years" + sp(39) + sp(13) + "2",
+        "  Time in Years" + blanks(39) + blanks(13) + "2",
         "",
         "",
         kColumnTitles,
         kRule,
         "",
-        "    1" + sp(11) + sp(9) + "$.00" + sp(12) + sp(4) + "$10,000.00" + sp(7) + sp(4) +
+        "    1" + blanks(11) + blanks(9) + "$.00" + blanks(12) + blanks(4) + "$10,000.00" + blanks(7) + blanks(4) +
             "$90,000.00",
-        "    2" + sp(11) + sp(9) + "$.00" + sp(12) + sp(5) + "$9,000.00" + sp(7) + sp(4) +
+        "    2" + blanks(11) + blanks(9) + "$.00" + blanks(12) + blanks(5) + "$9,000.00" + blanks(7) + blanks(4) +
             "$81,000.00",
         kRule,
         "",
-        "   Total" + sp(8) + sp(9) + "$.00" + sp(12) + sp(4) + "$19,000.00" + sp(7) + sp(4) +
+        "   Total" + blanks(8) + blanks(9) + "$.00" + blanks(12) + blanks(4) + "$19,000.00" + blanks(7) + blanks(4) +
             "$81,000.00",
     };
     expected.insert(expected.end(), rest.begin(), rest.end());
@@ -328,13 +317,13 @@ TEST_F(IncomeReportTest, FixedReportShowsTheMonthlyAmountAndEveryRowOfTheTable) 
     const std::vector<std::string> got = report(inputs(100000, 10, 1000, 20, kFixed));
     ASSERT_EQ(got.size(), 7u + 6u + 17u + 3u);
     EXPECT_EQ(got[3],
-              "  Current Value of your Investments on Retirement" + sp(5) + "   $100,000.00");
-    EXPECT_EQ(got[5], "  Annual Interest/Growth Rate (%)" + sp(22) + "        10.00%");
-    EXPECT_EQ(got[7], "  Monthly Amount of Cash Withdrawn" + sp(20) + "     $1,000.00");
+              "  Current Value of your Investments on Retirement" + blanks(5) + "   $100,000.00");
+    EXPECT_EQ(got[5], "  Annual Interest/Growth Rate (%)" + blanks(22) + "        10.00%");
+    EXPECT_EQ(got[7], "  Monthly Amount of Cash Withdrawn" + blanks(20) + "     $1,000.00");
     EXPECT_EQ(got[10], kColumnTitles);
     EXPECT_EQ(got[13].substr(0, 5), "    1");
     EXPECT_EQ(got[29].substr(0, 5), "   17");
-    EXPECT_EQ(got[29].substr(62), sp(10) + "$.00");
+    EXPECT_EQ(got[29].substr(62), blanks(10) + "$.00");
     EXPECT_EQ(got[30], kRule);
     EXPECT_EQ(got[32].substr(0, 8), "   Total");
 }
@@ -345,7 +334,7 @@ TEST_F(IncomeReportTest, RefusedRecalculationPrintsTheHeadingOnly) {
     CalculateIncome(inputs(100000, 10, 8, 20, kPercent), numTable, earlier);
     const std::vector<std::string> got = report(inputs(100000, 10, 8, 150, kPercent));
     ASSERT_EQ(got.size(), 15u);
-    EXPECT_EQ(got[9], "  Time in Years" + sp(39) + "           150");
+    EXPECT_EQ(got[9], "  Time in Years" + blanks(39) + "           150");
     EXPECT_EQ(got[12], kColumnTitles);
     EXPECT_EQ(got[13], kRule);
     EXPECT_EQ(got[14], "");

@@ -8,24 +8,13 @@
 
 #include "calculators/loans.h"
 #include "shell/masks.h"
+#include "growth_test_support.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/printer.h"
 
 namespace {
 
-std::string sp(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-        result.push_back(text.substr(from, at - from));
-    EXPECT_EQ(from, text.size()) << "text does not end with a line end";
-    return result;
-}
 
 const std::string kMonthly = "      Monthly";
 const std::string kSemi = " SemiAnnually";
@@ -63,8 +52,8 @@ TEST_F(LoanTest, SemiAnnualMortgageWorkedExample) {
     const LoanResult r = calculate(mortgage(100000, 10, 25, kSemi));
     ASSERT_FALSE(r.refused());
     EXPECT_NEAR(st.monthlyRate, 0.0081648, 1e-7);
-    EXPECT_EQ(r.monthlyPayment, sp(5) + "$894.49");
-    EXPECT_EQ(r.yearPayments, sp(2) + "$10,733.88");
+    EXPECT_EQ(r.monthlyPayment, blanks(5) + "$894.49");
+    EXPECT_EQ(r.yearPayments, blanks(2) + "$10,733.88");
     EXPECT_EQ(cents(1, 2), "9,754.62");
     EXPECT_EQ(cents(1, 3), "979.23");
     EXPECT_EQ(cents(1, 4), "99,020.77");
@@ -73,12 +62,12 @@ TEST_F(LoanTest, SemiAnnualMortgageWorkedExample) {
               "   Year             Interest              Principal            Outstanding\r\n"
               "    #                Payment                Payment                Balance");
 
-    const std::vector<std::string> text = lines(r.table);
+    const std::vector<std::string> text = crlfLines(r.table);
     ASSERT_EQ(text.size(), 27u);
-    EXPECT_EQ(text[0], "    1" + sp(8) + sp(7) + "9,754.62" + sp(8) + sp(9) + "979.23" + sp(8) +
-                           sp(6) + "99,020.77");
+    EXPECT_EQ(text[0], "    1" + blanks(8) + blanks(7) + "9,754.62" + blanks(8) + blanks(9) + "979.23" + blanks(8) +
+                           blanks(6) + "99,020.77");
     EXPECT_EQ(text[25], " " + std::string(73, '\xC4'));
-    EXPECT_EQ(text[26].substr(0, 16), " Total:" + sp(9));
+    EXPECT_EQ(text[26].substr(0, 16), " Total:" + blanks(9));
     EXPECT_EQ(text[26].size(), 74u);
 
     // The totals row: 25 years, the principal paid off, nothing outstanding.
@@ -116,13 +105,13 @@ TEST_F(LoanTest, EachCompoundingPeriodGivesItsEquivalentMonthlyRate) {
 
 TEST_F(LoanTest, TwelveMonthLoanIsOneCompleteGroup) {
     const LoanResult r = calculate(loan(10000, 10, 12, kMonthly));
-    EXPECT_EQ(r.monthlyPayment, sp(5) + "$879.16");
+    EXPECT_EQ(r.monthlyPayment, blanks(5) + "$879.16");
     EXPECT_EQ(cents(1, 2), "83.33");
     EXPECT_EQ(cents(1, 3), "795.83");
     EXPECT_EQ(cents(1, 4), "9,204.17");
     EXPECT_EQ(r.header.substr(0, r.header.find("\r\n")),
               "   Month            Interest              Principal            Outstanding");
-    EXPECT_EQ(lines(r.table).size(), 14u);
+    EXPECT_EQ(crlfLines(r.table).size(), 14u);
     EXPECT_EQ(numTable(13, 1), money(12));
     EXPECT_EQ(numTable(13, 3), money(10000));
     EXPECT_EQ(cents(13, 4), "0.00");
@@ -149,10 +138,10 @@ TEST_F(LoanTest, LoanShowsGroupsOfTwelveMonthsWithTotalsFromMonthOne) {
             SCOPED_TRACE(testing::Message() << c.months << " months, group " << g + 1);
 
             // Only the group's own months are in the text, then the totals.
-            const std::vector<std::string> text = lines(r.table);
+            const std::vector<std::string> text = crlfLines(r.table);
             ASSERT_EQ(text.size(), static_cast<std::size_t>(last - first + 1 + 2));
             const std::string month = std::to_string(first);
-            EXPECT_EQ(text.front().substr(0, 5), sp(5 - static_cast<int>(month.size())) + month);
+            EXPECT_EQ(text.front().substr(0, 5), blanks(5 - static_cast<int>(month.size())) + month);
             EXPECT_EQ(r.more, last % 12 == 0);
             EXPECT_EQ(LoanClosingSteps(st, money(c.months)).complete, finalGroup);
             if (!finalGroup) {
@@ -307,7 +296,7 @@ TEST_F(LoanTest, UnknownPeriodTextKeepsThePreviousPeriod) {
         << "no period chosen yet: nothing to divide by";
     calculate(mortgage(100000, 10, 25, kSemi));
     const LoanResult r = calculate(mortgage(100000, 10, 25, "Weekly"));
-    EXPECT_EQ(r.monthlyPayment, sp(5) + "$894.49");
+    EXPECT_EQ(r.monthlyPayment, blanks(5) + "$894.49");
 }
 
 TEST(LoanGroupText, RowsFromTheStartRowThenRuleAndTotals) {
@@ -319,10 +308,10 @@ TEST(LoanGroupText, RowsFromTheStartRowThenRuleAndTotals) {
         for (int col = 1; col <= 4; ++col) t(13 + k, col) = money(rows[k][col - 1]);
     const std::string rule = " " + std::string(73, '\xC4');
     EXPECT_EQ(LoanGroupText(t, 13, 15, rule),
-              "   13" + sp(8) + sp(11) + "1.50" + sp(8) + sp(7) + "1,234.50" + sp(8) + sp(6) +
-                  "98,765.43\r\n" + "   14" + sp(8) + sp(11) + "0.00" + sp(8) + sp(11) + "0.25" +
-                  sp(8) + sp(3) + "1,000,000.00\r\n" + rule + "\r\n" + " Total:" + sp(9) + sp(6) +
-                  "$99.99" + sp(8) + sp(2) + "$1,000,000.00" + sp(8) + sp(10) + "$0.00\r\n");
+              "   13" + blanks(8) + blanks(11) + "1.50" + blanks(8) + blanks(7) + "1,234.50" + blanks(8) + blanks(6) +
+                  "98,765.43\r\n" + "   14" + blanks(8) + blanks(11) + "0.00" + blanks(8) + blanks(11) + "0.25" +
+                  blanks(8) + blanks(3) + "1,000,000.00\r\n" + rule + "\r\n" + " Total:" + blanks(9) + blanks(6) +
+                  "$99.99" + blanks(8) + blanks(2) + "$1,000,000.00" + blanks(8) + blanks(10) + "$0.00\r\n");
 }
 
 // ---- printed report
@@ -345,8 +334,8 @@ class LoanReportTest : public ::testing::Test {
         std::vector<std::vector<std::string>> pages;
         std::string doc = sink.documents.at(0);
         for (std::size_t at; (at = doc.find('\f')) != std::string::npos; doc.erase(0, at + 1))
-            pages.push_back(lines(doc.substr(0, at)));
-        pages.push_back(lines(doc));
+            pages.push_back(crlfLines(doc.substr(0, at)));
+        pages.push_back(crlfLines(doc));
         return pages;
     }
 
@@ -365,10 +354,10 @@ const std::string kPrintRule = "  " + std::string(76, '-');
 // each right-justified to 14 at columns 16, 41 and 65.
 std::string reportRow(const std::string& first, const std::string& a, const std::string& b,
                       const std::string& c) {
-    return "  " + first + sp(16 - 3 - static_cast<int>(first.size())) +
-           sp(14 - static_cast<int>(a.size())) + a + sp(41 - 30) +
-           sp(14 - static_cast<int>(b.size())) + b + sp(65 - 55) +
-           sp(14 - static_cast<int>(c.size())) + c;
+    return "  " + first + blanks(16 - 3 - static_cast<int>(first.size())) +
+           blanks(14 - static_cast<int>(a.size())) + a + blanks(41 - 30) +
+           blanks(14 - static_cast<int>(b.size())) + b + blanks(65 - 55) +
+           blanks(14 - static_cast<int>(c.size())) + c;
 }
 
 TEST_F(LoanReportTest, LoanReportRunsOverTwoPagesWithTheHeadingRepeated) {
@@ -383,17 +372,17 @@ TEST_F(LoanReportTest, LoanReportRunsOverTwoPagesWithTheHeadingRepeated) {
     numTable(43, 2) = money(441);
     numTable(43, 3) = money(8410.5);
 
-    const auto pages = print({loan(10000, 10, 42, kMonthly), sp(5) + "$123.45", "   $1,481.40"});
+    const auto pages = print({loan(10000, 10, 42, kMonthly), blanks(5) + "$123.45", "   $1,481.40"});
     ASSERT_EQ(pages.size(), 2u);
 
     std::vector<std::string> first = {
-        "",           sp(29) + "Monthly Payments on a Loan",
-        "",           "  Principal Amount of Loan" + sp(23) + sp(4) + "$10,000.00",
-        "",           "  Annual Interest Rate (%)" + sp(23) + sp(9) + "10.00%",
-        "",           "  Term in Months" + sp(33) + sp(12) + "42",
-        "",           "  Compounding Periods" + sp(28) + sp(7) + "Monthly",
-        "",           "  Monthly Principal and Interest Payment" + sp(9) + sp(7) + "$123.45",
-        "",           "  Total of Monthly Payments over One Year" + sp(8) + sp(5) + "$1,481.40",
+        "",           blanks(29) + "Monthly Payments on a Loan",
+        "",           "  Principal Amount of Loan" + blanks(23) + blanks(4) + "$10,000.00",
+        "",           "  Annual Interest Rate (%)" + blanks(23) + blanks(9) + "10.00%",
+        "",           "  Term in Months" + blanks(33) + blanks(12) + "42",
+        "",           "  Compounding Periods" + blanks(28) + blanks(7) + "Monthly",
+        "",           "  Monthly Principal and Interest Payment" + blanks(9) + blanks(7) + "$123.45",
+        "",           "  Total of Monthly Payments over One Year" + blanks(8) + blanks(5) + "$1,481.40",
         "",           "",
         kMonthTitles, kPrintRule,
         "",
@@ -401,10 +390,10 @@ TEST_F(LoanReportTest, LoanReportRunsOverTwoPagesWithTheHeadingRepeated) {
     ASSERT_EQ(first.size(), 19u);
     for (int k = 1; k <= 41; ++k) {
         const std::string month = std::to_string(k);
-        first.push_back(reportRow(sp(3 - static_cast<int>(month.size())) + month, "$10.50",
+        first.push_back(reportRow(blanks(3 - static_cast<int>(month.size())) + month, "$10.50",
                                   "$200.25", "$" + month + ",000.00"));
     }
-    EXPECT_EQ(first[59], "   41" + sp(10) + "        $10.50" + sp(11) + "       $200.25" + sp(10) +
+    EXPECT_EQ(first[59], "   41" + blanks(10) + "        $10.50" + blanks(11) + "       $200.25" + blanks(10) +
                              "    $41,000.00");
     EXPECT_EQ(pages[0], first);
 
@@ -412,10 +401,10 @@ TEST_F(LoanReportTest, LoanReportRunsOverTwoPagesWithTheHeadingRepeated) {
         "",
         kMonthTitles,
         kPrintRule,
-        "   42" + sp(10) + "        $10.50" + sp(11) + "       $200.25" + sp(10) + "    $42,000.00",
+        "   42" + blanks(10) + "        $10.50" + blanks(11) + "       $200.25" + blanks(10) + "    $42,000.00",
         kPrintRule,
         "",
-        "  Total:" + sp(7) + "       $441.00" + sp(11) + "     $8,410.50" + sp(10) +
+        "  Total:" + blanks(7) + "       $441.00" + blanks(11) + "     $8,410.50" + blanks(10) +
             "          $.00",
     };
     EXPECT_EQ(pages[1], second);
@@ -426,19 +415,19 @@ TEST_F(LoanReportTest, MortgageReportBeforeAnyCalculationPrintsZeroRows) {
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string> expected = {
         "",
-        sp(34) + " Mortgage Table",
+        blanks(34) + " Mortgage Table",
         "",
-        "  Amount of Mortgate" + sp(29) + "   $100,000.00",
+        "  Amount of Mortgate" + blanks(29) + "   $100,000.00",
         "",
-        "  Annual Interest Rate (%)" + sp(23) + "         10.00%",
+        "  Annual Interest Rate (%)" + blanks(23) + "         10.00%",
         "",
-        "  Term in Years" + sp(34) + "             2",
+        "  Term in Years" + blanks(34) + "             2",
         "",
-        "  Compounding Periods" + sp(28) + "  SemiAnnually",
+        "  Compounding Periods" + blanks(28) + "  SemiAnnually",
         "",
-        "  Monthly Principal and Interest Payment" + sp(9) + sp(14),
+        "  Monthly Principal and Interest Payment" + blanks(9) + blanks(14),
         "",
-        "  Total of Monthly Payments over One Year" + sp(8) + sp(14),
+        "  Total of Monthly Payments over One Year" + blanks(8) + blanks(14),
         "",
         "",
         kYearTitles,
