@@ -144,10 +144,10 @@ void Income::Option_Click() {
     control("Label4").caption = setup.drawnPrompt;
     tk::Control& drawn = control("InRateDrawn");
     drawn.setText(setup.drawnText);
-    drawn.items = setup.drawnList;
+    drawn.setItems(setup.drawnList);
     tk::Control& term = control("InTerm");
     term.setText(setup.termText);
-    term.items = setup.termList;
+    term.setItems(setup.termList);
     if (!setup.investText.empty()) control("InInvest").setText(setup.investText);
 
     CalcField& spec = fieldSpec("InRateDrawn");

@@ -117,8 +117,8 @@ void Control::setValue(int v) {
     raise(onClick);
 }
 
-void Control::clearItems() {
-    items.clear();
+void Control::setItems(std::vector<std::string> newItems) {
+    items = std::move(newItems);
     listIndex_ = -1;
     topIndex = 0;
     hotIndex = -1;

@@ -72,7 +72,8 @@ public:
     // Combo box and list box items. ListIndex -1 means none selected.
     std::vector<std::string> items;
     void addItem(std::string item) { items.push_back(std::move(item)); }
-    void clearItems();
+    // Replaces the items; nothing is selected or highlighted afterwards and the list is closed.
+    void setItems(std::vector<std::string> newItems);
     int listIndex() const { return listIndex_; }
     void setListIndex(int i);  // raises Click, like a pick (and sets a combo's text)
     int listCount() const { return static_cast<int>(items.size()); }

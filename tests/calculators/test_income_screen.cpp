@@ -93,6 +93,19 @@ TEST_F(IncomeScreen, PercentWorkedValuesGrowByFivePercentAYear) {
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("TxtBox"));
 }
 
+// The drawn list changes with the choice: a pick from the longer list must not stay selected
+// past the end of the shorter one.
+TEST_F(IncomeScreen, ChangingTheChoiceReplacesTheListsWithNothingSelected) {
+    s.pickItem("InRateDrawn", 4);  // "20" of the five rates
+    s.click("Option2");
+    const tk::Control& drawn = s.control("InRateDrawn");
+    EXPECT_EQ(drawn.items, (std::vector<std::string>{"1000", "2000", "3000", "4000"}));
+    EXPECT_EQ(drawn.listIndex(), -1);
+    s.pickItem("InRateDrawn", 3);
+    s.tab();
+    EXPECT_EQ(state().InputValues(3), money(4000));
+}
+
 TEST_F(IncomeScreen, FixedAmountLastsSixteenYearsThenPaysOutTheRest) {
     s.click("Option2");
     EXPECT_FALSE(s.control("InTerm").visible);
