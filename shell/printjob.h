@@ -74,7 +74,6 @@ class PageCounter {
   public:
     PageCounter(PrintComposer& out, int start, ReportBody heading);
     void bodyLine(const std::function<void()>& printLine);
-    int counter() const { return counter_; }
 
   private:
     PrintComposer& out_;

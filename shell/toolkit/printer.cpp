@@ -184,8 +184,4 @@ void Printer::abandonDoc() {
     sink_->abandonDocument();
 }
 
-void Printer::setSink(std::unique_ptr<PrinterSink> sink) {
-    sink_ = std::move(sink);
-}
-
 }  // namespace tk

@@ -54,7 +54,6 @@ public:
     // After a failure: the document is given up, not ended; the next one starts afresh.
     void abandonDoc();
 
-    void setSink(std::unique_ptr<PrinterSink> sink);
     PrinterSink& sink() { return *sink_; }
     int column() const { return column_; }  // 1-based print position
 

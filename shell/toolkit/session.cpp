@@ -82,13 +82,6 @@ void Session::pickItem(std::string_view control, int item, int index) {
     act({controlEvent(EventType::PickItem, "", control, index, item)});
 }
 
-void Session::clickAt(int row, int col) {
-    InputEvent ev;
-    ev.type = EventType::MouseDown;
-    ev.row = row;
-    ev.col = col;
-    act({ev});
-}
 
 void Session::queueKey(int code, bool alt) {
     terminal_.script.push_back(keyEvent(code, alt));

@@ -53,7 +53,6 @@ public:
     void dblClick(std::string_view control, int index = -1);
     // Clicks item `item` of a list box or of a combo box's dropped list.
     void pickItem(std::string_view control, int item, int index = -1);
-    void clickAt(int row, int col);
 
     // Queues input without running the loop (answers for a message box or dialog that the
     // next action opens): queueKeys("y") answers a Yes/No box with Yes.
