@@ -1,0 +1,113 @@
+// The whole program on the headless driver for golden screens: a fresh working folder holding
+// the shipped guides and sample files, the month-first date order, and screens taken with the
+// details that vary from run to run (the folder's name, today's date) replaced.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/forms.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/dates.h"
+#include "shell/toolkit/session.h"
+#include "support/golden.h"
+
+namespace goldentest {
+
+namespace fs = std::filesystem;
+
+// The working folder's name: a fixed stem and a random tail that the screens show as "XXXXXX".
+inline constexpr char kFolderPattern[] = "/tmp/tvg-XXXXXX";
+
+class GoldenSession : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedOrder_ = tk::dateOrder();
+        tk::setDateOrder(tk::DateOrder::MonthDayYear);
+        char pattern[sizeof kFolderPattern];
+        std::copy(std::begin(kFolderPattern), std::end(kFolderPattern), pattern);
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        for (const char* file : {"Dtasampl.TVS", "Netsampl.TVN", "GILDMORD.GDE", "THVHOWTO.GDE"})
+            fs::copy_file(fs::path(THRIVANE_SOURCE_DATA_DIR) / file, folder_ / file);
+        previous_ = fs::current_path();
+        fs::current_path(folder_);
+        session_ = std::make_unique<tk::Session>(registerAllForms, "Menu");
+    }
+    void TearDown() override {
+        session_.reset();
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+        tk::setDateOrder(savedOrder_);
+        resetState();
+    }
+
+  public:
+    tk::Session& s() { return *session_; }
+
+    // The screen now, and the screen while a box or dialog that `action` opens is up (checked
+    // to be `form`), closed afterwards by the keys of `answer`.
+    tk::CellScreen screen() {
+        tk::CellScreen taken = golden::currentScreen(s());
+        steady(taken);
+        return taken;
+    }
+    tk::CellScreen prompt(const std::string& form, const std::function<void()>& action,
+                          std::vector<tk::InputEvent> answer = {golden::keyPress(tk::KeyEsc)}) {
+        golden::Prompt p = golden::screenAtPrompt(s(), action, std::move(answer),
+                                                  [this](tk::CellScreen& taken) { steady(taken); });
+        EXPECT_EQ(p.form, form) << "the form up when input was asked for";
+        return p.screen;
+    }
+
+    // Answers the file chooser that the next action opens with a name typed into its name box.
+    void queueFileName(const std::string& name) {
+        s().queueClick("FileOpen", "TxtOpenFile");
+        s().queueKey(tk::KeyEnd);
+        for (int i = 0; i < 5; ++i) s().queueKey(tk::KeyBackspace);  // the "*.TVS" pattern
+        s().queueKeys(name);
+        s().queueClick("FileOpen", "Calc");
+    }
+
+  private:
+    // The file chooser's drive box shows the mount that holds the folder, which differs
+    // between machines; its arrow stays.
+    void steady(tk::CellScreen& screen) {
+        const std::string name = folder_.filename().string();
+        golden::replaceText(screen, name, std::string(kFolderPattern).substr(5));
+        golden::replaceText(screen, tk::todayText(), "MM/DD/YYYY");
+        if (tk::Form* chooser = s().app().findForm("FileOpen"))
+            golden::blankControl(screen, chooser->control("drvOpenList"), '~', 1);
+    }
+
+    std::unique_ptr<tk::Session> session_;
+    fs::path folder_, previous_;
+    tk::DateOrder savedOrder_ = tk::DateOrder::MonthDayYear;
+};
+
+// A golden case: the file's name and the steps that reach the screen from the main menu.
+struct ScreenCase {
+    std::string name;
+    std::function<tk::CellScreen(GoldenSession&)> reach;
+    golden::Check check = golden::Check::Text;
+};
+
+// Each file of cases instantiates this with its table:
+//   INSTANTIATE_TEST_SUITE_P(GoldenFunds, GoldenScreen, ::testing::ValuesIn(kCases), caseName);
+class GoldenScreen : public GoldenSession, public ::testing::WithParamInterface<ScreenCase> {};
+
+inline void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+inline std::string caseName(const ::testing::TestParamInfo<ScreenCase>& info) {
+    return info.param.name;
+}
+
+}  // namespace goldentest
