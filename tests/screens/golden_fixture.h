@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/forms.h"
@@ -22,17 +23,17 @@ namespace goldentest {
 
 namespace fs = std::filesystem;
 
-// The working folder's name: a fixed stem and a random tail that the screens show as "XXXXXX".
-inline constexpr char kFolderPattern[] = "/tmp/tvg-XXXXXX";
+// The working folder is /tmp/tvg- and a random tail, shown on the screens as this name (short,
+// so the file chooser's directory list shows it whole).
+inline constexpr std::string_view kFolderName = "tvg-XXXXXX";
 
 class GoldenSession : public ::testing::Test {
   protected:
     void SetUp() override {
         savedOrder_ = tk::dateOrder();
         tk::setDateOrder(tk::DateOrder::MonthDayYear);
-        char pattern[sizeof kFolderPattern];
-        std::copy(std::begin(kFolderPattern), std::end(kFolderPattern), pattern);
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        std::string pattern = "/tmp/" + std::string(kFolderName);
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         for (const char* file : {"Dtasampl.TVS", "Netsampl.TVN", "GILDMORD.GDE", "THVHOWTO.GDE"})
             fs::copy_file(fs::path(THRIVANE_SOURCE_DATA_DIR) / file, folder_ / file);
@@ -79,8 +80,7 @@ class GoldenSession : public ::testing::Test {
     // The file chooser's drive box shows the mount that holds the folder, which differs
     // between machines; its arrow stays.
     void steady(tk::CellScreen& screen) {
-        const std::string name = folder_.filename().string();
-        golden::replaceText(screen, name, std::string(kFolderPattern).substr(5));
+        golden::replaceText(screen, folder_.filename().string(), kFolderName);
         golden::replaceText(screen, tk::todayText(), "MM/DD/YYYY");
         if (tk::Form* chooser = s().app().findForm("FileOpen"))
             golden::blankControl(screen, chooser->control("drvOpenList"), '~', 1);
