@@ -123,7 +123,7 @@ std::string CompoundRateHelp() {
            "growth rate of 14.8698%." +
            gap +
            "Example 2. House bought for $25,000.00,  20 years ago is now worth $200,000 for an "
-           "annual compound growth rate of 10.9569%." +
+           "annual compound growth rate of 10.9570%." +
            gap +
            "Example 3. Stripped Bond with a redemption value of $1,000.00 in 6 years bought for "
            "$500.00. Annual compound growth rate = 12.2462%." +

@@ -296,6 +296,18 @@ TEST_F(FindCompScreen, TheHelpTextsQuoteTheExamples) {
     EXPECT_EQ(text("TxtBox"), "");
 }
 
+// The house of the second example, calculated on this screen, shows the rate its help quotes.
+TEST_F(FindCompScreen, TheHouseExampleQuotesTheRateTheScreenShows) {
+    open(1);
+    compare("25000", "200000", "20");
+    EXPECT_NE(text("TxtBox").find("    10.9570%"), std::string::npos) << text("TxtBox");
+    s.click("Help8");
+    EXPECT_NE(text("TxtBox").find("Example 2. House bought for $25,000.00,  20 years ago is now "
+                                  "worth $200,000 for an annual compound growth rate of "
+                                  "10.9570%.\r\n\r\n"),
+              std::string::npos);
+}
+
 TEST_F(FindCompScreen, PrintsTheComparisonList) {
     open(1);
     compare("1000", "2000", "5");
