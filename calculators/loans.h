@@ -25,7 +25,7 @@ struct CompoundingPeriod {
 inline constexpr std::array<CompoundingPeriod, 5> kCompoundingPeriods{{
     {"      Monthly", 12, 1},
     {"    BiMonthly", 6, 2},
-    {"    Quarterly", 3, 4},
+    {"    Quarterly", 4, 3},
     {" SemiAnnually", 2, 6},
     {"     Annually", 1, 12},
 }};

@@ -92,7 +92,7 @@ TEST_F(CdnMortScreen, EachCompoundingPeriodGivesItsOwnPayment) {
     const PeriodCase cases[] = {
         {0, "      Monthly", "     $908.70", "  $10,904.40"},
         {1, "    BiMonthly", "     $905.79", "  $10,869.48"},
-        {2, "    Quarterly", "     $900.07", "  $10,800.84"},
+        {2, "    Quarterly", "     $902.91", "  $10,834.92"},
         {3, " SemiAnnually", "     $894.49", "  $10,733.88"},
         {4, "     Annually", "     $878.50", "  $10,542.00"},
     };

@@ -92,15 +92,22 @@ TEST_F(LoanTest, EachCompoundingPeriodGivesItsEquivalentMonthlyRate) {
     // (1 + 10% / periods a year) ^ (1 / months a period) - 1, and the payment from it.
     const PeriodCase cases[] = {
         {"      Monthly", "     $908.70"}, {"    BiMonthly", "     $905.79"},
-        {"    Quarterly", "     $900.07"}, {" SemiAnnually", "     $894.49"},
+        {"    Quarterly", "     $902.91"}, {" SemiAnnually", "     $894.49"},
         {"     Annually", "     $878.50"},
     };
-    const double monthlyRates[] = {0.1 / 12, 0.0082989, 0.0082311, 0.0081648, 0.0079741};
+    const double monthlyRates[] = {0.1 / 12, 0.0082989, 0.0082648, 0.0081648, 0.0079741};
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const LoanResult r = calculate(mortgage(100000, 10, 25, cases[k].period));
         EXPECT_NEAR(st.monthlyRate, monthlyRates[k], 2e-7) << cases[k].period;
         EXPECT_EQ(r.monthlyPayment, cases[k].payment) << cases[k].period;
     }
+}
+
+TEST(CompoundingPeriods, EveryPeriodSplitsTheYearIntoWholeMonths) {
+    for (const CompoundingPeriod& p : kCompoundingPeriods)
+        EXPECT_EQ(p.perYear * p.monthsPer, 12) << p.text;
+    EXPECT_EQ(kCompoundingPeriods[2].perYear, 4) << "a year has four quarters";
+    EXPECT_EQ(kCompoundingPeriods[2].monthsPer, 3);
 }
 
 TEST_F(LoanTest, TwelveMonthLoanIsOneCompleteGroup) {
