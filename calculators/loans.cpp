@@ -80,7 +80,14 @@ bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
     st.discount = checkedDivide(
         1.0, checkedPow(1.0 + periodRate, st.CompPeriods * static_cast<double>(st.term)));
     if (months) st.term = toSingle(st.term * 12.0);
-    st.payment = checkedFinite(checkedDivide(st.amount, 1.0 - st.discount) * st.monthlyRate);
+    if (st.annualRate == 0) {
+        // Without interest the annuity formula is 0 / 0: the amount is simply paid off in
+        // equal parts, one a month (a zero term still divides by zero).
+        const double payments = months ? double{st.term} : double{st.term} * 12.0;
+        st.payment = checkedFinite(checkedDivide(st.amount, payments));
+    } else {
+        st.payment = checkedFinite(checkedDivide(st.amount, 1.0 - st.discount) * st.monthlyRate);
+    }
     st.balance = st.amount;
     st.monthInterest = st.monthlyRate * st.amount;
     st.monthPrincipal = st.payment - st.monthInterest;

@@ -26,6 +26,13 @@ std::string screenRow(const std::string& row, const std::string& interest,
            rj(balance, 15);
 }
 
+// A printed table row: the first cell at column 3, the three amounts in 14 at 16, 41 and 65.
+std::string printedRow(const std::string& first, const std::string& interest,
+                       const std::string& principal, const std::string& balance) {
+    return placed(
+        {{3, first}, {16, rj(interest, 14)}, {41, rj(principal, 14)}, {65, rj(balance, 14)}});
+}
+
 class CdnMortScreen : public ::testing::Test {
   protected:
     // "Canadian" opens the mortgage tables, "LoanPmt" the loan payments.
@@ -289,19 +296,53 @@ TEST_F(CdnMortScreen, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
 
 TEST_F(CdnMortScreen, FailureShowsWrongEntryAndStillRunsTheClosingSteps) {
     open("Canadian");
-    enter("InRate", "0");  // the payment formula divides by zero
+    enter("InPrincipal", "900000000000000");  // 25 years of interest leave the Currency range
     s.queueKey(tk::KeyEnter);
     calculate();
     EXPECT_EQ(s.lastMessage().text, "Wrong entry, try again");
     EXPECT_EQ(s.lastMessage().title, "Help");
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(caption("InMonthPI"), "");
     EXPECT_EQ(state().GraphKind, 2);
     EXPECT_EQ(state().ItemCount, 25);  // the term, though no table was built
     EXPECT_EQ(caption("Help4"), "&Help ");
-    enter("InRate", "10");  // and the screen goes on
+    enter("InPrincipal", "100000");  // and the screen goes on
     calculate();
     EXPECT_EQ(caption("InMonthPI"), "     $908.70");
+}
+
+// 12,000 over 12 months without interest: twelve payments of 1,000, drawn and printed.
+TEST_F(CdnMortScreen, InterestFreeLoanIsAnOrdinaryTable) {
+    open("LoanPmt");
+    enter("InPrincipal", "12000");
+    enter("InRate", "0");
+    calculate();
+    EXPECT_TRUE(s.messages().empty()) << s.lastMessage().text;
+    EXPECT_EQ(caption("InMonthPI"), "   $1,000.00");
+    EXPECT_EQ(caption("TotYear"), "  $12,000.00");
+    const auto lines = rows();
+    ASSERT_EQ(lines.size(), 14u);
+    for (int month = 1; month <= 12; ++month) {
+        const std::string balance = month == 12 ? "0.00" : std::to_string(12 - month) + ",000.00";
+        EXPECT_EQ(lines[month - 1], screenRow(std::to_string(month), "0.00", "1,000.00", balance));
+    }
+    EXPECT_EQ(lines[13], " Total:" + sp(9) + rj("$0.00", 12) + sp(8) + rj("$12,000.00", 15) +
+                             sp(8) + rj("$0.00", 15));
+    EXPECT_EQ(caption("Help4"), "&Help ");
+    EXPECT_TRUE(commandsShown());
+
+    s.click("Graph");
+    EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
+    s.app().topForm()->unload();
+
+    s.queueKeys("y");
+    s.click("Ptr3");
+    ASSERT_EQ(s.printed().size(), 1u);
+    const auto printed = screen_test::pages(s.printed()[0])[0];
+    EXPECT_EQ(printed[11],
+              placed({{3, "Monthly Principal and Interest Payment"}, {50, rj("$1,000.00", 14)}}));
+    EXPECT_EQ(printed[19], printedRow("  1", "$.00", "$1,000.00", "$11,000.00"));
+    EXPECT_EQ(printed[30], printedRow(" 12", "$.00", "$1,000.00", "$.00"));
+    EXPECT_EQ(printed.back(), printedRow("Total:", "$.00", "$12,000.00", "$.00"));
 }
 
 TEST_F(CdnMortScreen, HelpTextsOfBothModesAndExitHelp) {
@@ -420,12 +461,6 @@ const YearRow kFiftyYears[] = {
     {48, "$2,165.58", "$7,707.32", "$17,865.61"}, {49, "$1,375.58", "$8,497.32", "$9,368.29"},
     {50, "$504.60", "$9,368.29", "$.00"},
 };
-
-std::string printedRow(const std::string& first, const std::string& interest,
-                       const std::string& principal, const std::string& balance) {
-    return placed(
-        {{3, first}, {16, rj(interest, 14)}, {41, rj(principal, 14)}, {65, rj(balance, 14)}});
-}
 
 const std::string kYearTitles =
     "  Year          Interest Paid           Principal Paid                 Balance";

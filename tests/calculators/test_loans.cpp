@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "calculators/loans.h"
-#include "shell/masks.h"
 #include "growth_test_support.h"
+#include "shell/masks.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/printer.h"
 
 namespace {
-
 
 const std::string kMonthly = "      Monthly";
 const std::string kSemi = " SemiAnnually";
@@ -64,8 +63,8 @@ TEST_F(LoanTest, SemiAnnualMortgageWorkedExample) {
 
     const std::vector<std::string> text = crlfLines(r.table);
     ASSERT_EQ(text.size(), 27u);
-    EXPECT_EQ(text[0], "    1" + blanks(8) + blanks(7) + "9,754.62" + blanks(8) + blanks(9) + "979.23" + blanks(8) +
-                           blanks(6) + "99,020.77");
+    EXPECT_EQ(text[0], "    1" + blanks(8) + blanks(7) + "9,754.62" + blanks(8) + blanks(9) +
+                           "979.23" + blanks(8) + blanks(6) + "99,020.77");
     EXPECT_EQ(text[25], " " + std::string(73, '\xC4'));
     EXPECT_EQ(text[26].substr(0, 16), " Total:" + blanks(9));
     EXPECT_EQ(text[26].size(), 74u);
@@ -148,7 +147,8 @@ TEST_F(LoanTest, LoanShowsGroupsOfTwelveMonthsWithTotalsFromMonthOne) {
             const std::vector<std::string> text = crlfLines(r.table);
             ASSERT_EQ(text.size(), static_cast<std::size_t>(last - first + 1 + 2));
             const std::string month = std::to_string(first);
-            EXPECT_EQ(text.front().substr(0, 5), blanks(5 - static_cast<int>(month.size())) + month);
+            EXPECT_EQ(text.front().substr(0, 5),
+                      blanks(5 - static_cast<int>(month.size())) + month);
             EXPECT_EQ(r.more, last % 12 == 0);
             EXPECT_EQ(LoanClosingSteps(st, money(c.months)).complete, finalGroup);
             if (!finalGroup) {
@@ -273,6 +273,41 @@ TEST_F(LoanTest, CappedPrincipalIsTheAmount) {
     EXPECT_EQ(numTable(2, 3), money(1000.004));
 }
 
+struct InterestFreeCase {
+    LoanInputs in;
+    const char* payment;
+    const char* yearPayments;
+    int row;  // a row worked by hand: interest 0, this principal and balance
+    const char* principal;
+    const char* balance;
+};
+
+TEST_F(LoanTest, InterestFreeLoansPayTheAmountInEqualParts) {
+    const InterestFreeCase cases[] = {
+        {loan(12000, 0, 12, kMonthly), "   $1,000.00", "  $12,000.00", 5, "1,000.00", "7,000.00"},
+        {loan(10000, 0, 24, kSemi), "     $416.67", "   $5,000.04", 12, "416.67", "5,000.00"},
+        {mortgage(100000, 0, 25, "     Annually"), "     $333.33", "   $3,999.96", 1, "4,000.00",
+         "96,000.00"},
+    };
+    for (const auto& c : cases) {
+        const LoanResult r = calculate(c.in);
+        ASSERT_FALSE(r.refused());
+        while (!LoanClosingSteps(st, c.in.term).complete) next(c.in);
+        EXPECT_EQ(r.monthlyPayment, c.payment);
+        EXPECT_EQ(r.yearPayments, c.yearPayments);
+        EXPECT_EQ(cents(c.row, 2), "0.00");
+        EXPECT_EQ(cents(c.row, 3), c.principal);
+        EXPECT_EQ(cents(c.row, 4), c.balance);
+        const int rows = static_cast<int>(c.in.term.toDouble());
+        EXPECT_EQ(cents(rows, 4), "0.00") << "the balance is paid off";
+        EXPECT_EQ(cents(rows + 1, 2), "0.00");
+        // Summed in single precision, as at any rate: the amount within a cent, never above it.
+        EXPECT_NEAR(numTable(rows + 1, 3).toDouble(), c.in.amount.toDouble(), 0.01);
+        EXPECT_LE(numTable(rows + 1, 3), c.in.amount);
+        EXPECT_EQ(cents(rows + 1, 4), "0.00");
+    }
+}
+
 struct FailureCase {
     LoanInputs in;
     const char* why;
@@ -280,7 +315,7 @@ struct FailureCase {
 
 TEST_F(LoanTest, ArithmeticFaultsRaiseFailureAndTheClosingStepsStillRun) {
     const FailureCase cases[] = {
-        {mortgage(100000, 0, 25, kMonthly), "zero rate"},
+        {mortgage(100000, 0, 0, kMonthly), "zero rate and term"},
         {mortgage(100000, 10, 0, kMonthly), "zero term"},
         {loan(10000, 10, 0, kSemi), "zero months"},
     };
@@ -315,10 +350,12 @@ TEST(LoanGroupText, RowsFromTheStartRowThenRuleAndTotals) {
         for (int col = 1; col <= 4; ++col) t(13 + k, col) = money(rows[k][col - 1]);
     const std::string rule = " " + std::string(73, '\xC4');
     EXPECT_EQ(LoanGroupText(t, 13, 15, rule),
-              "   13" + blanks(8) + blanks(11) + "1.50" + blanks(8) + blanks(7) + "1,234.50" + blanks(8) + blanks(6) +
-                  "98,765.43\r\n" + "   14" + blanks(8) + blanks(11) + "0.00" + blanks(8) + blanks(11) + "0.25" +
-                  blanks(8) + blanks(3) + "1,000,000.00\r\n" + rule + "\r\n" + " Total:" + blanks(9) + blanks(6) +
-                  "$99.99" + blanks(8) + blanks(2) + "$1,000,000.00" + blanks(8) + blanks(10) + "$0.00\r\n");
+              "   13" + blanks(8) + blanks(11) + "1.50" + blanks(8) + blanks(7) + "1,234.50" +
+                  blanks(8) + blanks(6) + "98,765.43\r\n" + "   14" + blanks(8) + blanks(11) +
+                  "0.00" + blanks(8) + blanks(11) + "0.25" + blanks(8) + blanks(3) +
+                  "1,000,000.00\r\n" + rule + "\r\n" + " Total:" + blanks(9) + blanks(6) +
+                  "$99.99" + blanks(8) + blanks(2) + "$1,000,000.00" + blanks(8) + blanks(10) +
+                  "$0.00\r\n");
 }
 
 // ---- printed report
@@ -379,19 +416,29 @@ TEST_F(LoanReportTest, LoanReportRunsOverTwoPagesWithTheHeadingRepeated) {
     numTable(43, 2) = money(441);
     numTable(43, 3) = money(8410.5);
 
-    const auto pages = print({loan(10000, 10, 42, kMonthly), blanks(5) + "$123.45", "   $1,481.40"});
+    const auto pages =
+        print({loan(10000, 10, 42, kMonthly), blanks(5) + "$123.45", "   $1,481.40"});
     ASSERT_EQ(pages.size(), 2u);
 
     std::vector<std::string> first = {
-        "",           blanks(29) + "Monthly Payments on a Loan",
-        "",           "  Principal Amount of Loan" + blanks(23) + blanks(4) + "$10,000.00",
-        "",           "  Annual Interest Rate (%)" + blanks(23) + blanks(9) + "10.00%",
-        "",           "  Term in Months" + blanks(33) + blanks(12) + "42",
-        "",           "  Compounding Periods" + blanks(28) + blanks(7) + "Monthly",
-        "",           "  Monthly Principal and Interest Payment" + blanks(9) + blanks(7) + "$123.45",
-        "",           "  Total of Monthly Payments over One Year" + blanks(8) + blanks(5) + "$1,481.40",
-        "",           "",
-        kMonthTitles, kPrintRule,
+        "",
+        blanks(29) + "Monthly Payments on a Loan",
+        "",
+        "  Principal Amount of Loan" + blanks(23) + blanks(4) + "$10,000.00",
+        "",
+        "  Annual Interest Rate (%)" + blanks(23) + blanks(9) + "10.00%",
+        "",
+        "  Term in Months" + blanks(33) + blanks(12) + "42",
+        "",
+        "  Compounding Periods" + blanks(28) + blanks(7) + "Monthly",
+        "",
+        "  Monthly Principal and Interest Payment" + blanks(9) + blanks(7) + "$123.45",
+        "",
+        "  Total of Monthly Payments over One Year" + blanks(8) + blanks(5) + "$1,481.40",
+        "",
+        "",
+        kMonthTitles,
+        kPrintRule,
         "",
     };
     ASSERT_EQ(first.size(), 19u);
@@ -400,15 +447,16 @@ TEST_F(LoanReportTest, LoanReportRunsOverTwoPagesWithTheHeadingRepeated) {
         first.push_back(reportRow(blanks(3 - static_cast<int>(month.size())) + month, "$10.50",
                                   "$200.25", "$" + month + ",000.00"));
     }
-    EXPECT_EQ(first[59], "   41" + blanks(10) + "        $10.50" + blanks(11) + "       $200.25" + blanks(10) +
-                             "    $41,000.00");
+    EXPECT_EQ(first[59], "   41" + blanks(10) + "        $10.50" + blanks(11) + "       $200.25" +
+                             blanks(10) + "    $41,000.00");
     EXPECT_EQ(pages[0], first);
 
     const std::vector<std::string> second = {
         "",
         kMonthTitles,
         kPrintRule,
-        "   42" + blanks(10) + "        $10.50" + blanks(11) + "       $200.25" + blanks(10) + "    $42,000.00",
+        "   42" + blanks(10) + "        $10.50" + blanks(11) + "       $200.25" + blanks(10) +
+            "    $42,000.00",
         kPrintRule,
         "",
         "  Total:" + blanks(7) + "       $441.00" + blanks(11) + "     $8,410.50" + blanks(10) +

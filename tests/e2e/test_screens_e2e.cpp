@@ -1,4 +1,4 @@
-// The real program in a real 80 x 25 terminal: a calculator calculated, printed and closed, and
+// The real program in a real 80 x 25 terminal: calculators calculated, printed and closed, and
 // the net worth statement filled from the sample file through the file chooser.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -110,6 +110,39 @@ TEST_F(ScreensEndToEnd, CapitalRequiredCalculatesPrintsAndReturnsToTheMenu) {
     EXPECT_TRUE(paneLacks("Amount of Annual Investment Required")) << session_->capture();
     EXPECT_NE(session_->capture().find("Amount of Capital Required"), std::string::npos)
         << "the main menu is back";
+    exitProgram();
+}
+
+// 12,000 over 12 months at 0%: twelve payments of 1,000, the balance paid off, and printed.
+TEST_F(ScreensEndToEnd, InterestFreeLoanPaysInEqualParts) {
+    const fs::path printout = dir_.path / "printer.txt";
+    start("THRIVANE_PRINTER=" + e2e::shellQuoted(printout.string()));
+
+    session_->sendKeys("M-p");
+    ASSERT_TRUE(session_->waitFor("Monthly Payments on a Loan")) << session_->capture();
+    session_->sendText("12000");
+    session_->sendKeys("Tab");
+    session_->sendText("0");
+    session_->sendKeys("Tab");
+    session_->sendKeys("M-c");
+    ASSERT_TRUE(session_->waitFor("$12,000.00")) << session_->capture();
+    const std::string table = session_->capture();
+    EXPECT_EQ(table.find("Wrong entry"), std::string::npos) << table;
+    for (const char* expected : {"$1,000.00", "11,000.00", "Total:"})
+        EXPECT_NE(table.find(expected), std::string::npos) << expected << "\n" << table;
+
+    session_->sendKeys("M-p");
+    ASSERT_TRUE(session_->waitFor("Want to continue printout")) << session_->capture();
+    session_->sendKeys("Enter");
+    ASSERT_TRUE(eventually([&] { return fileText(printout).find('\f') != std::string::npos; }))
+        << fileText(printout);
+    const std::string printed = fileText(printout);
+    for (const char* expected : {"Principal Amount of Loan", "$12,000.00", "$1,000.00", "$.00"})
+        EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
+    EXPECT_TRUE(paneLacks("Want to continue printout")) << session_->capture();
+
+    session_->sendKeys("M-x");
+    EXPECT_TRUE(paneLacks("Monthly Payments on a Loan")) << session_->capture();
     exitProgram();
 }
 
