@@ -14,9 +14,10 @@ float single(Currency value) {
     return toSingle(value.toDouble());
 }
 
-// Every product of the table is rounded to Currency before it is used again.
-float roundedProduct(float a, float b) {
-    return single(Currency::fromDouble(static_cast<double>(a) * b));
+// Every product of the table is rounded to Currency before it is used again; the rounded
+// value is added in double, and only the variable it is stored in is single.
+double roundedProduct(float a, float b) {
+    return Currency::fromDouble(static_cast<double>(a) * b).toDouble();
 }
 
 float percent(Currency value) {
@@ -52,7 +53,7 @@ SavingsRun fillSavingsTable(const SavingsInputs& in, Table<Currency>& table) {
     const float f = run.inflation;
 
     float s = single(in.yearly);
-    float g = roundedProduct(run.first, r);
+    float g = toSingle(roundedProduct(run.first, r));
     float total = run.first;
     if (f != 0) s = toSingle(static_cast<double>(s) + roundedProduct(s, f));
     float v = toSingle(static_cast<double>(g) + run.first);
@@ -62,7 +63,7 @@ SavingsRun fillSavingsTable(const SavingsInputs& in, Table<Currency>& table) {
     table(1, 4) = Currency::fromDouble(v);
     float working = toSingle(static_cast<double>(v) + s);
     for (int k = 2; k <= run.years; ++k) {
-        g = roundedProduct(working, r);
+        g = toSingle(roundedProduct(working, r));
         v = toSingle(static_cast<double>(working) + g);
         total = toSingle(static_cast<double>(total) + s);
         table(k, 1) = Currency::fromInt(k);

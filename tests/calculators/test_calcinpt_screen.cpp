@@ -95,6 +95,14 @@ TEST_F(CalcInptScreen, SavingsTableWorkedExample) {
     EXPECT_EQ(state().ReportText(1), "");
 }
 
+TEST_F(CalcInptScreen, InflationRaisesTheAmountToTheCent) {
+    open(1);
+    calculate({nullptr, nullptr, nullptr, nullptr, "3"});
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[8], yearRow("   9", "     1,266.77", "     4,535.30", "    27,211.82"));
+}
+
 TEST_F(CalcInptScreen, NoGrowthRateTakesTheInflationRate) {
     open(1);
     calculate({"30000", "0", "0", nullptr, "5"});

@@ -70,6 +70,9 @@ TEST(GrowthSavings, RatesAndInflation) {
         {"inflation raises the second year", inputs(1000, 1000, 20, 25, 5), 2, 1050, 450, 2700},
         {"and every later one", inputs(1000, 1000, 20, 25, 5), 3, 1102.5, 760.5, 4563},
         {"negative inflation lowers it", inputs(1000, 1000, 20, 25, -5), 3, 902.5, 696.5, 4179},
+        // Each raise is added to the single amount in double: rounded first, it drifts a cent.
+        {"raised nine years at 3%", inputs(1000, 1000, 20, 25, 3), 9, 1266.7703, 4535.3027,
+         27211.8164},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
