@@ -131,6 +131,7 @@ void FindComp::Calc1_Calculate() {
     control("TxtBox").setText(out.result);
     s.GraphKind = out.graphKind;
     s.ItemCount = out.itemCount;
+    setTableCurrent(true);
     // Only the comparison list is kept between calculations.
     if (mode() == 2) s.ReportText(1).clear();
 }
@@ -139,7 +140,9 @@ void FindComp::Help8_Click() {
     HelpToggle(CompoundHelpNote(), mode() == 1 ? CompoundRateHelp() : CapitalRequiredHelp());
 }
 
+// The comparison list prints whenever; its rows carry their own figures.
 void FindComp::Printr_Click() {
+    if (mode() == 2 && !RequireTable()) return;
     RunPrintJob([this](PrintComposer& out) {
         const SharedState& s = state();
         if (mode() == 1)

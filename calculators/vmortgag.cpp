@@ -208,6 +208,7 @@ void CdnMort::BuildGroup() {
         BuildLoanTable(in, s.PageStart, loan_, s.NumTable, result);
     } catch (const Failure&) {
         ShowGroup(result);
+        setTableCurrent(false);
         throw;
     }
     if (result.refused()) {
@@ -216,6 +217,7 @@ void CdnMort::BuildGroup() {
         return;
     }
     ShowGroup(result);
+    setTableCurrent(true);
 }
 
 // A Next run leaves the heading and the payment figures as the first group set them.
@@ -246,6 +248,7 @@ void CdnMort::ShowCommands() {
 }
 
 void CdnMort::Ptr3_Click() {
+    if (!RequireTable()) return;
     RunPrintJob([this](PrintComposer& out) {
         const SharedState& s = state();
         const LoanReportValues values{

@@ -177,6 +177,7 @@ void Income::Calc_Calculate() {
     s.ReplyText = last_.replyText;
     s.GraphKind = last_.graphKind;
     s.ItemCount = last_.itemCount;
+    setTableCurrent(true);
 }
 
 void Income::Help2_Click() {

@@ -132,6 +132,7 @@ void CalcInpt::Calc_Calculate() {
     control("TxtBox").setText(out.result);
     s.GraphKind = out.graphKind;
     s.ItemCount = out.itemCount;
+    setTableCurrent(true);
     // Only the comparison list is kept between calculations.
     if (mode() == 1) s.ReportText(1).clear();
 }
@@ -140,7 +141,9 @@ void CalcInpt::Help1_Click() {
     HelpToggle(SavingsHelpNote(mode()), SavingsHelp(mode()));
 }
 
+// The comparison list prints whenever; its rows carry their own figures.
 void CalcInpt::Prt_Click() {
+    if (mode() == 1 && !RequireTable()) return;
     RunPrintJob([this](PrintComposer& out) {
         const SharedState& s = state();
         if (mode() == 1)
@@ -153,7 +156,11 @@ void CalcInpt::Prt_Click() {
 // The worksheet's Insert has written the year's amount into slots 1 and 2 and their fields.
 void CalcInpt::SavYear_Click() {
     tk::App& app = tk::app();
+    const SharedState& s = state();
+    const Currency first = s.InputValues(1);
+    const Currency yearly = s.InputValues(2);
     app.showModal("Calcyear");
+    if (s.InputValues(1) != first || s.InputValues(2) != yearly) setTableCurrent(false);
     state().EntryPending = 0;
     control("Calc").setFocus();
     app.beep();

@@ -12,6 +12,10 @@ constexpr int kResultsColour = 10;
 constexpr int kHelpColour = 11;
 constexpr const char* kHelpCaption = "&Help ";
 
+void showNoData() {
+    tk::app().msgBox("No Data, Calculate", tk::MbOk, "Help");
+}
+
 std::string shownValue(const CalcField& f, Currency value) {
     const std::string masked = formatMask(value, f.mask);
     switch (f.percent) {
@@ -88,6 +92,7 @@ void CalcFrame::StartEntry(tk::Control& field) {
 
 void CalcFrame::ClearResults() {
     SharedState& s = state();
+    tableCurrent_ = false;
     s.EntryPending = 1;
     if (s.HelpShown == 1) return;
     control(boxes_.resultBox).setText("");
@@ -140,10 +145,16 @@ void CalcFrame::Calculate(const std::function<void()>& calculation) {
     }
 }
 
+bool CalcFrame::RequireTable() {
+    if (tableCurrent_) return true;
+    showNoData();
+    return false;
+}
+
 void CalcFrame::ShowGraph(std::string_view limitText) {
     const int items = state().ItemCount;
-    if (items == 0)
-        tk::app().msgBox("No Data, Calculate", tk::MbOk, "Help");
+    if (items == 0 || !tableCurrent_)
+        showNoData();
     else if (items > 30)
         tk::app().msgBox(limitText, tk::MbOk, "Graph");
     else
@@ -157,6 +168,7 @@ void CalcFrame::ExitScreen() {
     s.ReportText.erase();
     s.PrintText.erase();
     s.ItemCount = 0;
+    tableCurrent_ = false;
     unload();
 }
 

@@ -85,6 +85,12 @@ class CalcFrame : public tk::Form {
     // The common opening of Calculate, then the calculation under the arithmetic trap: a
     // Failure shows "Wrong entry, try again" and leaves what is already on screen.
     void Calculate(const std::function<void()>& calculation);
+    // Graph and the printed table read NumTable, so they answer "No Data, Calculate" unless
+    // the table on screen belongs to the current inputs: a successful Calculate marks it so,
+    // and ClearResults (every entry, pick, refusal and failed Calculate) takes that back.
+    void setTableCurrent(bool current) { tableCurrent_ = current; }
+    // False, after the "No Data, Calculate" message, when there is no current table.
+    bool RequireTable();
     void ShowGraph(std::string_view limitText = "30 Year limit.");
     // Erases the screen's tables, ItemCount 0, and unloads the form.
     void ExitScreen();
@@ -96,6 +102,7 @@ class CalcFrame : public tk::Form {
     void ResultBox_KeyPress(int& key);
 
     CalcBoxes boxes_;
+    bool tableCurrent_ = false;
     std::vector<std::unique_ptr<CalcField>> fields_;  // handlers keep pointers into these
 };
 

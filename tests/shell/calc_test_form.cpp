@@ -104,6 +104,7 @@ void TestCalc::Calc1_Calculate() {
     }
     control("TxtBox").setText(text);
     s.ItemCount = n;
+    setTableCurrent(true);
 }
 
 void registerCalcTestForms(tk::App& app) {
