@@ -168,11 +168,12 @@ void Income::Calc_Calculate() {
         control("Header2").setText(last_.header);
         throw;
     }
-    control("Header2").setText(last_.header);
+    // A refusal leaves the screen as Calculate cleared it, column titles included.
     if (last_.refused()) {
         tk::app().msgBox(last_.refusal, tk::MbOk, last_.refusalTitle);
         return;
     }
+    control("Header2").setText(last_.header);
     control("TxtBox").setText(last_.table);
     s.ReplyText = last_.replyText;
     s.GraphKind = last_.graphKind;

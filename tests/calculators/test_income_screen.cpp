@@ -194,6 +194,7 @@ TEST_F(IncomeScreen, RefusalsLeaveTheScreenCleared) {
         EXPECT_EQ(m.title, kCaption) << c.what;
         EXPECT_EQ(m.kind, tk::MbOk) << c.what;
         EXPECT_EQ(text("TxtBox"), "") << c.what;
+        EXPECT_EQ(text("Header2"), "") << c.what << ": no column titles over nothing";
         EXPECT_EQ(state().ItemCount, 0) << c.what;
     }
 }
