@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/calcframe.h"  // ScreenRule, PrintRule, CrLf
+#include "shell/entry.h"  // ScreenRule, PrintRule, CrLf
 #include "shell/numbers.h"
 #include "shell/shared_state.h"
 

@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kOptions[] = {"Option1", "Option2", "Option3"};
 }
 
-Calcyear::Calcyear() : CalcFrame("Calcyear", std::string(kYearSheetCaption)) {
-    // A 10 x 62 window over the savings screen rather than the frame's full screen.
+Calcyear::Calcyear() : NumericForm("Calcyear", std::string(kYearSheetCaption)) {
+    // A 10 x 62 window over the savings screen rather than a full screen.
     top = 11;
     left = 11;
     height = 10;

@@ -2,9 +2,9 @@
 // or half-yearly deposits with their simple interest, and inserts the total as its amounts.
 #pragma once
 
-#include "shell/calcframe.h"
+#include "shell/numfields.h"
 
-class Calcyear : public CalcFrame {
+class Calcyear : public NumericForm {
   public:
     Calcyear();
     void Form_Load() override;

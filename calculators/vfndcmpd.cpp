@@ -6,10 +6,7 @@
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
-
-namespace {
-constexpr int kEnter = 13;
-}
+#include "shell/toolkit/terminal.h"
 
 FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
     addLabel("Label1", 0, 0, 1, 31, " Purchase Cost of Investment");
@@ -106,7 +103,7 @@ void FindComp::LoadCapitalMode() {
 // start no numeric entry: left pending, the next field would miss its first-key rule (typing
 // would append to the old value) or commit its shown text, "$" and all, as 0 when left.
 void FindComp::NamInv_KeyPress(int& key) {
-    if (key == kEnter) {
+    if (key == tk::KeyEnter) {
         control("Calc1").setFocus();
         return;
     }

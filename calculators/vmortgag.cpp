@@ -7,17 +7,15 @@
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
+#include "shell/toolkit/terminal.h"
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kPromptColour = 11;
 constexpr int kResultColour = 10;
 constexpr int kFieldColour = 14;
 constexpr int kButtonColour = 7;
 constexpr int kHeaderColour = 5;
-constexpr const char* kHelpCaption = "&Help ";
-constexpr const char* kNextCaption = "&Next";
 
 std::string helpText(int mode) {
     static const char* const mortgage[] = {
@@ -76,7 +74,7 @@ CdnMort::CdnMort() : CalcFrame("CdnMort", "Mortgage Tables") {
     addComboBox("InTerm", 2, 25, 17);
     addComboBox("Comperiod", 3, 25, 17, "      Monthly");
     addButton("Calc3", 22, 64, 1, 11, "&Calculate");
-    addButton("Help4", 22, 49, 1, 11, kHelpCaption);
+    addButton("Help4", 22, 49, 1, 11, "&Help ");
     addButton("Ptr3", 22, 19, 1, 12, "To &Printer");
     addButton("ExitButt", 22, 2, 1, 14, "E&xit to Menu");
     addTextBox("TxtBox", 6, 0, 16, 78, "", true);
@@ -165,7 +163,7 @@ void CdnMort::ClearResults() {
     control("InMonthPI").caption.clear();
     control("TotYear").caption.clear();
     // The frame takes back "Exit &Help"; a pending group is this screen's own.
-    if (state().HelpShown != 1 && control("Help4").caption == kNextCaption) ShowCommands();
+    if (state().HelpShown != 1 && helpMode() == HelpButtonMode::Next) ShowCommands();
     CalcFrame::ClearResults();
 }
 
@@ -178,7 +176,7 @@ void CdnMort::Calc3_Click() {
 }
 
 void CdnMort::Help4_Click() {
-    if (control("Help4").caption == kNextCaption) {
+    if (helpMode() == HelpButtonMode::Next) {
         NextGroup();
         return;
     }
@@ -226,10 +224,7 @@ void CdnMort::ShowGroup(const LoanResult& result) {
     if (!result.monthlyPayment.empty()) control("InMonthPI").caption = result.monthlyPayment;
     if (!result.yearPayments.empty()) control("TotYear").caption = result.yearPayments;
     if (!result.table.empty()) control("TxtBox").setText(result.table);
-    if (!result.more) return;
-    control("Help4").caption = kNextCaption;
-    control("Ptr3").visible = false;
-    control("Graph").visible = false;
+    if (result.more) setHelpMode(HelpButtonMode::Next);
 }
 
 void CdnMort::CloseTable() {
@@ -242,9 +237,7 @@ void CdnMort::CloseTable() {
 }
 
 void CdnMort::ShowCommands() {
-    control("Help4").caption = kHelpCaption;
-    control("Ptr3").visible = true;
-    control("Graph").visible = true;
+    setHelpMode(HelpButtonMode::Help);
 }
 
 void CdnMort::Ptr3_Click() {
@@ -259,7 +252,7 @@ void CdnMort::Ptr3_Click() {
 }
 
 void CdnMort::Comperiod_KeyPress(int& key) {
-    if (key == kEnter) {
+    if (key == tk::KeyEnter) {
         control("Calc3").setFocus();
         return;
     }

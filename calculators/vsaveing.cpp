@@ -10,10 +10,6 @@
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
 
-namespace {
-constexpr int kMinus = 45;
-}
-
 CalcInpt::CalcInpt() : CalcFrame("CalcInpt", "Savings Growth Calculations ") {
     addLabel("Label5", 0, 0, 1, 51, " Starting Amount Invested or Lump Sum, first Year");
     addComboBox("InLumpInv", 0, 51, 15, "  $1,000.00");
@@ -112,7 +108,7 @@ void CalcInpt::Form_Load() {
 // A negative inflation rate is entered by starting with "-": the key always starts a new
 // entry and is then typed into the emptied field.
 bool CalcInpt::inInflatRate_Minus(int& key) {
-    if (key != kMinus) return false;
+    if (key != '-') return false;
     StartEntry(control("inInflatRate"));
     return true;
 }

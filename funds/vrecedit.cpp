@@ -163,7 +163,7 @@ void returnToFundMenu(tk::Form& screen) {
 }  // namespace
 
 RecordEntry::RecordEntry()
-    : CalcFrame("RecordEntry", "Add,  Delete  or  Correct  Records. Add New Funds") {
+    : NumericForm("RecordEntry", "Add,  Delete  or  Correct  Records. Add New Funds") {
     layOut();
     control("Funds").onClick = [this] { Funds_Click(); };
     control("Funds").onKeyPress = [this](int& key) { Funds_KeyPress(key); };

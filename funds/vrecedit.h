@@ -5,9 +5,9 @@
 #include <string>
 
 #include "funds/vmodule.h"
-#include "shell/calcframe.h"
+#include "shell/numfields.h"
 
-class RecordEntry : public CalcFrame {
+class RecordEntry : public NumericForm {
   public:
     RecordEntry();
     void Form_Load() override;

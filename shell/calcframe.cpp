@@ -1,93 +1,53 @@
 // The frame every calculator screen is built on.
 #include "shell/calcframe.h"
 
-#include "shell/entry.h"
-#include "shell/masks.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
+#include "shell/toolkit/terminal.h"
 
 namespace {
-constexpr int kEnter = 13;
 constexpr int kResultsColour = 10;
 constexpr int kHelpColour = 11;
 constexpr const char* kHelpCaption = "&Help ";
+constexpr const char* kNextCaption = "&Next";
 
 void showNoData() {
     tk::app().msgBox("No Data, Calculate", tk::MbOk, "Help");
 }
-
-std::string shownValue(const CalcField& f, Currency value) {
-    const std::string masked = formatMask(value, f.mask);
-    switch (f.percent) {
-        case PercentSign::AfterJustify:
-            return RightJustify(masked, f.width) + "%";
-        case PercentSign::BeforeJustify:
-            return RightJustify(masked + "%", f.width);
-        case PercentSign::None:
-            break;
-    }
-    return RightJustify(masked, f.width);
-}
 }  // namespace
 
 CalcFrame::CalcFrame(std::string name, std::string caption)
-    : tk::Form(std::move(name), std::move(caption), 0, 0, 25, 80) {}
+    : NumericForm(std::move(name), std::move(caption)) {}
 
 void CalcFrame::frame(CalcBoxes boxes) {
     boxes_ = std::move(boxes);
-    control(boxes_.headerBox).onKeyPress = [this](int& key) { HeaderBox_KeyPress(key); };
-    control(boxes_.resultBox).onKeyPress = [this](int& key) { ResultBox_KeyPress(key); };
+    header_ = &control(boxes_.headerBox);
+    result_ = &control(boxes_.resultBox);
+    help_ = &control(boxes_.helpButton);
+    print_ = &control(boxes_.printButton);
+    graph_ = &control(boxes_.graphButton);
+    firstField_ = &control(boxes_.firstField);
+    header_->onKeyPress = [this](int& key) { HeaderBox_KeyPress(key); };
+    result_->onKeyPress = [this](int& key) { ResultBox_KeyPress(key); };
 }
 
-CalcField& CalcFrame::field(CalcField spec) {
-    fields_.push_back(std::make_unique<CalcField>(std::move(spec)));
-    CalcField& f = *fields_.back();
-    tk::Control& c = control(f.control);
-    c.onKeyPress = [this, &f](int& key) { Field_KeyPress(f, key); };
-    c.onLostFocus = [this, &f] { Field_LostFocus(f); };
-    // A pick from the list starts an entry, so the picked value is committed on leaving.
-    if (c.kind() == tk::ControlKind::ComboBox) c.onClick = [this] { ClearResults(); };
-    if (f.clearOnChange) c.onChange = [this] { ClearResults(); };
-    return f;
-}
-
-CalcField& CalcFrame::fieldSpec(std::string_view name) {
-    const tk::Control& wanted = control(name);
-    for (auto& f : fields_)
-        if (&control(f->control) == &wanted) return *f;
-    throw Failure(FailureKind::Other, "No field " + std::string(name));
-}
-
-void CalcFrame::Field_KeyPress(CalcField& f, int& key) {
-    if (key == kEnter) {
-        control(f.enterTarget).setFocus();
-        if (!f.passEnter) key = 0;
-        return;
+void CalcFrame::setHelpMode(HelpButtonMode mode) {
+    helpMode_ = mode;
+    switch (mode) {
+        case HelpButtonMode::Help:
+            help_->caption = kHelpCaption;
+            print_->visible = true;
+            if (boxes_.graphReturns) graph_->visible = true;
+            return;
+        case HelpButtonMode::ExitHelp:
+            help_->caption = boxes_.exitHelpCaption;
+            break;
+        case HelpButtonMode::Next:
+            help_->caption = kNextCaption;
+            break;
     }
-    if (f.extraKey && f.extraKey(key)) return;
-    key = f.filter == EntryFilter::Whole ? FilterWholeKey(key) : FilterAmountKey(key);
-    // Also for a refused key: typing after a calculation always replaces the old entry.
-    if (state().EntryPending == 0) StartEntry(control(f.control));
-}
-
-void CalcFrame::Field_LostFocus(const CalcField& f) {
-    SharedState& s = state();
-    if (s.EntryPending != 1) return;
-    tk::Control& c = control(f.control);
-    Currency& slot = s.InputValues(f.slot);
-    try {
-        slot = Currency::fromDouble(readNumber(c.text()));
-    } catch (const Failure&) {
-        // Beyond the Currency range: refused, the slot keeps its value and shows it again.
-        tk::app().beep();
-    }
-    c.setText(shownValue(f, slot));
-    s.EntryPending = 0;
-}
-
-void CalcFrame::StartEntry(tk::Control& field) {
-    field.setText("");
-    ClearResults();
+    print_->visible = false;
+    graph_->visible = false;
 }
 
 void CalcFrame::ClearResults() {
@@ -95,14 +55,9 @@ void CalcFrame::ClearResults() {
     tableCurrent_ = false;
     s.EntryPending = 1;
     if (s.HelpShown == 1) return;
-    control(boxes_.resultBox).setText("");
-    control(boxes_.headerBox).setText("");
-    tk::Control& help = control(boxes_.helpButton);
-    if (help.caption == boxes_.exitHelpCaption) {
-        help.caption = kHelpCaption;
-        control(boxes_.printButton).visible = true;
-        if (boxes_.graphReturns) control(boxes_.graphButton).visible = true;
-    }
+    result_->setText("");
+    header_->setText("");
+    if (helpMode_ == HelpButtonMode::ExitHelp) setHelpMode(HelpButtonMode::Help);
     s.HelpShown = 0;
     s.ItemCount = 0;
 }
@@ -110,8 +65,7 @@ void CalcFrame::ClearResults() {
 void CalcFrame::HelpToggle(std::string_view note, std::string_view helpText) {
     SharedState& s = state();
     s.HelpShown = s.HelpShown == 1 ? 0 : 1;
-    tk::Control& help = control(boxes_.helpButton);
-    if (help.caption != kHelpCaption) {
+    if (helpMode_ != HelpButtonMode::Help) {
         // Any entry typed while help was shown was committed when its field lost the focus to
         // this button, so no entry is pending now: one left pending would make the next field
         // passed through read its shown text ("$100,000.00" reads as 0).
@@ -119,14 +73,11 @@ void CalcFrame::HelpToggle(std::string_view note, std::string_view helpText) {
         s.EntryPending = 0;
         return;
     }
-    help.caption = boxes_.exitHelpCaption;
-    control(boxes_.printButton).visible = false;
-    control(boxes_.graphButton).visible = false;
-    tk::Control& result = control(boxes_.resultBox);
-    result.foreColor = kHelpColour;
-    result.setFocus();
-    control(boxes_.headerBox).setText(std::string(CrLf) + std::string(note));
-    result.setText(std::string(helpText));
+    setHelpMode(HelpButtonMode::ExitHelp);
+    result_->foreColor = kHelpColour;
+    result_->setFocus();
+    header_->setText(std::string(CrLf) + std::string(note));
+    result_->setText(std::string(helpText));
 }
 
 void CalcFrame::Calculate(const std::function<void()>& calculation) {
@@ -136,9 +87,8 @@ void CalcFrame::Calculate(const std::function<void()>& calculation) {
     s.EntryPending = 0;
     s.ItemCount = 0;
     try {
-        tk::Control& result = control(boxes_.resultBox);
-        result.setFocus();
-        result.foreColor = kResultsColour;
+        result_->setFocus();
+        result_->foreColor = kResultsColour;
         calculation();
     } catch (const Failure&) {
         tk::app().msgBox("Wrong entry, try again", tk::MbOk, "Help");
@@ -178,18 +128,10 @@ void CalcFrame::HeaderBox_KeyPress(int& key) {
 }
 
 void CalcFrame::ResultBox_KeyPress(int& key) {
-    const bool enter = key == kEnter;
+    const bool enter = key == tk::KeyEnter;
     key = 0;
     if (enter)
-        control(boxes_.firstField).setFocus();
+        firstField_->setFocus();
     else
         tk::app().beep();
-}
-
-std::string ScreenRule(int blanks, int length) {
-    return std::string(blanks, ' ') + std::string(length, '\xC4');
-}
-
-std::string PrintRule(int blanks, int length) {
-    return std::string(blanks, ' ') + std::string(length, '-');
 }

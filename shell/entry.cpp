@@ -63,3 +63,11 @@ std::string LineEnds(int count) {
     for (int i = 0; i < count; ++i) out += "\r\n";
     return out;
 }
+
+std::string ScreenRule(int blanks, int length) {
+    return Blanks(blanks) + std::string(static_cast<std::size_t>(std::max(0, length)), '\xC4');
+}
+
+std::string PrintRule(int blanks, int length) {
+    return Blanks(blanks) + std::string(static_cast<std::size_t>(std::max(0, length)), '-');
+}

@@ -16,6 +16,11 @@ int FilterWholeKey(int key);
 // first `width` characters.
 std::string RightJustify(std::string_view text, int width);
 
+// Table text: lines end with CR LF; rules are runs of 196 on screen and of "-" in print.
+inline constexpr std::string_view CrLf = "\r\n";
+std::string ScreenRule(int blanks, int length);
+std::string PrintRule(int blanks, int length);
+
 // A run of `count` blanks, and `count` CR LF line ends, for building table texts.
 std::string Blanks(int count);
 std::string LineEnds(int count);

@@ -1,0 +1,80 @@
+// The numeric entry fields of a form.
+#include "shell/numfields.h"
+
+#include "shell/masks.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+#include "shell/toolkit/terminal.h"
+
+namespace {
+std::string shownValue(const CalcField& f, Currency value) {
+    const std::string masked = formatMask(value, f.mask);
+    switch (f.percent) {
+        case PercentSign::AfterJustify:
+            return RightJustify(masked, f.width) + "%";
+        case PercentSign::BeforeJustify:
+            return RightJustify(masked + "%", f.width);
+        case PercentSign::None:
+            break;
+    }
+    return RightJustify(masked, f.width);
+}
+}  // namespace
+
+NumericForm::NumericForm(std::string name, std::string caption)
+    : tk::Form(std::move(name), std::move(caption), 0, 0, 25, 80) {}
+
+CalcField& NumericForm::field(CalcField spec) {
+    fields_.push_back(std::make_unique<CalcField>(std::move(spec)));
+    CalcField& f = *fields_.back();
+    tk::Control& c = control(f.control);
+    c.onKeyPress = [this, &f](int& key) { Field_KeyPress(f, key); };
+    c.onLostFocus = [this, &f] { Field_LostFocus(f); };
+    // A pick from the list starts an entry, so the picked value is committed on leaving.
+    if (c.kind() == tk::ControlKind::ComboBox) c.onClick = [this] { ClearResults(); };
+    if (f.clearOnChange) c.onChange = [this] { ClearResults(); };
+    return f;
+}
+
+CalcField& NumericForm::fieldSpec(std::string_view name) {
+    const tk::Control& wanted = control(name);
+    for (auto& f : fields_)
+        if (&control(f->control) == &wanted) return *f;
+    throw Failure(FailureKind::Other, "No field " + std::string(name));
+}
+
+void NumericForm::Field_KeyPress(CalcField& f, int& key) {
+    if (key == tk::KeyEnter) {
+        control(f.enterTarget).setFocus();
+        if (!f.passEnter) key = 0;
+        return;
+    }
+    if (f.extraKey && f.extraKey(key)) return;
+    key = f.filter == EntryFilter::Whole ? FilterWholeKey(key) : FilterAmountKey(key);
+    // Also for a refused key: typing after a calculation always replaces the old entry.
+    if (state().EntryPending == 0) StartEntry(control(f.control));
+}
+
+void NumericForm::Field_LostFocus(const CalcField& f) {
+    SharedState& s = state();
+    if (s.EntryPending != 1) return;
+    tk::Control& c = control(f.control);
+    Currency& slot = s.InputValues(f.slot);
+    try {
+        slot = Currency::fromDouble(readNumber(c.text()));
+    } catch (const Failure&) {
+        // Beyond the Currency range: refused, the slot keeps its value and shows it again.
+        tk::app().beep();
+    }
+    c.setText(shownValue(f, slot));
+    s.EntryPending = 0;
+}
+
+void NumericForm::StartEntry(tk::Control& field) {
+    field.setText("");
+    ClearResults();
+}
+
+void NumericForm::ClearResults() {
+    state().EntryPending = 1;
+}
