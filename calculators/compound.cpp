@@ -1,11 +1,11 @@
-// Compound growth rate and capital required: arithmetic, texts and reports.
+// Compound growth rate and capital required: arithmetic, and the texts and reports of it.
 #include "calculators/compound.h"
 
 #include <cmath>
 
 #include "shell/entry.h"
 #include "shell/masks.h"
-#include "shell/toolkit/printer.h"
+#include "shell/printjob.h"
 
 namespace {
 
@@ -22,6 +22,18 @@ std::string comparisonHeader(std::string_view totalGap) {
            "  Years      Investment     Future Value     Annual Rate(%)    Gain/Loss(%)";
 }
 
+std::string nameLine(const CompoundRow& row) {
+    if (row.name.empty()) return {};
+    return std::string(kCrLf) + "  " + row.name;
+}
+
+std::string rowLine(const CompoundRow& row) {
+    return std::string(kCrLf) + MaskCell(row.years, "###", 5) + Blanks(4) +
+           MaskCell(row.cost, kAmountMask, 14) + Blanks(3) + MaskCell(row.value, kAmountMask, 14) +
+           Blanks(7) + MaskCell(row.rate, kPercentMask, 12) + Blanks(4) +
+           MaskCell(row.gain, kPercentMask, 12) + std::string(kCrLf);
+}
+
 // A negative term would index the table below its first row.
 int yearCount(float years) {
     const Integer n = toInteger(years);
@@ -31,47 +43,45 @@ int yearCount(float years) {
 
 }  // namespace
 
-CalcOutcome CompoundRate(Currency cost, Currency value, Currency years, std::string_view name,
-                         std::string& reportText, std::string& printText) {
-    CalcOutcome out;
-    const float c = single(cost);
-    const float v = single(value);
-    const float t = single(years);
-    if (c == 0 || v == 0 || t == 0) {
-        out.refusal = kMissingFiguresMessage;
-        out.refusalTitle = kMissingFiguresTitle;
-        return out;
+void CompoundRate(const CompoundInputs& in, CompoundResult& out) {
+    out = CompoundResult{};
+    CompoundRow row;
+    row.cost = single(in.cost);
+    row.value = single(in.value);
+    row.years = single(in.years);
+    if (row.cost == 0 || row.value == 0 || row.years == 0) {
+        out.refusal = {std::string(kMissingFiguresMessage), std::string(kMissingFiguresTitle)};
+        return;
     }
-    const float g = toSingle(checkedDivide(checkedLog(checkedDivide(v, c)), t));
-    const float rate = toSingle(checkedFinite(std::exp(static_cast<double>(g)) - 1));
-    const float gain = toSingle(checkedDivide(static_cast<double>(v) - c, c));
-
-    std::string nameLine;
-    if (!name.empty()) nameLine = std::string(kCrLf) + "  " + std::string(name);
-    const std::string row = std::string(kCrLf) + RightJustify(formatMask(t, "###"), 5) + Blanks(4) +
-                            RightJustify(formatMask(c, kAmountMask), 14) + Blanks(3) +
-                            RightJustify(formatMask(v, kAmountMask), 14) + Blanks(7) +
-                            RightJustify(formatMask(rate, kPercentMask), 12) + Blanks(4) +
-                            RightJustify(formatMask(gain, kPercentMask), 12) + std::string(kCrLf);
-    reportText += nameLine + row + ScreenRule(2, 73);
-    printText += nameLine + row + PrintRule(2, 73) + std::string(kCrLf);
-
-    out.header = comparisonHeader(Blanks(10));
-    out.result = reportText;
-    return out;
+    const float g =
+        toSingle(checkedDivide(checkedLog(checkedDivide(row.value, row.cost)), row.years));
+    row.rate = toSingle(checkedFinite(std::exp(static_cast<double>(g)) - 1));
+    row.gain = toSingle(checkedDivide(static_cast<double>(row.value) - row.cost, row.cost));
+    row.name = in.name;
+    out.rows.push_back(std::move(row));
 }
 
-CalcOutcome CapitalRequired(Currency capital, Currency ratePercent, Currency years,
-                            Table<Currency>& table) {
-    CalcOutcome out;
-    const float c = single(capital);
-    const float r = single(ratePercent);
-    float n = single(years);
+std::string CompoundListHeader() {
+    return comparisonHeader(Blanks(10));
+}
+
+std::string CompoundScreenLines(const CompoundRow& row) {
+    return nameLine(row) + rowLine(row) + ScreenRule(2, 73);
+}
+
+std::string CompoundPrintLines(const CompoundRow& row) {
+    return nameLine(row) + rowLine(row) + PrintRule(2, 73) + std::string(kCrLf);
+}
+
+void CapitalRequired(const CapitalInputs& in, Table<Currency>& table, CapitalResult& out) {
+    out = CapitalResult{};
+    const float c = single(in.capital);
+    const float r = single(in.ratePercent);
+    float n = single(in.years);
     constexpr float perYear = 1;
     if (n >= kYearLimit + 1) {
-        out.refusal = kYearLimitMessage;
-        out.refusalTitle = kCapitalCaption;
-        return out;
+        out.refusal = {std::string(kYearLimitMessage), std::string(kCapitalCaption)};
+        return;
     }
     const float i = toSingle(checkedDivide(r, perYear * 100));
     n = toSingle(static_cast<double>(n) * perYear);
@@ -81,31 +91,28 @@ CalcOutcome CapitalRequired(Currency capital, Currency ratePercent, Currency yea
     const float payment =
         toSingle(checkedFinite(checkedDivide(c, grown * (checkedPow(grown, n) - 1)) * i));
     float growth = toSingle(static_cast<double>(payment) * i);
-    double value = 0;
-    float sumInvested = 0;
-    float sumGrowth = 0;
+    CapitalTotals& sums = out.totals;
     const int last = yearCount(n);
     for (int k = 1; k <= last; ++k) {
-        value = checkedFinite((payment + value) + growth);
-        sumInvested = toSingle(static_cast<double>(sumInvested) + payment);
-        sumGrowth = toSingle(static_cast<double>(sumGrowth) + growth);
-        table(k, 1) = Currency::fromInt(k);
-        table(k, 2) = Currency::fromDouble(payment);
-        table(k, 3) = Currency::fromDouble(growth);
-        table(k, 4) = Currency::fromDouble(value);
-        growth = toSingle((payment + value) * i);
+        sums.value = checkedFinite((payment + sums.value) + growth);
+        sums.invested = toSingle(static_cast<double>(sums.invested) + payment);
+        sums.growth = toSingle(static_cast<double>(sums.growth) + growth);
+        const YearRow row{Currency::fromInt(k), Currency::fromDouble(payment),
+                          Currency::fromDouble(growth), Currency::fromDouble(sums.value)};
+        StoreTableRow(table, k, row);
+        out.rows.push_back(row);
+        growth = toSingle((payment + sums.value) * i);
     }
-    table(last + 1, 2) = Currency::fromDouble(sumInvested);
-    table(last + 1, 3) = Currency::fromDouble(sumGrowth);
-    table(last + 1, 4) = Currency::fromDouble(value);
+    table(last + 1, 2) = Currency::fromDouble(sums.invested);
+    table(last + 1, 3) = Currency::fromDouble(sums.growth);
+    table(last + 1, 4) = Currency::fromDouble(sums.value);
+}
 
-    out.header = YearTableHeader();
-    out.result = YearRowsText(table, last) + YearTotalText(formatMask(sumInvested, kYearTotalMask),
-                                                           formatMask(sumGrowth, kYearTotalMask),
-                                                           formatMask(value, kYearTotalMask));
-    out.graphKind = 1;
-    out.itemCount = last;
-    return out;
+std::string CapitalTableText(const CapitalResult& result) {
+    const CapitalTotals& t = result.totals;
+    return YearRowsText(result.rows) + YearTotalText(formatMask(t.invested, kYearTotalMask),
+                                                     formatMask(t.growth, kYearTotalMask),
+                                                     formatMask(t.value, kYearTotalMask));
 }
 
 std::string CompoundHelpNote() {
@@ -140,34 +147,34 @@ std::string CapitalRequiredHelp() {
            gap + Blanks(35) + "End";
 }
 
-void PrintCompoundComparisons(tk::Printer& printer, std::string_view printText) {
-    PrintBlankLines(printer, 1);
-    PrintTitle(printer, 25, "Annual Compounding Comparisons");
-    PrintBlankLines(printer, 2);
+void PrintCompoundComparisons(PrintComposer& out, std::string_view printText) {
+    out.blank();
+    out.title(25, "Annual Compounding Comparisons");
+    out.blank(2);
     // The printed heading has one blank more before "Total" than the screen's.
-    printer.print(comparisonHeader(Blanks(11)));
-    printer.endLine();
-    printer.print(PrintRule(2, 73));
-    printer.endLine();
-    printer.print(printText);
+    out.text(comparisonHeader(Blanks(11)));
+    out.text(PrintRule(2, 73));
+    out.item(printText);
 }
 
-void PrintCapitalRequired(tk::Printer& printer, Currency capital, Currency ratePercent,
-                          Currency years, const Table<Currency>& table) {
-    const float c = single(capital);
-    const float r = single(ratePercent);
-    const float n = single(years);
-    PrintBlankLines(printer, 1);
-    PrintTitle(printer, 25, kCapitalCaption);
-    PrintBlankLines(printer, 2);
-    PrintLabelled(printer, "Amount of Capital I want on Retirement", 55,
-                  formatMask(c, "$##,###.00"));
-    PrintBlankLines(printer, 1);
-    PrintLabelled(printer, "Annual Interest/Growth Rate (%)", 56,
+void PrintCapitalRequired(PrintComposer& out, const CapitalInputs& in,
+                          const CapitalResult& result) {
+    const float c = single(in.capital);
+    const float r = single(in.ratePercent);
+    const float n = single(in.years);
+    out.blank();
+    out.title(25, kCapitalCaption);
+    out.blank(2);
+    PrintLabelled(out, "Amount of Capital I want on Retirement", 55, formatMask(c, "$##,###.00"));
+    out.blank();
+    PrintLabelled(out, "Annual Interest/Growth Rate (%)", 56,
                   formatMask(toSingle(static_cast<double>(r) / 100), "###.00%"));
-    PrintBlankLines(printer, 1);
-    PrintLabelled(printer, "At the end of how many years", 55, formatMask(n, "###"));
-    PrintBlankLines(printer, 3);
-    const int last = yearCount(n);
-    PrintYearTable(printer, table, last, last + 1);
+    out.blank();
+    PrintLabelled(out, "At the end of how many years", 55, formatMask(n, "###"));
+    out.blank(3);
+    // The totals print as the totals row of NumTable holds them.
+    const CapitalTotals& t = result.totals;
+    const YearRow totals{Currency{}, Currency::fromDouble(t.invested),
+                         Currency::fromDouble(t.growth), Currency::fromDouble(t.value)};
+    PrintYearTable(out, result.rows, yearCount(n), totals);
 }

@@ -1,9 +1,7 @@
 // Pieces shared by the growth calculators: year table text and printed year tables.
 #include "calculators/growth.h"
 
-#include "shell/entry.h"
-#include "shell/masks.h"
-#include "shell/toolkit/printer.h"
+#include "shell/printjob.h"
 
 namespace {
 
@@ -11,25 +9,12 @@ constexpr std::string_view kRowMask = "#,###,##0.00";
 constexpr std::string_view kPrintMask = "$#,###,###.00";
 constexpr int kPrintRuleLength = 73;
 
-std::string cell(const Table<Currency>& table, int row, int col, std::string_view mask, int width) {
-    return RightJustify(formatMask(table(row, col), mask), width);
-}
-
-// Columns 2 to 4 of a printed row, after its first cell.
-void printAmounts(tk::Printer& printer, const Table<Currency>& table, int row) {
-    printer.tab(18);
-    printer.print(cell(table, row, 2, kPrintMask, 14));
-    printer.tab(40);
-    printer.print(cell(table, row, 3, kPrintMask, 13));
-    printer.tab(63);
-    printer.print(cell(table, row, 4, kPrintMask, 13));
-    printer.endLine();
-}
-
-void printRuleLine(tk::Printer& printer) {
-    printer.tab(3);
-    printer.print(PrintRule(0, kPrintRuleLength));
-    printer.endLine();
+// A printed row: its first cell (the year or "Total:") and the three amounts.
+void printRow(PrintComposer& out, std::string first, const YearRow& row) {
+    out.row({{3, std::move(first)},
+             {18, MaskCell(row.investment, kPrintMask, 14)},
+             {40, MaskCell(row.growth, kPrintMask, 13)},
+             {63, MaskCell(row.value, kPrintMask, 13)}});
 }
 
 }  // namespace
@@ -41,12 +26,12 @@ std::string YearTableHeader() {
            "   #             Investment                  Growth                   Value";
 }
 
-std::string YearRowsText(const Table<Currency>& table, int lastRow) {
+std::string YearRowsText(const std::vector<YearRow>& rows) {
     std::string text;
-    for (int k = 1; k <= lastRow; ++k) {
-        text += cell(table, k, 1, "##", 4) + Blanks(10) + cell(table, k, 2, kRowMask, 13) +
-                Blanks(11) + cell(table, k, 3, kRowMask, 13) + Blanks(11) +
-                cell(table, k, 4, kRowMask, 13) + std::string(kCrLf);
+    for (const YearRow& r : rows) {
+        text += MaskCell(r.year, "##", 4) + Blanks(10) + MaskCell(r.investment, kRowMask, 13) +
+                Blanks(11) + MaskCell(r.growth, kRowMask, 13) + Blanks(11) +
+                MaskCell(r.value, kRowMask, 13) + std::string(kCrLf);
     }
     return text;
 }
@@ -58,41 +43,21 @@ std::string YearTotalText(std::string_view invested, std::string_view growth,
            std::string(kCrLf);
 }
 
-void PrintTitle(tk::Printer& printer, int column, std::string_view title) {
-    printer.tab(column);
-    printer.print(title);
-    printer.endLine();
-}
-
-void PrintBlankLines(tk::Printer& printer, int count) {
-    for (int n = 0; n < count; ++n) {
-        printer.print("");
-        printer.endLine();
-    }
-}
-
-void PrintLabelled(tk::Printer& printer, std::string_view label, int valueColumn,
+void PrintLabelled(PrintComposer& out, std::string_view label, int valueColumn,
                    std::string_view value) {
-    printer.tab(3);
-    printer.print(label);
-    printer.tab(valueColumn);
-    printer.print(RightJustify(value, 14));
-    printer.endLine();
+    out.labelled(label, valueColumn, RightJustify(value, 14));
 }
 
-void PrintYearTable(tk::Printer& printer, const Table<Currency>& table, int years, int totalsRow) {
-    PrintTitle(printer, 3,
-               "Year        Annual Investment      Interest/Growth          Current Value");
-    printRuleLine(printer);
-    PrintBlankLines(printer, 1);
-    for (int k = 1; k <= years; ++k) {
-        printer.tab(3);
-        printer.print(cell(table, k, 1, "###", 3));
-        printAmounts(printer, table, k);
+void PrintYearTable(PrintComposer& out, const std::vector<YearRow>& rows, int years,
+                    const YearRow& totals) {
+    out.title(3, "Year        Annual Investment      Interest/Growth          Current Value");
+    out.separator(3, kPrintRuleLength);
+    out.blank();
+    for (int k = 0; k < years; ++k) {
+        const YearRow& row = rows.at(static_cast<std::size_t>(k));
+        printRow(out, MaskCell(row.year, "###", 3), row);
     }
-    printRuleLine(printer);
-    PrintBlankLines(printer, 1);
-    printer.tab(3);
-    printer.print("Total:");
-    printAmounts(printer, table, totalsRow);
+    out.separator(3, kPrintRuleLength);
+    out.blank();
+    printRow(out, "Total:", totals);
 }

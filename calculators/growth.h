@@ -1,28 +1,22 @@
-// Pieces shared by the growth calculators: what a Calculate hands its screen, and the year
-// table (value, investment, growth per year) as result-box text and as printed lines.
+// Pieces shared by the growth calculators: the year row, the year table (value, investment,
+// growth per year) as result-box text and as printed lines, and the 100-year limit.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calculators/calculation.h"
 #include "shell/entry.h"  // ScreenRule, PrintRule, CrLf
-#include "shell/numbers.h"
-#include "shell/shared_state.h"
 
-namespace tk {
-class Printer;
-}
+class PrintComposer;
 
-// What a calculation leaves for its screen. When `refusal` is set the screen shows it in a
-// message box titled `refusalTitle` and nothing else changes.
-struct CalcOutcome {
-    std::string refusal;
-    std::string refusalTitle;
-    std::string header;  // the two lines of the header box
-    std::string result;  // the whole text of the result box
-    int graphKind = 0;
-    int itemCount = 0;
-    bool refused() const { return !refusal.empty(); }
+// One year of a growth table, NumTable columns 1 to 4.
+struct YearRow {
+    Currency year;
+    Currency investment;
+    Currency growth;
+    Currency value;  // at the end of the year
 };
 
 inline constexpr std::string_view kCrLf = CrLf;
@@ -32,19 +26,17 @@ inline constexpr int kYearLimit = 100;
 
 // The header box of a year table.
 std::string YearTableHeader();
-// Result-box lines of rows 1..lastRow (year, investment, growth, value at year end).
-std::string YearRowsText(const Table<Currency>& table, int lastRow);
+// Result-box lines of the rows (year, investment, growth, value at year end).
+std::string YearRowsText(const std::vector<YearRow>& rows);
 // The rule under the rows and the total line, from already masked totals.
 std::string YearTotalText(std::string_view invested, std::string_view growth,
                           std::string_view value);
 // The total mask of the result box.
 inline constexpr std::string_view kYearTotalMask = "$#,###,##0.00";
 
-// Print building blocks (columns count from 1).
-void PrintTitle(tk::Printer& printer, int column, std::string_view title);
-void PrintBlankLines(tk::Printer& printer, int count);
 // The label at column 3 and the value right-justified to 14 at `valueColumn`.
-void PrintLabelled(tk::Printer& printer, std::string_view label, int valueColumn,
+void PrintLabelled(PrintComposer& out, std::string_view label, int valueColumn,
                    std::string_view value);
-// Column titles, rows 1..years and the totals from `totalsRow`.
-void PrintYearTable(tk::Printer& printer, const Table<Currency>& table, int years, int totalsRow);
+// Column titles, the first `years` rows and the totals.
+void PrintYearTable(PrintComposer& out, const std::vector<YearRow>& rows, int years,
+                    const YearRow& totals);

@@ -1,4 +1,4 @@
-// Savings growth planner: arithmetic, texts and reports.
+// Savings growth planner: the arithmetic, and the texts and reports of it.
 #include "calculators/savings.h"
 
 #include <algorithm>
@@ -6,7 +6,7 @@
 
 #include "shell/entry.h"
 #include "shell/masks.h"
-#include "shell/toolkit/printer.h"
+#include "shell/printjob.h"
 
 namespace {
 
@@ -24,69 +24,10 @@ float percent(Currency value) {
     return toSingle(value.toDouble() / 100);
 }
 
-struct SavingsRun {
-    int years = 0;
-    float first = 0;
-    float rate = 0;  // the growth rate used, the inflation rate when none was given
-    float inflation = 0;
-    int totalsRow = 0;
-};
-
-// The 100-year limit, checked before anything is computed; a negative term has no table.
-bool overLimit(const SavingsInputs& in, CalcOutcome& out, std::string_view caption) {
-    const int years = toInteger(in.years.toDouble());
-    if (years < 0) throw Failure(FailureKind::InvalidCall);
-    if (years <= kYearLimit) return false;
-    out.refusal = kYearLimitMessage;
-    out.refusalTitle = caption;
-    return true;
-}
-
-SavingsRun fillSavingsTable(const SavingsInputs& in, Table<Currency>& table) {
-    SavingsRun run;
-    run.years = toInteger(in.years.toDouble());
-    run.first = single(in.firstYear);
-    run.inflation = percent(in.inflationPercent);
-    run.rate = percent(in.ratePercent);
-    if (run.rate == 0) run.rate = run.inflation;
-    const float r = run.rate;
-    const float f = run.inflation;
-
-    float s = single(in.yearly);
-    float g = toSingle(roundedProduct(run.first, r));
-    float total = run.first;
-    if (f != 0) s = toSingle(static_cast<double>(s) + roundedProduct(s, f));
-    float v = toSingle(static_cast<double>(g) + run.first);
-    table(1, 1) = Currency::fromInt(1);
-    table(1, 2) = Currency::fromDouble(run.first);
-    table(1, 3) = Currency::fromDouble(g);
-    table(1, 4) = Currency::fromDouble(v);
-    float working = toSingle(static_cast<double>(v) + s);
-    for (int k = 2; k <= run.years; ++k) {
-        g = toSingle(roundedProduct(working, r));
-        v = toSingle(static_cast<double>(working) + g);
-        total = toSingle(static_cast<double>(total) + s);
-        table(k, 1) = Currency::fromInt(k);
-        table(k, 2) = Currency::fromDouble(s);
-        table(k, 3) = Currency::fromDouble(g);
-        table(k, 4) = Currency::fromDouble(v);
-        if (f != 0) s = toSingle(static_cast<double>(s) + roundedProduct(s, f));
-        working = toSingle(static_cast<double>(s) + v);
-    }
-    run.totalsRow = SavingsTotalsRow(run.years);
-    table(run.totalsRow, 1) = Currency::fromInt(std::max(run.years, 1));
-    table(run.totalsRow, 2) = Currency::fromDouble(total);
-    table(run.totalsRow, 4) = Currency::fromDouble(v);
-    table(run.totalsRow, 3) = table(run.totalsRow, 4) - table(run.totalsRow, 2);
-    return run;
-}
-
-std::string justified(Currency value, std::string_view mask, int width) {
-    return RightJustify(formatMask(value, mask), width);
-}
-
-std::string justified(float value, std::string_view mask, int width) {
-    return RightJustify(formatMask(value, mask), width);
+// The first year, each later year and the rate of a comparison line.
+std::string amounts(const SavingsInputs& in, const SavingsResult& result) {
+    return MaskCell(result.first, "$###,###.00", 12) + MaskCell(in.yearly, "$###,###.00", 12) +
+           Blanks(5) + MaskCell(result.rate, "##.00%", 6);
 }
 
 std::string joinLines(std::initializer_list<std::string_view> lines) {
@@ -157,47 +98,81 @@ int SavingsTotalsRow(int years) {
     return std::max(years, 1) + 1;
 }
 
-CalcOutcome SavingsCalculation(const SavingsInputs& in, Table<Currency>& table) {
-    CalcOutcome out;
-    if (overLimit(in, out, kSavingsCaption)) return out;
-    const SavingsRun run = fillSavingsTable(in, table);
-    const int t = run.totalsRow;
-    out.header = YearTableHeader();
-    out.result = YearRowsText(table, std::max(run.years, 1)) +
-                 YearTotalText(formatMask(table(t, 2), kYearTotalMask),
-                               formatMask(table(t, 3), kYearTotalMask),
-                               formatMask(table(t, 4), kYearTotalMask));
-    out.graphKind = 1;
-    out.itemCount = run.years;
-    return out;
+void SavingsCalculation(const SavingsInputs& in, std::string_view caption, Table<Currency>& table,
+                        SavingsResult& out) {
+    out = SavingsResult{};
+    // The limit is checked before anything is computed; a negative term has no table.
+    const int years = toInteger(in.years.toDouble());
+    if (years < 0) throw Failure(FailureKind::InvalidCall);
+    if (years > kYearLimit) {
+        out.refusal = {std::string(kYearLimitMessage), std::string(caption)};
+        return;
+    }
+    out.years = years;
+    out.first = single(in.firstYear);
+    out.inflation = percent(in.inflationPercent);
+    out.rate = percent(in.ratePercent);
+    if (out.rate == 0) out.rate = out.inflation;
+    const float r = out.rate;
+    const float f = out.inflation;
+
+    const auto store = [&](int k, float invested, float growth, float value) {
+        const YearRow row{Currency::fromInt(k), Currency::fromDouble(invested),
+                          Currency::fromDouble(growth), Currency::fromDouble(value)};
+        StoreTableRow(table, k, row);
+        out.rows.push_back(row);
+    };
+    float s = single(in.yearly);
+    float g = toSingle(roundedProduct(out.first, r));
+    float total = out.first;
+    if (f != 0) s = toSingle(static_cast<double>(s) + roundedProduct(s, f));
+    float v = toSingle(static_cast<double>(g) + out.first);
+    store(1, out.first, g, v);
+    float working = toSingle(static_cast<double>(v) + s);
+    for (int k = 2; k <= years; ++k) {
+        g = toSingle(roundedProduct(working, r));
+        v = toSingle(static_cast<double>(working) + g);
+        total = toSingle(static_cast<double>(total) + s);
+        store(k, s, g, v);
+        if (f != 0) s = toSingle(static_cast<double>(s) + roundedProduct(s, f));
+        working = toSingle(static_cast<double>(s) + v);
+    }
+    const int t = SavingsTotalsRow(years);
+    YearRow& totals = out.totals;
+    totals.year = Currency::fromInt(std::max(years, 1));
+    totals.investment = Currency::fromDouble(total);
+    totals.value = Currency::fromDouble(v);
+    totals.growth = totals.value - totals.investment;
+    StoreTableRow(table, t, totals);
 }
 
-CalcOutcome SavingsComparison(const SavingsInputs& in, Table<Currency>& table,
-                              std::string& reportText, std::string& printText) {
-    CalcOutcome out;
-    if (overLimit(in, out, kSavingsCompareCaption)) return out;
-    const SavingsRun run = fillSavingsTable(in, table);
-    const int t = run.totalsRow;
-    const std::string amounts = justified(run.first, "$###,###.00", 12) +
-                                justified(in.yearly, "$###,###.00", 12) + Blanks(5) +
-                                justified(run.rate, "##.00%", 6);
-    const std::string inflation = justified(run.inflation, "##.00%", 6);
-    const std::string invested = justified(table(t, 2), kYearTotalMask, 14);
+std::string SavingsTableText(const SavingsResult& result) {
+    const YearRow& t = result.totals;
+    return YearRowsText(result.rows) + YearTotalText(formatMask(t.investment, kYearTotalMask),
+                                                     formatMask(t.growth, kYearTotalMask),
+                                                     formatMask(t.value, kYearTotalMask));
+}
 
-    reportText += std::string(kCrLf) + justified(table(t, 1), "###", 3) + amounts + Blanks(3) +
-                  inflation + invested + justified(table(t, 4), "$##,###,##0.00", 14) +
-                  std::string(kCrLf) + ScreenRule(1, 74) + std::string(kCrLf);
-    printText += justified(table(t, 1), "###", 5) + amounts + Blanks(4) + inflation + invested +
-                 justified(table(t, 4), kYearTotalMask, 14) + std::string(kCrLf) +
-                 PrintRule(2, 76) + std::string(kCrLf) + std::string(kCrLf);
+std::string SavingsComparisonHeader() {
+    return joinLines(
+        {" Time     First    Each Year  Interest/  Inflation      Total       Current",
+         "Years      Year  After First  Growth(%)    Rate(%)   Invested         Value"});
+}
 
-    out.header =
-        joinLines({" Time     First    Each Year  Interest/  Inflation      Total       Current",
-                   "Years      Year  After First  Growth(%)    Rate(%)   Invested         Value"});
-    out.result = reportText;
-    out.graphKind = 1;
-    out.itemCount = run.years;
-    return out;
+std::string SavingsScreenLine(const SavingsInputs& in, const SavingsResult& result) {
+    const YearRow& t = result.totals;
+    return std::string(kCrLf) + MaskCell(t.year, "###", 3) + amounts(in, result) + Blanks(3) +
+           MaskCell(result.inflation, "##.00%", 6) + MaskCell(t.investment, kYearTotalMask, 14) +
+           MaskCell(t.value, "$##,###,##0.00", 14) + std::string(kCrLf) + ScreenRule(1, 74) +
+           std::string(kCrLf);
+}
+
+std::string SavingsPrintLine(const SavingsInputs& in, const SavingsResult& result) {
+    const YearRow& t = result.totals;
+    return MaskCell(t.year, "###", 5) + amounts(in, result) + Blanks(4) +
+           MaskCell(result.inflation, "##.00%", 6) + MaskCell(t.investment, kYearTotalMask, 14) +
+           MaskCell(t.value, kYearTotalMask, 14) + std::string(kCrLf) + PrintRule(2, 76) +
+           std::string(kCrLf) + std::string(kCrLf);
 }
 
 std::string SavingsHelpNote(int mode) {
@@ -242,38 +217,34 @@ std::string SavingsHelp(int mode) {
          end});
 }
 
-void PrintSavingsCalculation(tk::Printer& printer, const SavingsInputs& in,
-                             const Table<Currency>& table) {
+void PrintSavingsCalculation(PrintComposer& out, const SavingsInputs& in,
+                             const SavingsResult& result) {
     const auto amount = [](Currency value) { return formatMask(value, "$##,###.00"); };
     const auto rate = [](Currency value) { return formatMask(percent(value), "###.00%"); };
-    PrintBlankLines(printer, 1);
-    PrintTitle(printer, 30, kSavingsCaption);
-    PrintBlankLines(printer, 2);
-    PrintLabelled(printer, "Starting Amount Invested or Lump Sum, first Year", 55,
+    out.blank();
+    out.title(30, kSavingsCaption);
+    out.blank(2);
+    PrintLabelled(out, "Starting Amount Invested or Lump Sum, first Year", 55,
                   amount(in.firstYear));
-    PrintBlankLines(printer, 1);
-    PrintLabelled(printer, "Annual Amount of Savings Invested after first Year", 55,
-                  amount(in.yearly));
-    PrintBlankLines(printer, 1);
-    PrintLabelled(printer, "Annual Interest/Growth Rate (%)", 56, rate(in.ratePercent));
-    PrintBlankLines(printer, 1);
-    PrintLabelled(printer, "Time in Years", 55, formatMask(in.years, "###"));
-    PrintBlankLines(printer, 1);
-    PrintLabelled(printer, "Adjust for Annual Inflation Rate (%)", 56, rate(in.inflationPercent));
-    PrintBlankLines(printer, 2);
-    const int years = toInteger(in.years.toDouble());
-    PrintYearTable(printer, table, years, SavingsTotalsRow(years));
+    out.blank();
+    PrintLabelled(out, "Annual Amount of Savings Invested after first Year", 55, amount(in.yearly));
+    out.blank();
+    PrintLabelled(out, "Annual Interest/Growth Rate (%)", 56, rate(in.ratePercent));
+    out.blank();
+    PrintLabelled(out, "Time in Years", 55, formatMask(in.years, "###"));
+    out.blank();
+    PrintLabelled(out, "Adjust for Annual Inflation Rate (%)", 56, rate(in.inflationPercent));
+    out.blank(2);
+    PrintYearTable(out, result.rows, result.years, result.totals);
 }
 
-void PrintSavingsComparisons(tk::Printer& printer, std::string_view printText) {
-    PrintBlankLines(printer, 1);
-    PrintTitle(printer, 30, kSavingsCompareCaption);
-    PrintBlankLines(printer, 2);
-    PrintTitle(printer, 3,
-               "Time      First   Each Year  Interest/   Inflation       Total       Current");
-    PrintTitle(printer, 3,
-               "Years      Year After First  Growth(%)     Rate(%)    Invested         Value");
-    PrintTitle(printer, 2, PrintRule(1, 76));
-    PrintBlankLines(printer, 1);
-    printer.print(printText);
+void PrintSavingsComparisons(PrintComposer& out, std::string_view printText) {
+    out.blank();
+    out.title(30, kSavingsCompareCaption);
+    out.blank(2);
+    out.title(3, "Time      First   Each Year  Interest/   Inflation       Total       Current");
+    out.title(3, "Years      Year After First  Growth(%)     Rate(%)    Invested         Value");
+    out.title(2, PrintRule(1, 76));
+    out.blank();
+    out.item(printText);
 }

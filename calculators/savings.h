@@ -1,5 +1,6 @@
 // Savings growth year by year, as a table or as one line of a comparison list: the
-// calculations, help texts and printed reports behind the CalcInpt screen.
+// calculation, and the texts, help and printed reports rendered from it, behind the CalcInpt
+// screen.
 #pragma once
 
 #include <string>
@@ -20,26 +21,36 @@ struct SavingsInputs {
 };
 SavingsInputs SavingsSlots(const Table<Currency>& inputValues);
 
-// Mode 1: fills rows 1..N and the totals row of `table` (NumTable, rows 0..101, columns 0..5)
-// and returns the year table for the result box. A negative term or amounts beyond Currency
-// raise a Failure.
-CalcOutcome SavingsCalculation(const SavingsInputs& in, Table<Currency>& table);
+// The year table of both modes, and what the comparison line shows of the inputs as used.
+struct SavingsResult : Calculation<YearRow> {
+    int years = 0;        // the term; a term of 0 or 1 still has the row of year 1
+    float first = 0;      // the first year's amount
+    float rate = 0;       // the growth rate used, the inflation rate when none was given
+    float inflation = 0;  // as a fraction
+};
 
-// Mode 2: the same table, summed up in one line appended to `reportText` (ReportText element
-// 1, the result box) and in its printed form to `printText` (PrintText element 1). The header
-// returned also belongs in HeaderText element 1. Both texts stay as they were on a refusal or
-// a Failure.
-CalcOutcome SavingsComparison(const SavingsInputs& in, Table<Currency>& table,
-                              std::string& reportText, std::string& printText);
+// Fills rows 1..N and the totals row of `table` (NumTable, rows 0..101, columns 0..5) and
+// `out`. Over 100 years is refused (with the mode's caption as title); a negative term or
+// amounts beyond Currency raise a Failure.
+void SavingsCalculation(const SavingsInputs& in, std::string_view caption, Table<Currency>& table,
+                        SavingsResult& out);
 
 // The row of NumTable that holds the totals for a term of `years` (row 2 for 0 or 1 year).
 int SavingsTotalsRow(int years);
+
+// Mode 1: the year table of the result box.
+std::string SavingsTableText(const SavingsResult& result);
+// Mode 2: the header of the comparison list, and the calculation as the line added to the
+// list on screen (ReportText) and in print (PrintText).
+std::string SavingsComparisonHeader();
+std::string SavingsScreenLine(const SavingsInputs& in, const SavingsResult& result);
+std::string SavingsPrintLine(const SavingsInputs& in, const SavingsResult& result);
 
 // Header-box note while help is shown, and the help text, of mode 1 or 2.
 std::string SavingsHelpNote(int mode);
 std::string SavingsHelp(int mode);
 
 // Report bodies; the print job around them is the screen's.
-void PrintSavingsCalculation(tk::Printer& printer, const SavingsInputs& in,
-                             const Table<Currency>& table);
-void PrintSavingsComparisons(tk::Printer& printer, std::string_view printText);
+void PrintSavingsCalculation(PrintComposer& out, const SavingsInputs& in,
+                             const SavingsResult& result);
+void PrintSavingsComparisons(PrintComposer& out, std::string_view printText);

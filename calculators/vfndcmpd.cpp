@@ -16,7 +16,7 @@ FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
     addComboBox("InValNow", 1, 31, 18);
     addComboBox("InTerm", 2, 31, 18);
     addLabel("Label4", 0, 50, 1, 27, " Optional: Investment Name");
-    addTextBox("NamInv", 1, 50, 1, 27);
+    namInv_ = &addTextBox("NamInv", 1, 50, 1, 27);
     addTextBox("Header5", 3, 0, 2, 78, " ", true);
     addTextBox("TxtBox", 5, 0, 17, 78, "", true);
     addButton("ExitButton", 22, 2, 1, 14, "E&xit to Menu");
@@ -49,7 +49,7 @@ FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
            .enterTarget = "Calc1",
            .mask = "###",
            .width = 13});
-    control("NamInv").onKeyPress = [this](int& key) { NamInv_KeyPress(key); };
+    namInv_->onKeyPress = [this](int& key) { NamInv_KeyPress(key); };
     control("Calc1").onClick = [this] { Calculate([this] { Calc1_Calculate(); }); };
     control("Help8").onClick = [this] { Help8_Click(); };
     control("Printr").onClick = [this] { Printr_Click(); };
@@ -78,7 +78,7 @@ void FindComp::Form_Load() {
 void FindComp::LoadCapitalMode() {
     SharedState& s = state();
     caption = kCapitalCaption;
-    control("NamInv").visible = false;
+    namInv_->visible = false;
     control("Label4").visible = false;
     control("Label1").caption = "Amount of Capital Wanted";
     control("Label2").caption = "Annual Interest/Growth Rate (%)";
@@ -113,24 +113,32 @@ void FindComp::NamInv_KeyPress(int& key) {
 
 void FindComp::Calc1_Calculate() {
     SharedState& s = state();
-    const Currency first = s.InputValues(1);
-    const Currency second = s.InputValues(2);
-    const Currency years = s.InputValues(3);
-    const CalcOutcome out = mode() == 1
-                                ? CompoundRate(first, second, years, control("NamInv").text(),
-                                               s.ReportText(1), s.PrintText(1))
-                                : CapitalRequired(first, second, years, s.NumTable);
-    if (out.refused()) {
-        tk::app().msgBox(out.refusal, tk::MbOk, out.refusalTitle);
-        return;
+    if (mode() == 1) {
+        CompoundResult out;
+        CompoundRate({s.InputValues(1), s.InputValues(2), s.InputValues(3), namInv_->text()}, out);
+        if (Refused(out.refusal)) return;
+        // The comparison list grows by one row with each calculation.
+        s.ReportText(1) += CompoundScreenLines(out.rows.front());
+        s.PrintText(1) += CompoundPrintLines(out.rows.front());
+        headerBox().setText(CompoundListHeader());
+        resultBox().setText(s.ReportText(1));
+        s.GraphKind = 0;
+        s.ItemCount = 0;
+    } else {
+        CapitalRequired(capitalInputs(), s.NumTable, capital_);
+        if (Refused(capital_.refusal)) return;
+        headerBox().setText(YearTableHeader());
+        resultBox().setText(CapitalTableText(capital_));
+        s.GraphKind = 1;
+        s.ItemCount = static_cast<int>(capital_.rows.size());
+        s.ReportText(1).clear();
     }
-    control("Header5").setText(out.header);
-    control("TxtBox").setText(out.result);
-    s.GraphKind = out.graphKind;
-    s.ItemCount = out.itemCount;
     setTableCurrent(true);
-    // Only the comparison list is kept between calculations.
-    if (mode() == 2) s.ReportText(1).clear();
+}
+
+CapitalInputs FindComp::capitalInputs() const {
+    const SharedState& s = state();
+    return {s.InputValues(1), s.InputValues(2), s.InputValues(3)};
 }
 
 void FindComp::Help8_Click() {
@@ -143,9 +151,8 @@ void FindComp::Printr_Click() {
     RunPrintJob([this](PrintComposer& out) {
         const SharedState& s = state();
         if (mode() == 1)
-            PrintCompoundComparisons(out.printer(), s.PrintText(1));
+            PrintCompoundComparisons(out, s.PrintText(1));
         else
-            PrintCapitalRequired(out.printer(), s.InputValues(1), s.InputValues(2),
-                                 s.InputValues(3), s.NumTable);
+            PrintCapitalRequired(out, capitalInputs(), capital_);
     });
 }

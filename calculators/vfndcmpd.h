@@ -2,6 +2,7 @@
 // investment that grows to a wanted capital (CallMode 2).
 #pragma once
 
+#include "calculators/compound.h"
 #include "shell/calcframe.h"
 
 class FindComp : public CalcFrame {
@@ -16,6 +17,9 @@ class FindComp : public CalcFrame {
     void Calc1_Calculate();
     void Help8_Click();
     void Printr_Click();
+    CapitalInputs capitalInputs() const;
 
     int mode_ = 1;
+    tk::Control* namInv_ = nullptr;
+    CapitalResult capital_;  // the table on screen, read back by its printed report
 };

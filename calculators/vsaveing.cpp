@@ -116,21 +116,24 @@ bool CalcInpt::inInflatRate_Minus(int& key) {
 void CalcInpt::Calc_Calculate() {
     SharedState& s = state();
     const SavingsInputs in = SavingsSlots(s.InputValues);
-    const CalcOutcome out =
-        mode() == 1 ? SavingsCalculation(in, s.NumTable)
-                    : SavingsComparison(in, s.NumTable, s.ReportText(1), s.PrintText(1));
-    if (out.refused()) {
-        tk::app().msgBox(out.refusal, tk::MbOk, out.refusalTitle);
-        return;
+    SavingsCalculation(in, mode() == 1 ? kSavingsCaption : kSavingsCompareCaption, s.NumTable,
+                       last_);
+    if (Refused(last_.refusal)) return;
+    if (mode() == 1) {
+        headerBox().setText(YearTableHeader());
+        resultBox().setText(SavingsTableText(last_));
+        // Only the comparison list is kept between calculations.
+        s.ReportText(1).clear();
+    } else {
+        s.ReportText(1) += SavingsScreenLine(in, last_);
+        s.PrintText(1) += SavingsPrintLine(in, last_);
+        s.HeaderText(1) = SavingsComparisonHeader();
+        headerBox().setText(s.HeaderText(1));
+        resultBox().setText(s.ReportText(1));
     }
-    if (mode() == 2) s.HeaderText(1) = out.header;
-    control("Header1").setText(out.header);
-    control("TxtBox").setText(out.result);
-    s.GraphKind = out.graphKind;
-    s.ItemCount = out.itemCount;
+    s.GraphKind = 1;
+    s.ItemCount = last_.years;
     setTableCurrent(true);
-    // Only the comparison list is kept between calculations.
-    if (mode() == 1) s.ReportText(1).clear();
 }
 
 void CalcInpt::Help1_Click() {
@@ -143,9 +146,9 @@ void CalcInpt::Prt_Click() {
     RunPrintJob([this](PrintComposer& out) {
         const SharedState& s = state();
         if (mode() == 1)
-            PrintSavingsCalculation(out.printer(), SavingsSlots(s.InputValues), s.NumTable);
+            PrintSavingsCalculation(out, SavingsSlots(s.InputValues), last_);
         else
-            PrintSavingsComparisons(out.printer(), s.PrintText(1));
+            PrintSavingsComparisons(out, s.PrintText(1));
     });
 }
 

@@ -2,6 +2,7 @@
 // (CallMode 2).
 #pragma once
 
+#include "calculators/savings.h"
 #include "shell/calcframe.h"
 
 class CalcInpt : public CalcFrame {
@@ -19,4 +20,5 @@ class CalcInpt : public CalcFrame {
     void ExitButton_Click();
 
     int mode_ = 1;
+    SavingsResult last_;  // the table on screen, read back by its printed report
 };

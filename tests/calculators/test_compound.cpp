@@ -6,6 +6,7 @@
 #include "calculators/compound.h"
 #include "calculators/growth_test_support.h"
 #include "shell/masks.h"
+#include "shell/printjob.h"
 
 namespace {
 
@@ -28,83 +29,86 @@ const std::string kDoubledRow = "    5" + blanks(4) + "     $1,000.00" + blanks(
                                 "     $2,000.00" + blanks(7) + "    14.8698%" + blanks(4) +
                                 "   100.0000%";
 
-TEST(GrowthCompoundRate, RowOfTheComparisonList) {
-    std::string report, print;
-    const CalcOutcome out = CompoundRate(cur(1000), cur(2000), cur(5), "", report, print);
-    ASSERT_FALSE(out.refused());
-    EXPECT_EQ(out.header, kComparisonHeader);
-    EXPECT_EQ(out.itemCount, 0);
-    EXPECT_EQ(report, "\r\n" + kDoubledRow + "\r\n" + screenRule(2, 73));
-    EXPECT_EQ(out.result, report);
-    EXPECT_EQ(print, "\r\n" + kDoubledRow + "\r\n  " + dashes(73) + "\r\n");
+CompoundResult compoundRate(double cost, double value, double years, std::string name = "") {
+    CompoundResult out;
+    CompoundRate({cur(cost), cur(value), cur(years), std::move(name)}, out);
+    return out;
+}
+
+CapitalResult capitalRequired(double capital, double rate, double years, Table<Currency>& table) {
+    CapitalResult out;
+    CapitalRequired({cur(capital), cur(rate), cur(years)}, table, out);
+    return out;
 }
 
 TEST(GrowthCompoundRate, RatesAndGains) {
     struct Case {
         double cost, value, years;
-        const char* rate;  // justified to 12
-        const char* gain;
+        float rate, gain;  // fractions, in single precision as shown
+        const char* shownRate;
     };
     const Case cases[] = {
-        {1000, 2000, 5, "    14.8698%", "   100.0000%"},
-        {500, 1000, 6, "    12.2462%", "   100.0000%"},
+        {1000, 2000, 5, 0.148698f, 1.0f, "14.8698%"},
+        {500, 1000, 6, 0.122462f, 1.0f, "12.2462%"},
         // The single rate's seven digits are .1095695, so the shown rate rounds up.
-        {25000, 200000, 20, "    10.9570%", "   700.0000%"},
-        {2000, 1500, 3, "    -9.1440%", "   -25.0000%"},  // below cost: both negative
+        {25000, 200000, 20, 0.1095695f, 7.0f, "10.9570%"},
+        {2000, 1500, 3, -0.091440f, -0.25f, "-9.1440%"},  // below cost: both negative
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        std::string report, print;
-        CompoundRate(cur(c.cost), cur(c.value), cur(c.years), "", report, print);
-        const std::vector<std::string> lines = splitLines(report);
-        ASSERT_EQ(lines.size(), 3u);
-        EXPECT_EQ(lines[1].substr(47, 12), c.rate);
-        EXPECT_EQ(lines[1].substr(63, 12), c.gain);
+        const CompoundResult out = compoundRate(c.cost, c.value, c.years);
+        ASSERT_FALSE(out.refused());
+        ASSERT_EQ(out.rows.size(), 1u);
+        const CompoundRow& row = out.rows[0];
+        EXPECT_EQ(row.cost, static_cast<float>(c.cost));
+        EXPECT_EQ(row.value, static_cast<float>(c.value));
+        EXPECT_EQ(row.years, static_cast<float>(c.years));
+        EXPECT_NEAR(row.rate, c.rate, 5e-7);
+        EXPECT_FLOAT_EQ(row.gain, c.gain);
+        EXPECT_EQ(formatMask(row.rate, "#,###.0000%"), c.shownRate);
     }
 }
 
-TEST(GrowthCompoundRate, ListGrowsWithEveryCalculationAndCarriesTheName) {
-    std::string report, print;
-    CompoundRate(cur(1000), cur(2000), cur(5), "", report, print);
-    const CalcOutcome out =
-        CompoundRate(cur(500), cur(1000), cur(6), "Stripped Bond", report, print);
+// The list's lines on screen and in print, with and without a name.
+TEST(GrowthCompoundRate, ListLines) {
+    const CompoundRow doubled = compoundRate(1000, 2000, 5).rows.at(0);
+    const CompoundRow bond = compoundRate(500, 1000, 6, "Stripped Bond").rows.at(0);
     const std::string bondRow = "    6" + blanks(4) + "       $500.00" + blanks(3) +
                                 "     $1,000.00" + blanks(7) + "    12.2462%" + blanks(4) +
                                 "   100.0000%";
-    EXPECT_EQ(out.result, "\r\n" + kDoubledRow + "\r\n" + screenRule(2, 73) +
-                              "\r\n  Stripped Bond\r\n" + bondRow + "\r\n" + screenRule(2, 73));
-    EXPECT_EQ(print, "\r\n" + kDoubledRow + "\r\n  " + dashes(73) + "\r\n" +
-                         "\r\n  Stripped Bond\r\n" + bondRow + "\r\n  " + dashes(73) + "\r\n");
+    EXPECT_EQ(CompoundListHeader(), kComparisonHeader);
+    EXPECT_EQ(CompoundScreenLines(doubled), "\r\n" + kDoubledRow + "\r\n" + screenRule(2, 73));
+    EXPECT_EQ(CompoundScreenLines(bond),
+              "\r\n  Stripped Bond\r\n" + bondRow + "\r\n" + screenRule(2, 73));
+    EXPECT_EQ(CompoundPrintLines(doubled), "\r\n" + kDoubledRow + "\r\n  " + dashes(73) + "\r\n");
+    EXPECT_EQ(CompoundPrintLines(bond),
+              "\r\n  Stripped Bond\r\n" + bondRow + "\r\n  " + dashes(73) + "\r\n");
 }
 
-TEST(GrowthCompoundRate, EmptyBoxRefusedAndListKept) {
+TEST(GrowthCompoundRate, EmptyBoxRefused) {
     const double figures[][3] = {{0, 2000, 5}, {1000, 0, 5}, {1000, 2000, 0}};
     for (const auto& f : figures) {
-        std::string report = "kept", print = "kept too";
-        const CalcOutcome out = CompoundRate(cur(f[0]), cur(f[1]), cur(f[2]), "x", report, print);
-        EXPECT_EQ(out.refusal, "All three boxes must contain figures");
-        EXPECT_EQ(out.refusalTitle, "Help");
-        EXPECT_EQ(report, "kept");
-        EXPECT_EQ(print, "kept too");
+        const CompoundResult out = compoundRate(f[0], f[1], f[2], "x");
+        EXPECT_EQ(out.refusal.message, "All three boxes must contain figures");
+        EXPECT_EQ(out.refusal.title, "Help");
+        EXPECT_TRUE(out.rows.empty());
     }
 }
 
-TEST(GrowthCompoundRate, LogarithmOfNegativeRatioFailsWithoutTouchingTheList) {
-    std::string report = "kept", print = "kept";
-    EXPECT_THROW(CompoundRate(cur(1000), cur(-500), cur(5), "", report, print), Failure);
-    EXPECT_EQ(report, "kept");
-    EXPECT_EQ(print, "kept");
+TEST(GrowthCompoundRate, LogarithmOfNegativeRatioFails) {
+    EXPECT_THROW(compoundRate(1000, -500, 5), Failure);
 }
 
 TEST(GrowthCompoundRate, PrintedComparisons) {
-    std::string report, print;
-    CompoundRate(cur(1000), cur(2000), cur(5), "", report, print);
+    const std::string print =
+        CompoundPrintLines(compoundRate(1000, 2000, 5).rows.at(0)) +
+        CompoundPrintLines(compoundRate(500, 1000, 6, "Stripped Bond").rows.at(0));
     const std::string bondRow = "    6" + blanks(4) + "       $500.00" + blanks(3) +
                                 "     $1,000.00" + blanks(7) + "    12.2462%" + blanks(4) +
                                 "   100.0000%";
-    CompoundRate(cur(500), cur(1000), cur(6), "Stripped Bond", report, print);
     MemoryPrinter out;
-    PrintCompoundComparisons(out.printer(), print);
+    PrintComposer composer(out.printer());
+    PrintCompoundComparisons(composer, print);
     const std::vector<std::string> expected = {
         "",
         blanks(24) + "Annual Compounding Comparisons",
@@ -127,14 +131,27 @@ TEST(GrowthCompoundRate, PrintedComparisons) {
 
 TEST(GrowthCapitalRequired, LoadValuesToTheCent) {
     Table<Currency> table = emptyTable();
-    const CalcOutcome out = CapitalRequired(cur(100000), cur(20), cur(25), table);
+    const CapitalResult out = capitalRequired(100000, 20, 25, table);
     ASSERT_FALSE(out.refused());
-    EXPECT_EQ(out.graphKind, 1);
-    EXPECT_EQ(out.itemCount, 25);
-    EXPECT_EQ(out.header,
-              "  Year               Annual               Interest/                 Current\r\n"
-              "   #             Investment                  Growth                   Value");
-    const std::vector<std::string> lines = splitLines(out.result);
+    ASSERT_EQ(out.rows.size(), 25u);
+    EXPECT_EQ(out.rows[0].year, cur(1));
+    EXPECT_EQ(formatMask(out.rows[0].investment, "0.00"), "176.56");
+    EXPECT_EQ(formatMask(out.rows[0].growth, "0.00"), "35.31");
+    EXPECT_EQ(formatMask(out.rows[0].value, "0.00"), "211.87");
+    EXPECT_EQ(out.rows[24].value, table(25, 4)) << "the rows are those of NumTable";
+    // The totals are the single precision sums; the totals row holds them for the printout.
+    EXPECT_EQ(formatMask(out.totals.invested, "0.00"), "4414.02");
+    EXPECT_EQ(formatMask(out.totals.growth, "0.00"), "95585.98");
+    EXPECT_EQ(formatMask(out.totals.value, "0.00"), "100000.00");
+    EXPECT_EQ(table(26, 2), cur(4414.0190));
+    EXPECT_EQ(table(26, 4), cur(100000.0034));
+}
+
+// The year table text, once.
+TEST(GrowthCapitalRequired, TableText) {
+    Table<Currency> table = emptyTable();
+    const std::vector<std::string> lines =
+        splitLines(CapitalTableText(capitalRequired(100000, 20, 25, table)));
     ASSERT_EQ(lines.size(), 27u);
     EXPECT_EQ(lines[0], "   1" + blanks(10) + "       176.56" + blanks(11) + "        35.31" +
                             blanks(11) + "       211.87");
@@ -143,15 +160,15 @@ TEST(GrowthCapitalRequired, LoadValuesToTheCent) {
     EXPECT_EQ(lines[25], screenRule(2, 73));
     EXPECT_EQ(lines[26], "  Total:       " + std::string("   $4,414.02") + blanks(10) +
                              "    $95,585.98" + blanks(10) + "   $100,000.00");
-    // The totals row holds the same figures for the printout.
-    EXPECT_EQ(table(26, 2), cur(4414.0190));
-    EXPECT_EQ(table(26, 4), cur(100000.0034));
+    EXPECT_EQ(YearTableHeader(),
+              "  Year               Annual               Interest/                 Current\r\n"
+              "   #             Investment                  Growth                   Value");
 }
 
 TEST(GrowthCapitalRequired, HundredYearsFillTheWholeTable) {
     Table<Currency> table = emptyTable();
-    const CalcOutcome out = CapitalRequired(cur(100000), cur(20), cur(100), table);
-    EXPECT_EQ(out.itemCount, 100);
+    const CapitalResult out = capitalRequired(100000, 20, 100, table);
+    EXPECT_EQ(out.rows.size(), 100u);
     EXPECT_EQ(table(100, 1), cur(100));
     EXPECT_EQ(table(101, 1), Currency());  // the totals row has no year
     EXPECT_EQ(formatMask(table(101, 4), "$#,###,##0.00"), "$100,000.00");
@@ -161,9 +178,10 @@ TEST(GrowthCapitalRequired, HundredYearsFillTheWholeTable) {
 TEST(GrowthCapitalRequired, OverHundredYearsRefusedWithTheCaption) {
     Table<Currency> table = emptyTable();
     table(1, 4) = cur(7);
-    const CalcOutcome out = CapitalRequired(cur(100000), cur(20), cur(101), table);
-    EXPECT_EQ(out.refusal, "Wrong entry, 100 Years limit.");
-    EXPECT_EQ(out.refusalTitle, "Amount of Annual Investment Required");
+    const CapitalResult out = capitalRequired(100000, 20, 101, table);
+    EXPECT_EQ(out.refusal.message, "Wrong entry, 100 Years limit.");
+    EXPECT_EQ(out.refusal.title, "Amount of Annual Investment Required");
+    EXPECT_TRUE(out.rows.empty());
     EXPECT_EQ(table(1, 4), cur(7));
 }
 
@@ -184,7 +202,7 @@ TEST(GrowthCapitalRequired, ArithmeticFailures) {
         SCOPED_TRACE(c.what);
         Table<Currency> table = emptyTable();
         try {
-            CapitalRequired(cur(c.capital), cur(c.rate), cur(c.years), table);
+            capitalRequired(c.capital, c.rate, c.years, table);
             ADD_FAILURE() << "no failure";
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.kind(), c.kind);
@@ -194,9 +212,10 @@ TEST(GrowthCapitalRequired, ArithmeticFailures) {
 
 TEST(GrowthCapitalRequired, PrintedReport) {
     Table<Currency> table = emptyTable();
-    CapitalRequired(cur(1000), cur(10), cur(2), table);
+    const CapitalResult result = capitalRequired(1000, 10, 2, table);
     MemoryPrinter out;
-    PrintCapitalRequired(out.printer(), cur(1000), cur(10), cur(2), table);
+    PrintComposer composer(out.printer());
+    PrintCapitalRequired(composer, {cur(1000), cur(10), cur(2)}, result);
     const std::vector<std::string> expected = {
         "",
         blanks(24) + "Amount of Annual Investment Required",

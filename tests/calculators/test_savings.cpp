@@ -5,6 +5,8 @@
 
 #include "calculators/growth_test_support.h"
 #include "calculators/savings.h"
+#include "shell/masks.h"
+#include "shell/printjob.h"
 
 namespace {
 
@@ -22,6 +24,13 @@ SavingsInputs inputs(double first, double yearly, double rate, double years, dou
     return {cur(first), cur(yearly), cur(rate), cur(years), cur(inflation)};
 }
 
+SavingsResult calculate(const SavingsInputs& in, Table<Currency>& table,
+                        std::string_view caption = kSavingsCaption) {
+    SavingsResult out;
+    SavingsCalculation(in, caption, table, out);
+    return out;
+}
+
 TEST(GrowthSavings, SlotsOneToFive) {
     Table<Currency> slots;
     slots.redim(7);
@@ -36,14 +45,20 @@ TEST(GrowthSavings, SlotsOneToFive) {
 
 TEST(GrowthSavings, LoadValuesTableToTheCent) {
     Table<Currency> table = emptyTable();
-    const CalcOutcome out = SavingsCalculation(inputs(1000, 1000, 20, 25, 0), table);
+    const SavingsResult out = calculate(inputs(1000, 1000, 20, 25, 0), table);
     ASSERT_FALSE(out.refused());
-    EXPECT_EQ(out.graphKind, 1);
-    EXPECT_EQ(out.itemCount, 25);
-    EXPECT_EQ(out.header,
+    EXPECT_EQ(out.years, 25);
+    ASSERT_EQ(out.rows.size(), 25u);
+    EXPECT_EQ(out.rows[1].growth, cur(440));
+    EXPECT_EQ(out.rows[24].year, cur(25));
+    EXPECT_EQ(out.totals.investment, cur(25000));
+    EXPECT_EQ(formatMask(out.totals.growth, "#,###,##0.00"), "541,377.31");
+    EXPECT_EQ(out.totals.value, table(26, 4));
+    // The year table as the result box shows it.
+    EXPECT_EQ(YearTableHeader(),
               "  Year               Annual               Interest/                 Current\r\n"
               "   #             Investment                  Growth                   Value");
-    const std::vector<std::string> lines = splitLines(out.result);
+    const std::vector<std::string> lines = splitLines(SavingsTableText(out));
     ASSERT_EQ(lines.size(), 27u);
     EXPECT_EQ(lines[0],
               "   1" + blanks(15) + "1,000.00" + blanks(18) + "200.00" + blanks(16) + "1,200.00");
@@ -77,7 +92,8 @@ TEST(GrowthSavings, RatesAndInflation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Table<Currency> table = emptyTable();
-        SavingsCalculation(c.in, table);
+        const SavingsResult out = calculate(c.in, table);
+        EXPECT_EQ(out.rows.at(c.row - 1).value, table(c.row, 4)) << "the row as stored";
         EXPECT_EQ(table(c.row, 1), cur(c.row));
         EXPECT_EQ(table(c.row, 2), cur(c.invested));
         EXPECT_EQ(table(c.row, 3), cur(c.growth));
@@ -89,9 +105,10 @@ TEST(GrowthSavings, ShortTermsKeepYearOneAndTotalsInRowTwo) {
     for (int years : {0, 1}) {
         SCOPED_TRACE(years);
         Table<Currency> table = emptyTable();
-        const CalcOutcome out = SavingsCalculation(inputs(1000, 1000, 20, years, 0), table);
-        EXPECT_EQ(out.itemCount, years);
-        const std::vector<std::string> lines = splitLines(out.result);
+        const SavingsResult out = calculate(inputs(1000, 1000, 20, years, 0), table);
+        EXPECT_EQ(out.years, years);
+        EXPECT_EQ(out.rows.size(), 1u);
+        const std::vector<std::string> lines = splitLines(SavingsTableText(out));
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[0].substr(0, 4), "   1");
         EXPECT_EQ(table(2, 1), cur(1));
@@ -103,52 +120,40 @@ TEST(GrowthSavings, ShortTermsKeepYearOneAndTotalsInRowTwo) {
 
 TEST(GrowthSavings, HundredYearsAndTheLimit) {
     Table<Currency> table = emptyTable();
-    const CalcOutcome out = SavingsCalculation(inputs(1000, 1000, 20, 100, 0), table);
-    EXPECT_EQ(out.itemCount, 100);
+    const SavingsResult out = calculate(inputs(1000, 1000, 20, 100, 0), table);
+    EXPECT_EQ(out.years, 100);
     EXPECT_EQ(table(100, 1), cur(100));
     EXPECT_EQ(table(101, 1), cur(100));
     EXPECT_EQ(table(101, 4), table(100, 4));
 
-    struct Case {
-        bool comparison;
-        const char* title;
-    };
-    for (const Case& c :
-         {Case{false, "Savings Growth Calculation"}, Case{true, "Savings Growth Comparisons"}}) {
+    for (const char* title : {"Savings Growth Calculation", "Savings Growth Comparisons"}) {
         Table<Currency> untouched = emptyTable();
-        std::string report = "kept", print = "kept";
-        const SavingsInputs in = inputs(1000, 1000, 20, 101, 0);
-        const CalcOutcome refused = c.comparison ? SavingsComparison(in, untouched, report, print)
-                                                 : SavingsCalculation(in, untouched);
-        EXPECT_EQ(refused.refusal, "Wrong entry, 100 Years limit.");
-        EXPECT_EQ(refused.refusalTitle, c.title);
+        const SavingsResult refused = calculate(inputs(1000, 1000, 20, 101, 0), untouched, title);
+        EXPECT_EQ(refused.refusal.message, "Wrong entry, 100 Years limit.");
+        EXPECT_EQ(refused.refusal.title, title);
+        EXPECT_TRUE(refused.rows.empty());
         EXPECT_EQ(untouched(1, 4), Currency());
-        EXPECT_EQ(report, "kept");
     }
 }
 
 TEST(GrowthSavings, AmountsBeyondCurrencyFail) {
     Table<Currency> table = emptyTable();
-    std::string report = "kept", print = "kept";
-    const SavingsInputs huge = inputs(1e12, 1e12, 100, 100, 0);
-    EXPECT_THROW(SavingsCalculation(huge, table), Failure);
-    EXPECT_THROW(SavingsComparison(huge, table, report, print), Failure);
-    EXPECT_EQ(report, "kept");
-    EXPECT_EQ(print, "kept");
-    EXPECT_THROW(SavingsCalculation(inputs(1000, 1000, 20, -3, 0), table), Failure);
+    EXPECT_THROW(calculate(inputs(1e12, 1e12, 100, 100, 0), table), Failure);
+    EXPECT_THROW(calculate(inputs(1000, 1000, 20, -3, 0), table), Failure);
 }
 
 TEST(GrowthSavings, ComparisonLines) {
     Table<Currency> table = emptyTable();
     std::string report, print;
-    SavingsComparison(inputs(1000, 500, 10, 3, 0), table, report, print);
     // No growth rate: the inflation rate is the one shown and used.
-    const CalcOutcome out = SavingsComparison(inputs(30000, 0, 0, 25, 5), table, report, print);
-    EXPECT_EQ(out.header,
+    for (const SavingsInputs& in : {inputs(1000, 500, 10, 3, 0), inputs(30000, 0, 0, 25, 5)}) {
+        const SavingsResult out = calculate(in, table, kSavingsCompareCaption);
+        report += SavingsScreenLine(in, out);
+        print += SavingsPrintLine(in, out);
+    }
+    EXPECT_EQ(SavingsComparisonHeader(),
               " Time     First    Each Year  Interest/  Inflation      Total       Current\r\n"
               "Years      Year  After First  Growth(%)    Rate(%)   Invested         Value");
-    EXPECT_EQ(out.itemCount, 25);
-    EXPECT_EQ(out.result, report);
     const std::string rule = screenRule(1, 74);
     const std::vector<std::string> screen = {
         "", "  3   $1,000.00     $500.00     10.00%     .00%     $2,000.00     $2,486.00", rule,
@@ -169,9 +174,10 @@ TEST(GrowthSavings, ComparisonLines) {
 TEST(GrowthSavings, PrintedCalculation) {
     Table<Currency> table = emptyTable();
     const SavingsInputs in = inputs(1000, 500, 10, 3, 0);
-    SavingsCalculation(in, table);
+    const SavingsResult result = calculate(in, table);
     MemoryPrinter out;
-    PrintSavingsCalculation(out.printer(), in, table);
+    PrintComposer composer(out.printer());
+    PrintSavingsCalculation(composer, in, result);
     const std::vector<std::string> expected = {
         "",
         blanks(29) + "Savings Growth Calculation",
@@ -203,10 +209,11 @@ TEST(GrowthSavings, PrintedCalculation) {
 
 TEST(GrowthSavings, PrintedComparisons) {
     Table<Currency> table = emptyTable();
-    std::string report, print;
-    SavingsComparison(inputs(1000, 500, 10, 3, 0), table, report, print);
+    const SavingsInputs in = inputs(1000, 500, 10, 3, 0);
+    const SavingsResult result = calculate(in, table, kSavingsCompareCaption);
     MemoryPrinter out;
-    PrintSavingsComparisons(out.printer(), print);
+    PrintComposer composer(out.printer());
+    PrintSavingsComparisons(composer, SavingsPrintLine(in, result));
     const std::vector<std::string> expected = {
         "",
         blanks(29) + "Savings Growth Comparisons",

@@ -1,0 +1,10 @@
+// The refusal message every calculator shows the same way.
+#include "calculators/calculation.h"
+
+#include "shell/toolkit/app.h"
+
+bool Refused(const Refusal& refusal) {
+    if (refusal.message.empty()) return false;
+    tk::app().msgBox(refusal.message, tk::MbOk, refusal.title);
+    return true;
+}

@@ -1,0 +1,48 @@
+// What every calculator's arithmetic hands its screen, and the one way it is called:
+//
+//     void Calculate...(const ...Inputs& in, [Table<Currency>& numTable,] ...Result& out);
+//
+// `out` is emptied first and then filled step by step. A refusal (a limit, a missing figure)
+// sets out.refusal and ends the calculation; an arithmetic fault raises Failure and leaves in
+// `out` what was worked out before it. Nothing in `out` is text: its rows and totals hold the
+// figures exactly as the screen shows them (the Currency values of NumTable, or the single
+// precision sums some totals are shown from); each calculator renders its table text, its
+// printed report and its help from them in one place.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/numbers.h"
+#include "shell/shared_state.h"
+
+struct Refusal {
+    std::string message;  // empty: not refused
+    std::string title;    // the message box title
+};
+
+// True, after showing the message (kind 0, its title), when the calculation was refused.
+bool Refused(const Refusal& refusal);
+
+template <class Row, class Totals = Row>
+struct Calculation {
+    Refusal refusal;
+    std::vector<Row> rows;
+    Totals totals{};
+    bool refused() const { return !refusal.message.empty(); }
+};
+
+// The rows of the year and month tables are NumTable's columns 1 to 4 in their order.
+template <class Row>
+Row TableRowAt(const Table<Currency>& table, int row) {
+    return Row{table(row, 1), table(row, 2), table(row, 3), table(row, 4)};
+}
+
+template <class Row>
+void StoreTableRow(Table<Currency>& table, int row, const Row& values) {
+    const auto& [c1, c2, c3, c4] = values;
+    table(row, 1) = c1;
+    table(row, 2) = c2;
+    table(row, 3) = c3;
+    table(row, 4) = c4;
+}
