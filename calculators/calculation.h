@@ -24,6 +24,9 @@ struct Refusal {
 // True, after showing the message (kind 0, its title), when the calculation was refused.
 bool Refused(const Refusal& refusal);
 
+// The rows of a calculation that has only totals.
+struct NoRows {};
+
 template <class Row, class Totals = Row>
 struct Calculation {
     Refusal refusal;

@@ -68,9 +68,10 @@ void Calcyear::Calc_Click() {
                                        control("Option3").value() == tk::True);
     tk::Control& result = control("ResultAnt");
     try {
-        const YearSheetOutcome out = CalcYearAmount(s.InputValues(6), s.InputValues(7), periods);
-        s.YearAmount = out.yearAmount;
-        result.caption = out.shown;
+        YearSheetResult out;
+        CalcYearAmount({s.InputValues(6), s.InputValues(7), periods}, out);
+        s.YearAmount = out.totals.yearAmount;
+        result.caption = YearAmountText(out);
     } catch (const Failure&) {
         // A total beyond the Currency range: refused, nothing to insert.
         result.caption.clear();

@@ -26,12 +26,12 @@ int DepositPeriods(bool monthly, bool quarterly, bool semiAnnually) {
     return 0;
 }
 
-YearSheetOutcome CalcYearAmount(Currency deposit, Currency ratePercent, int periods) {
-    YearSheetOutcome out;
-    const float d = toSingle(deposit.toDouble());
-    const float r = toSingle(ratePercent.toDouble());
-    const float p = static_cast<float>(periods);
-    if (r == 0) return out;
+void CalcYearAmount(const YearSheetInputs& in, YearSheetResult& out) {
+    out = YearSheetResult{};
+    const float d = toSingle(in.deposit.toDouble());
+    const float r = toSingle(in.ratePercent.toDouble());
+    const float p = static_cast<float>(in.periods);
+    if (r == 0) return;
     const float i = toSingle(checkedDivide(r, static_cast<double>(p) * 100));
     // Deposit j earns n - j + 1 periods of interest; summed in reverse order it is j times.
     float interest = 0;
@@ -39,9 +39,14 @@ YearSheetOutcome CalcYearAmount(Currency deposit, Currency ratePercent, int peri
     for (int j = 1; j <= n; ++j) {
         interest = toSingle(checkedFinite(interest + static_cast<double>(j) * d * i));
     }
-    out.yearAmount = toWholeCents(Currency::fromDouble(static_cast<double>(d) * p + interest));
-    out.shown = RightJustify(formatMask(out.yearAmount, "$#,###,###.00"), 12);
-    return out;
+    out.totals.yearAmount =
+        toWholeCents(Currency::fromDouble(static_cast<double>(d) * p + interest));
+    out.totals.worked = true;
+}
+
+std::string YearAmountText(const YearSheetResult& result) {
+    if (!result.totals.worked) return {};
+    return MaskCell(result.totals.yearAmount, "$#,###,###.00", 12);
 }
 
 std::string YearAmountFieldText(Currency yearAmount) {

@@ -5,21 +5,30 @@
 #include <string>
 #include <string_view>
 
-#include "shell/numbers.h"
+#include "calculators/calculation.h"
 
 inline constexpr std::string_view kYearSheetCaption = "Investments made during each Year";
 
 // Deposits a year for the selected option: 12 monthly, 4 quarterly, 2 half-yearly, 0 for none.
 int DepositPeriods(bool monthly, bool quarterly, bool semiAnnually);
 
-struct YearSheetOutcome {
-    Currency yearAmount;  // YearAmount, in whole cents; 0 when the rate is 0
-    std::string shown;    // ResultAnt's text; empty when the rate is 0
+struct YearSheetInputs {
+    Currency deposit;      // slot 6
+    Currency ratePercent;  // slot 7
+    int periods = 0;       // DepositPeriods
 };
 
-// `deposit` and `ratePercent` are slots 6 and 7. Amounts whose total leaves the Currency range
-// raise a Failure, which the worksheet traps.
-YearSheetOutcome CalcYearAmount(Currency deposit, Currency ratePercent, int periods);
+struct YearSheetTotal {
+    bool worked = false;  // a zero rate works out nothing, and shows nothing
+    Currency yearAmount;  // YearAmount, in whole cents; 0 when nothing was worked out
+};
+using YearSheetResult = Calculation<NoRows, YearSheetTotal>;
+
+// Amounts whose total leaves the Currency range raise a Failure, which the worksheet traps.
+void CalcYearAmount(const YearSheetInputs& in, YearSheetResult& out);
+
+// ResultAnt's text: the total, or nothing.
+std::string YearAmountText(const YearSheetResult& result);
 
 // The text Insert puts into the savings screen's first-year and yearly amount fields.
 std::string YearAmountFieldText(Currency yearAmount);

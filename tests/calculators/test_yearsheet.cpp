@@ -8,6 +8,12 @@ Currency cur(double value) {
     return Currency::fromDouble(value);
 }
 
+YearSheetResult yearAmount(double deposit, double rate, int periods) {
+    YearSheetResult out;
+    CalcYearAmount({cur(deposit), cur(rate), periods}, out);
+    return out;
+}
+
 TEST(GrowthYearSheet, PeriodsOfTheOptions) {
     EXPECT_EQ(DepositPeriods(true, false, false), 12);
     EXPECT_EQ(DepositPeriods(false, true, false), 4);
@@ -32,17 +38,20 @@ TEST(GrowthYearSheet, TotalsToWholeCentsHalfUp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        const YearSheetOutcome out = CalcYearAmount(cur(c.deposit), cur(c.rate), c.periods);
-        EXPECT_EQ(out.yearAmount, cur(c.total));
-        EXPECT_EQ(out.shown, c.shown);
+        const YearSheetResult out = yearAmount(c.deposit, c.rate, c.periods);
+        EXPECT_TRUE(out.totals.worked);
+        EXPECT_EQ(out.totals.yearAmount, cur(c.total));
+        EXPECT_EQ(YearAmountText(out), c.shown);
     }
 }
 
 TEST(GrowthYearSheet, ZeroRateShowsNothingAndInsertsZero) {
-    const YearSheetOutcome out = CalcYearAmount(cur(100), Currency(), 12);
-    EXPECT_EQ(out.yearAmount, Currency());
-    EXPECT_EQ(out.shown, "");
-    EXPECT_EQ(YearAmountFieldText(out.yearAmount), "       $.00");
+    const YearSheetResult out = yearAmount(100, 0, 12);
+    EXPECT_FALSE(out.totals.worked);
+    EXPECT_EQ(out.totals.yearAmount, Currency());
+    EXPECT_EQ(YearAmountText(out), "");
+    EXPECT_EQ(YearAmountFieldText(out.totals.yearAmount), "       $.00");
+    EXPECT_EQ(YearAmountText(yearAmount(0, 12, 12)), "        $.00") << "a zero deposit shows";
 }
 
 TEST(GrowthYearSheet, InsertUsesTheWorksheetMask) {
@@ -51,8 +60,8 @@ TEST(GrowthYearSheet, InsertUsesTheWorksheetMask) {
 }
 
 TEST(GrowthYearSheet, TotalsBeyondCurrencyFail) {
-    EXPECT_THROW(CalcYearAmount(cur(900e12), cur(12), 12), Failure);
-    EXPECT_THROW(CalcYearAmount(cur(100), cur(12), 0), Failure);  // no period chosen
+    EXPECT_THROW(yearAmount(900e12, 12, 12), Failure);
+    EXPECT_THROW(yearAmount(100, 12, 0), Failure);  // no period chosen
 }
 
 }  // namespace
