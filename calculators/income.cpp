@@ -45,11 +45,12 @@ struct Totals {
 };
 
 // Columns 1 to 4 of a row: its label (the year, or the row count on the totals row) and figures.
-void storeRow(Table<Currency>& t, int row, int label, float growth, double income, double value) {
-    t(row, 1) = Currency::fromInt(label);
-    t(row, 2) = Currency::fromDouble(growth);
-    t(row, 3) = Currency::fromDouble(income);
-    t(row, 4) = Currency::fromDouble(value);
+IncomeRow storeRow(Table<Currency>& t, int row, int label, float growth, double income,
+                   double value) {
+    const IncomeRow values{Currency::fromInt(label), Currency::fromDouble(growth),
+                           Currency::fromDouble(income), Currency::fromDouble(value)};
+    StoreTableRow(t, row, values);
+    return values;
 }
 
 // One month of the fixed-amount table: grows V by a month's interest and withdraws M.
@@ -74,8 +75,8 @@ int fixedTable(const IncomeInputs& in, Currency value, Table<Currency>& t, Total
     const float rate = toSingle(asDouble(in.ratePercent) / 100.0);
     const float monthlyRate = toSingle(checkedPow(1.0 + rate, kOneTwelfth) - 1.0);
     if (Currency::fromDouble(annual) > value) {
-        out.refusal = "Cannot withdraw Annually more than you have in Savings.";
-        out.refusalTitle = std::string(kIncomeCaption);
+        out.refusal = {"Cannot withdraw Annually more than you have in Savings.",
+                       std::string(kIncomeCaption)};
         return -1;
     }
     int year = 1;
@@ -83,7 +84,7 @@ int fixedTable(const IncomeInputs& in, Currency value, Table<Currency>& t, Total
         float yearGrowth = 0;
         for (int m = 0; m < 12; ++m)
             lastValue = fixedMonth(value, monthlyRate, monthly, yearGrowth, totals);
-        storeRow(t, year, year, yearGrowth, annual, lastValue);
+        out.rows.push_back(storeRow(t, year, year, yearGrowth, annual, lastValue));
         totals.income = toSingle(totals.income + annual);
         ++year;
         if (year > kMaxFixedYears || !(lastValue > annual)) break;
@@ -96,7 +97,7 @@ int fixedTable(const IncomeInputs& in, Currency value, Table<Currency>& t, Total
     const Integer months = toInteger(std::floor(checkedDivide(start, monthly)));
     for (int m = 0; m < months; ++m) fixedMonth(value, monthlyRate, monthly, yearGrowth, totals);
     const float income = toSingle(static_cast<double>(start) + yearGrowth);
-    storeRow(t, year, year, yearGrowth, income, 0.0);
+    out.rows.push_back(storeRow(t, year, year, yearGrowth, income, 0.0));
     totals.income = toSingle(totals.income + income);
     lastValue = 0;
     return year;
@@ -109,44 +110,26 @@ int percentTable(const IncomeInputs& in, int years, Currency value, Table<Curren
     for (int year = 1; year <= years; ++year) {
         const Currency income = PercentIncome(value, drawn);
         if (income > value) {
-            out.refusal = "Cannot Withdraw Annually more than Current Value.";
-            out.refusalTitle = std::string(kIncomeCaption);
+            out.refusal = {"Cannot Withdraw Annually more than Current Value.",
+                           std::string(kIncomeCaption)};
             return -1;
         }
         lastValue = PercentNextValue(value, rate, drawn);
         const float growth = toSingle(asDouble(value) * rate);
         totals.growth = toSingle(totals.growth + growth);
-        storeRow(t, year, year, growth, asDouble(income), lastValue);
+        out.rows.push_back(storeRow(t, year, year, growth, asDouble(income), lastValue));
         value = Currency::fromDouble(lastValue);
         totals.income = toSingle(totals.income + asDouble(income));
     }
     return years < 0 ? 0 : years;
 }
 
-std::string cell(const Table<Currency>& t, int row, int col, std::string_view mask, int width) {
-    return RightJustify(formatMask(t(row, col), mask), width);
-}
-
-std::string tableText(const Table<Currency>& t, int rows) {
-    std::string text;
-    for (int k = 1; k <= rows; ++k) {
-        text += cell(t, k, 1, "###", 5) + Blanks(7) + cell(t, k, 2, kRowMask, 14) + Blanks(9) +
-                cell(t, k, 3, kRowMask, 14) + Blanks(11) + cell(t, k, 4, kRowMask, 14) +
-                std::string(kCrLf);
-    }
-    const int tot = rows + 1;
-    text += ScreenRule(2, 72) + std::string(kCrLf) + "  Total     " +
-            cell(t, tot, 2, kTotalMask, 14) + Blanks(9) + cell(t, tot, 3, kTotalMask, 14) +
-            Blanks(11) + cell(t, tot, 4, kTotalMask, 14) + std::string(kCrLf);
-    return text;
-}
-
 // A printed row: its first cell (year or " Total") and the three amounts.
-void printRow(PrintComposer& out, std::string first, const Table<Currency>& t, int row) {
+void printRow(PrintComposer& out, std::string first, const IncomeRow& row) {
     out.row({{3, std::move(first)},
-             {17, cell(t, row, 2, kPrintMask, 13)},
-             {42, cell(t, row, 3, kPrintMask, 14)},
-             {63, cell(t, row, 4, kPrintMask, 14)}});
+             {17, MaskCell(row.growth, kPrintMask, 13)},
+             {42, MaskCell(row.income, kPrintMask, 14)},
+             {63, MaskCell(row.value, kPrintMask, 14)}});
 }
 
 // A labelled value right-justified to 14 and the blank line after it.
@@ -201,11 +184,10 @@ void CalculateIncome(const IncomeInputs& in, Table<Currency>& numTable, IncomeRe
     const float capital = asSingle(in.capital);
     const int years = toInteger(asDouble(in.term));
     if (years > kMaxYears) {
-        out.refusal = "Check entries, 100 year limit.";
-        out.refusalTitle = std::string(kIncomeCaption);
+        out.refusal = {"Check entries, 100 year limit.", std::string(kIncomeCaption)};
         return;
     }
-    out.header = std::string(kHeaderTop) + std::string(kCrLf) + std::string(kHeaderBottom);
+    out.termAccepted = true;
 
     const bool fixed = in.callMode == kFixedWithdrawal;
     const Currency value = Currency::fromDouble(capital);
@@ -213,18 +195,34 @@ void CalculateIncome(const IncomeInputs& in, Table<Currency>& numTable, IncomeRe
     float lastValue = 0;
     const int rows = fixed ? fixedTable(in, value, numTable, totals, lastValue, out)
                            : percentTable(in, years, value, numTable, totals, lastValue, out);
-    if (rows < 0) return;
+    if (rows < 0) {
+        out.rows.clear();  // a refused table shows nothing
+        return;
+    }
 
-    storeRow(numTable, rows + 1, rows, totals.growth, totals.income, lastValue);
-    out.table = tableText(numTable, rows);
-    out.rows = rows;
+    out.totals = storeRow(numTable, rows + 1, rows, totals.growth, totals.income, lastValue);
     out.completed = true;
-    out.replyText = messageText(rows, NumKind::Integer);
-    out.graphKind = fixed ? 2 : 1;
-    out.itemCount = rows;
 }
 
-void PrintIncomeReport(PrintComposer& out, const IncomeInputs& in, const Table<Currency>& numTable,
+std::string IncomeHeader() {
+    return std::string(kHeaderTop) + std::string(kCrLf) + std::string(kHeaderBottom);
+}
+
+std::string IncomeTableText(const IncomeResult& result) {
+    std::string text;
+    for (const IncomeRow& r : result.rows) {
+        text += MaskCell(r.year, "###", 5) + Blanks(7) + MaskCell(r.growth, kRowMask, 14) +
+                Blanks(9) + MaskCell(r.income, kRowMask, 14) + Blanks(11) +
+                MaskCell(r.value, kRowMask, 14) + std::string(kCrLf);
+    }
+    const IncomeRow& t = result.totals;
+    text += ScreenRule(2, 72) + std::string(kCrLf) + "  Total     " +
+            MaskCell(t.growth, kTotalMask, 14) + Blanks(9) + MaskCell(t.income, kTotalMask, 14) +
+            Blanks(11) + MaskCell(t.value, kTotalMask, 14) + std::string(kCrLf);
+    return text;
+}
+
+void PrintIncomeReport(PrintComposer& out, const IncomeInputs& in,
                        const IncomeResult& recalculation) {
     const float capital = asSingle(in.capital);
     const float rate = toSingle(asDouble(in.ratePercent) / 100.0);
@@ -253,9 +251,9 @@ void PrintIncomeReport(PrintComposer& out, const IncomeInputs& in, const Table<C
     // Only a table the recalculation completed is printed: a refused one left no totals row,
     // and its rows may be those of an older table.
     if (!recalculation.completed) return;
-    const int rows = recalculation.rows;
-    for (int k = 1; k <= rows; ++k) printRow(out, cell(numTable, k, 1, "###", 3), numTable, k);
+    for (const IncomeRow& row : recalculation.rows)
+        printRow(out, MaskCell(row.year, "###", 3), row);
     out.title(3, rule);
     out.blank();
-    printRow(out, " Total", numTable, rows + 1);
+    printRow(out, " Total", recalculation.totals);
 }

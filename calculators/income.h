@@ -1,13 +1,13 @@
-// The retirement income planner's arithmetic: withdrawal choices, the year table as text and the
-// printed report body. The screen (form Income) calls these and shows what they return.
+// The retirement income planner's arithmetic: withdrawal choices and the year table, and the
+// table text and printed report rendered from it. The screen (form Income) calls these and
+// shows what they return.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "shell/numbers.h"
-#include "shell/shared_state.h"
+#include "calculators/calculation.h"
 
 class PrintComposer;
 
@@ -45,26 +45,30 @@ Currency PercentIncome(Currency value, float drawn);
 // Percent withdrawal: the value at the end of the year, cut to the cent (single precision).
 float PercentNextValue(Currency value, float rate, float drawn);
 
-// What a calculation hands its screen. `header` is set as soon as the table has passed the
-// term check, so after a later refusal or a Failure it still holds what Header2 shows.
-struct IncomeResult {
-    std::string refusal;  // shown with title `refusalTitle` (the form caption), OK only
-    std::string refusalTitle;
-    std::string header;      // Header2
-    std::string table;       // TxtBox
-    bool completed = false;  // rows 1..rows and the totals row rows + 1 are in NumTable
-    int rows = 0;
-    int graphKind = 0;
-    int itemCount = 0;
-    std::string replyText;  // ReplyText: the row count as a message number
-    bool refused() const { return !refusal.empty(); }
+// One year of the table, NumTable columns 1 to 4 (on the totals row: the row count).
+struct IncomeRow {
+    Currency year;
+    Currency growth;
+    Currency income;
+    Currency value;  // at the end of the year
+};
+
+// Rows 1..n and the totals. After a refusal or a Failure, `termAccepted` still tells whether
+// the term check had passed (Header2 then shows the column titles), and `completed` is false.
+struct IncomeResult : Calculation<IncomeRow> {
+    bool termAccepted = false;
+    bool completed = false;
 };
 
 // Fills rows 1..n and the totals row of `numTable` (rows 0..101) and `out`. Arithmetic faults
 // raise Failure; `out` then keeps what had been set before the fault.
 void CalculateIncome(const IncomeInputs& in, Table<Currency>& numTable, IncomeResult& out);
 
-// The report body, after the screen has recalculated into `numTable` with `recalculation` as
-// the outcome: heading and values always, rows and totals only from a completed table.
-void PrintIncomeReport(PrintComposer& out, const IncomeInputs& in, const Table<Currency>& numTable,
+// Header2's column titles and the result box's table.
+std::string IncomeHeader();
+std::string IncomeTableText(const IncomeResult& result);
+
+// The report body, after the screen has recalculated with `recalculation` as the outcome:
+// heading and values always, rows and totals only from a completed table.
+void PrintIncomeReport(PrintComposer& out, const IncomeInputs& in,
                        const IncomeResult& recalculation);

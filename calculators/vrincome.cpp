@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "shell/masks.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
@@ -165,19 +166,17 @@ void Income::Calc_Calculate() {
         CalculateIncome(in, s.NumTable, last_);
     } catch (const Failure&) {
         // The trap leaves on screen what was already shown: the column titles.
-        control("Header2").setText(last_.header);
+        if (last_.termAccepted) headerBox().setText(IncomeHeader());
         throw;
     }
     // A refusal leaves the screen as Calculate cleared it, column titles included.
-    if (last_.refused()) {
-        tk::app().msgBox(last_.refusal, tk::MbOk, last_.refusalTitle);
-        return;
-    }
-    control("Header2").setText(last_.header);
-    control("TxtBox").setText(last_.table);
-    s.ReplyText = last_.replyText;
-    s.GraphKind = last_.graphKind;
-    s.ItemCount = last_.itemCount;
+    if (Refused(last_.refusal)) return;
+    headerBox().setText(IncomeHeader());
+    resultBox().setText(IncomeTableText(last_));
+    const int rows = static_cast<int>(last_.rows.size());
+    s.ReplyText = messageText(rows, NumKind::Integer);
+    s.GraphKind = in.callMode == kFixedWithdrawal ? 2 : 1;
+    s.ItemCount = rows;
     setTableCurrent(true);
 }
 
@@ -196,7 +195,7 @@ void Income::Ptr_Click() {
         },
         [this](PrintComposer& out) {
             const SharedState& s = state();
-            PrintIncomeReport(out, IncomeInputsFrom(s.InputValues, s.CallMode), s.NumTable, last_);
+            PrintIncomeReport(out, IncomeInputsFrom(s.InputValues, s.CallMode), last_);
         });
 }
 

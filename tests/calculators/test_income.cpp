@@ -14,7 +14,6 @@
 
 namespace {
 
-
 IncomeInputs inputs(double capital, double rate, double drawn, double term, int mode) {
     return {money(capital), money(rate), money(drawn), money(term), mode};
 }
@@ -39,10 +38,11 @@ TEST_F(IncomeTest, PercentWorkedExampleGrowsIncomeAndValueByFivePercentAYear) {
     const IncomeResult r = run(inputs(100000, 20, 15, 25, kPercent));
     ASSERT_TRUE(r.completed);
     EXPECT_FALSE(r.refused());
-    EXPECT_EQ(r.rows, 25);
-    EXPECT_EQ(r.itemCount, 25);
-    EXPECT_EQ(r.graphKind, 1);
-    EXPECT_EQ(r.replyText, " 25");
+    ASSERT_EQ(r.rows.size(), 25u);
+    EXPECT_EQ(r.rows[0].income, numTable(1, 3)) << "the rows are those of NumTable";
+    EXPECT_EQ(r.rows[24].value, numTable(25, 4));
+    EXPECT_EQ(r.totals.year, money(25));
+    EXPECT_EQ(r.totals.value, numTable(26, 4));
 
     // Income is cut to the cent plus 0.0005, the value to the cent.
     EXPECT_EQ(numTable(1, 2), money(20000));
@@ -58,15 +58,16 @@ TEST_F(IncomeTest, PercentWorkedExampleGrowsIncomeAndValueByFivePercentAYear) {
     EXPECT_EQ(numTable(26, 1), money(25));
     EXPECT_EQ(numTable(26, 4), numTable(25, 4));
 
-    EXPECT_EQ(r.header,
+    EXPECT_TRUE(r.termAccepted);
+    EXPECT_EQ(IncomeHeader(),
               "   Year          Interest/                 Annual                  Current\r\n"
               "    #               Growth                 Income                    Value");
-    const std::vector<std::string> text = crlfLines(r.table);
+    const std::vector<std::string> text = crlfLines(IncomeTableText(r));
     ASSERT_EQ(text.size(), 27u);  // 25 rows, the rule, the totals
-    EXPECT_EQ(text[0], "    1" + blanks(7) + blanks(5) + "20,000.00" + blanks(9) + blanks(5) + "15,000.00" +
-                           blanks(11) + blanks(4) + "105,000.00");
-    EXPECT_EQ(text[1], "    2" + blanks(7) + blanks(5) + "21,000.00" + blanks(9) + blanks(5) + "15,750.00" +
-                           blanks(11) + blanks(4) + "110,250.00");
+    EXPECT_EQ(text[0], "    1" + blanks(7) + blanks(5) + "20,000.00" + blanks(9) + blanks(5) +
+                           "15,000.00" + blanks(11) + blanks(4) + "105,000.00");
+    EXPECT_EQ(text[1], "    2" + blanks(7) + blanks(5) + "21,000.00" + blanks(9) + blanks(5) +
+                           "15,750.00" + blanks(11) + blanks(4) + "110,250.00");
     EXPECT_EQ(text[25], "  " + std::string(72, '\xC4'));
     EXPECT_EQ(text[26].substr(0, 12), "  Total     ");
     EXPECT_EQ(text[26].size(), 74u);
@@ -75,9 +76,7 @@ TEST_F(IncomeTest, PercentWorkedExampleGrowsIncomeAndValueByFivePercentAYear) {
 TEST_F(IncomeTest, FixedAmountLastsSixteenYearsAndTheSeventeenthPaysOutTheRest) {
     const IncomeResult r = run(inputs(100000, 10, 1000, 20, kFixed));
     ASSERT_TRUE(r.completed);
-    EXPECT_EQ(r.rows, 17);
-    EXPECT_EQ(r.graphKind, 2);
-    EXPECT_EQ(r.replyText, " 17");
+    EXPECT_EQ(r.rows.size(), 17u);
     for (int year = 1; year <= 16; ++year) {
         EXPECT_EQ(numTable(year, 1), money(year));
         EXPECT_EQ(numTable(year, 3), money(12000)) << year;
@@ -97,14 +96,13 @@ TEST_F(IncomeTest, FixedAmountLastsSixteenYearsAndTheSeventeenthPaysOutTheRest) 
     EXPECT_EQ(numTable(18, 1), money(17));
     EXPECT_EQ(numTable(18, 4), money(0));
     EXPECT_NEAR(numTable(18, 3).toDouble(), 16 * 12000 + numTable(17, 3).toDouble(), 0.05);
-    EXPECT_EQ(crlfLines(r.table)[16].substr(60), blanks(10) + "0.00");
+    EXPECT_EQ(crlfLines(IncomeTableText(r))[16].substr(60), blanks(10) + "0.00");
 }
 
 TEST_F(IncomeTest, FixedAmountBelowTheGrowthStopsAfterFiftyYears) {
     const IncomeResult r = run(inputs(100000, 20, 1000, 20, kFixed));
     ASSERT_TRUE(r.completed);
-    EXPECT_EQ(r.rows, 50);
-    EXPECT_EQ(r.itemCount, 50);
+    EXPECT_EQ(r.rows.size(), 50u);
     EXPECT_EQ(numTable(51, 1), money(50));
     EXPECT_EQ(numTable(51, 4), numTable(50, 4));
     EXPECT_GT(numTable(50, 4), numTable(49, 4));
@@ -115,7 +113,7 @@ TEST_F(IncomeTest, FixedAmountLeavingExactlyAYearsWithdrawalsEndsWithTwelveMonth
     // No growth: after year 1 the value equals the annual amount, so year 2 is the last.
     const IncomeResult r = run(inputs(24000, 0, 1000, 20, kFixed));
     ASSERT_TRUE(r.completed);
-    EXPECT_EQ(r.rows, 2);
+    EXPECT_EQ(r.rows.size(), 2u);
     EXPECT_EQ(numTable(1, 4), money(12000));
     EXPECT_EQ(numTable(2, 2), money(0));
     EXPECT_EQ(numTable(2, 3), money(12000));
@@ -140,16 +138,16 @@ TEST_F(IncomeTest, TermOfMoreThanOneHundredYearsIsRefusedUnderBothChoices) {
         const IncomeResult r = run(inputs(100000, 10, c.mode == kFixed ? 500 : 8, c.term, c.mode));
         EXPECT_EQ(r.refused(), c.refused) << c.mode << " " << c.term;
         if (c.refused) {
-            EXPECT_EQ(r.refusal, "Check entries, 100 year limit.");
-            EXPECT_EQ(r.refusalTitle, "Retirement Income Calculation");
-            EXPECT_EQ(r.header, "");
-            EXPECT_EQ(r.table, "");
+            EXPECT_EQ(r.refusal.message, "Check entries, 100 year limit.");
+            EXPECT_EQ(r.refusal.title, "Retirement Income Calculation");
+            EXPECT_FALSE(r.termAccepted);
+            EXPECT_TRUE(r.rows.empty());
             EXPECT_EQ(numTable(1, 1), money(0));
         }
     }
     numTable.redim(101, 5);
     const IncomeResult full = run(inputs(100000, 10, 8, 100, kPercent));
-    EXPECT_EQ(full.rows, 100);
+    EXPECT_EQ(full.rows.size(), 100u);
     EXPECT_EQ(numTable(101, 1), money(100));  // the totals fill the table's last row
 }
 
@@ -168,11 +166,10 @@ TEST_F(IncomeTest, WithdrawingMoreThanThereIsIsRefused) {
     };
     for (const auto& c : cases) {
         const IncomeResult r = run(c.in);
-        EXPECT_EQ(r.refusal, c.message);
-        EXPECT_EQ(r.refusalTitle, "Retirement Income Calculation");
+        EXPECT_EQ(r.refusal.message, c.message);
+        EXPECT_EQ(r.refusal.title, "Retirement Income Calculation");
         EXPECT_FALSE(r.completed);
-        EXPECT_EQ(r.itemCount, 0);
-        EXPECT_EQ(r.table, "");
+        EXPECT_TRUE(r.rows.empty());
     }
     // A year's withdrawals equal to the capital are still allowed.
     EXPECT_FALSE(run(inputs(12000, 0, 1000, 20, kFixed)).refused());
@@ -193,9 +190,8 @@ TEST_F(IncomeTest, ArithmeticOverflowRaisesFailureAndKeepsTheHeader) {
     IncomeResult out;
     EXPECT_THROW(CalculateIncome(inputs(900000000000000.0, 100, 0, 5, kPercent), numTable, out),
                  Failure);
-    EXPECT_NE(out.header, "");
+    EXPECT_TRUE(out.termAccepted);
     EXPECT_FALSE(out.completed);
-    EXPECT_EQ(out.itemCount, 0);
 }
 
 struct CutCase {
@@ -263,7 +259,7 @@ class IncomeReportTest : public IncomeTest {
     std::vector<std::string> report(const IncomeInputs& in) {
         IncomeResult r;
         CalculateIncome(in, numTable, r);
-        PrintIncomeReport(out, in, numTable, r);
+        PrintIncomeReport(out, in, r);
         printer.endDoc();
         auto& sink = static_cast<tk::MemoryPrinterSink&>(printer.sink());
         EXPECT_EQ(sink.documents.size(), 1u);
@@ -300,14 +296,14 @@ TEST_F(IncomeReportTest, PercentReportPrintsValuesRowsAndTotals) {
         kColumnTitles,
         kRule,
         "",
-        "    1" + blanks(11) + blanks(9) + "$.00" + blanks(12) + blanks(4) + "$10,000.00" + blanks(7) + blanks(4) +
-            "$90,000.00",
-        "    2" + blanks(11) + blanks(9) + "$.00" + blanks(12) + blanks(5) + "$9,000.00" + blanks(7) + blanks(4) +
-            "$81,000.00",
+        "    1" + blanks(11) + blanks(9) + "$.00" + blanks(12) + blanks(4) + "$10,000.00" +
+            blanks(7) + blanks(4) + "$90,000.00",
+        "    2" + blanks(11) + blanks(9) + "$.00" + blanks(12) + blanks(5) + "$9,000.00" +
+            blanks(7) + blanks(4) + "$81,000.00",
         kRule,
         "",
-        "   Total" + blanks(8) + blanks(9) + "$.00" + blanks(12) + blanks(4) + "$19,000.00" + blanks(7) + blanks(4) +
-            "$81,000.00",
+        "   Total" + blanks(8) + blanks(9) + "$.00" + blanks(12) + blanks(4) + "$19,000.00" +
+            blanks(7) + blanks(4) + "$81,000.00",
     };
     expected.insert(expected.end(), rest.begin(), rest.end());
     EXPECT_EQ(report(inputs(100000, 0, 10, 2, kPercent)), expected);
