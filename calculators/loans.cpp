@@ -27,10 +27,6 @@ bool byMonth(const LoanInputs& in) {
     return in.callMode == kLoanMode;
 }
 
-std::string cell(const Table<Currency>& t, int row, int col, std::string_view mask, int width) {
-    return RightJustify(formatMask(t(row, col), mask), width);
-}
-
 void lookUpPeriod(const std::string& text, LoanState& st) {
     for (const CompoundingPeriod& period : kCompoundingPeriods) {
         if (period.text == text) {
@@ -40,7 +36,7 @@ void lookUpPeriod(const std::string& text, LoanState& st) {
     }
 }
 
-std::string loanHeader(bool months) {
+std::string headerOf(bool months) {
     const std::string_view top =
         months ? "   Month            Interest              Principal            Outstanding"
                : "   Year             Interest              Principal            Outstanding";
@@ -62,17 +58,15 @@ bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
 
     const bool months = byMonth(in);
     if (!months && st.term >= kMaxMortgageYears) {
-        out.refusal = "Wrong entry, 50 Years limit.";
+        out.refusal.message = "Wrong entry, 50 Years limit.";
     } else if (months && st.term >= kMaxLoanMonths) {
-        out.refusal = "Wrong entry, 40 Years limit.";
+        out.refusal.message = "Wrong entry, 40 Years limit.";
     }
     if (out.refused()) {
-        out.refusalTitle = std::string(LoanFormCaption(in.callMode));
+        out.refusal.title = std::string(LoanFormCaption(in.callMode));
         return false;
     }
-
-    st.separator = ScreenRule(1, 73);
-    out.header = loanHeader(months);
+    out.fresh = true;
     st.annualRate = toSingle(st.ratePercent / 100.0);
     if (months) st.term = toSingle(st.term / 12.0);
     const double periodRate = checkedDivide(st.annualRate, st.CompPeriods);
@@ -92,9 +86,9 @@ bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
     st.monthInterest = st.monthlyRate * st.amount;
     st.monthPrincipal = st.payment - st.monthInterest;
 
-    out.monthlyPayment = RightJustify(formatMask(st.payment, kPaymentMask), 12);
-    const float yearPayments = toSingle(std::floor(st.payment * 100.0 + 0.5) * 12.0 / 100.0);
-    out.yearPayments = RightJustify(formatMask(yearPayments, kPaymentMask), 12);
+    out.payment = st.payment;
+    out.yearPayments = toSingle(std::floor(st.payment * 100.0 + 0.5) * 12.0 / 100.0);
+    out.paymentWorked = true;
     return true;
 }
 
@@ -107,11 +101,11 @@ void advanceMonth(LoanState& st) {
 }
 
 // A printed row: its first cell (row number or "Total:") and the three amounts.
-void printRow(PrintComposer& out, std::string first, const Table<Currency>& t, int row) {
+void printRow(PrintComposer& out, std::string first, const LoanRow& row) {
     out.row({{3, std::move(first)},
-             {16, cell(t, row, 2, kPrintMask, 14)},
-             {41, cell(t, row, 3, kPrintMask, 14)},
-             {65, cell(t, row, 4, kPrintMask, 14)}});
+             {16, MaskCell(row.interest, kPrintMask, 14)},
+             {41, MaskCell(row.principal, kPrintMask, 14)},
+             {65, MaskCell(row.balance, kPrintMask, 14)}});
 }
 
 // A labelled value at columns 3 and 50 and the blank line after it.
@@ -149,10 +143,11 @@ void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<C
     for (; row <= st.lastRow; ++row) {
         st.currentRow = checkedInteger(row);
         for (int m = 0; m < (months ? 1 : 12); ++m) advanceMonth(st);
-        numTable(row, 1) = Currency::fromInt(row);
-        numTable(row, 2) = Currency::fromDouble(st.rowInterest);
-        numTable(row, 3) = Currency::fromDouble(st.rowPrincipal);
-        numTable(row, 4) = Currency::fromDouble(st.balance);
+        const LoanRow values{Currency::fromInt(row), Currency::fromDouble(st.rowInterest),
+                             Currency::fromDouble(st.rowPrincipal),
+                             Currency::fromDouble(st.balance)};
+        StoreTableRow(numTable, row, values);
+        out.rows.push_back(values);
         st.totalInterest = toSingle(st.totalInterest + st.rowInterest);
         st.totalPrincipal = toSingle(st.totalPrincipal + st.rowPrincipal);
         st.rowInterest = 0;
@@ -167,14 +162,14 @@ void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<C
     st.currentRow = checkedInteger(row);
 
     if (st.totalPrincipal > st.amount) st.totalPrincipal = toSingle(st.amount);
-    numTable(row, 1) = Currency::fromInt(row - 1);
-    numTable(row, 2) = Currency::fromDouble(st.totalInterest);
     // In single precision the capped total can stand a little above the amount (99,999.99 is
     // held as 99,999.9922), so the row shows at most the amount itself.
-    numTable(row, 3) =
-        std::min(Currency::fromDouble(st.totalPrincipal), Currency::fromDouble(st.amount));
-    numTable(row, 4) = Currency::fromDouble(st.balance);
-    out.table = LoanGroupText(numTable, firstRow, row, st.separator);
+    out.totals = {
+        Currency::fromInt(row - 1), Currency::fromDouble(st.totalInterest),
+        std::min(Currency::fromDouble(st.totalPrincipal), Currency::fromDouble(st.amount)),
+        Currency::fromDouble(st.balance)};
+    StoreTableRow(numTable, row, out.totals);
+    out.groupDone = true;
 }
 
 LoanClosing LoanClosingSteps(const LoanState& st, Currency termSlot) {
@@ -184,18 +179,30 @@ LoanClosing LoanClosingSteps(const LoanState& st, Currency termSlot) {
     return closing;
 }
 
-std::string LoanGroupText(const Table<Currency>& numTable, int firstRow, int totalsRow,
-                          std::string_view separator) {
+std::string LoanHeader(int callMode) {
+    return headerOf(callMode == kLoanMode);
+}
+
+std::string PaymentText(double payment) {
+    return MaskCell(payment, kPaymentMask, 12);
+}
+
+std::string YearPaymentsText(float yearPayments) {
+    return MaskCell(yearPayments, kPaymentMask, 12);
+}
+
+std::string LoanGroupText(const LoanResult& result) {
     std::string text;
-    for (int k = firstRow; k < totalsRow; ++k) {
-        text += cell(numTable, k, 1, "###", 5) + Blanks(8) + cell(numTable, k, 2, kRowMask, 15) +
-                Blanks(8) + cell(numTable, k, 3, kRowMask, 15) + Blanks(8) +
-                cell(numTable, k, 4, kRowMask, 15) + std::string(kCrLf);
+    for (const LoanRow& r : result.rows) {
+        text += MaskCell(r.row, "###", 5) + Blanks(8) + MaskCell(r.interest, kRowMask, 15) +
+                Blanks(8) + MaskCell(r.principal, kRowMask, 15) + Blanks(8) +
+                MaskCell(r.balance, kRowMask, 15) + std::string(kCrLf);
     }
-    text += std::string(separator) + std::string(kCrLf) + " Total:" + Blanks(9) +
-            cell(numTable, totalsRow, 2, kTotalMask, 12) + Blanks(8) +
-            cell(numTable, totalsRow, 3, kTotalMask, 15) + Blanks(8) +
-            cell(numTable, totalsRow, 4, kTotalMask, 15) + std::string(kCrLf);
+    const LoanRow& t = result.totals;
+    text += ScreenRule(1, 73) + std::string(kCrLf) + " Total:" + Blanks(9) +
+            MaskCell(t.interest, kTotalMask, 12) + Blanks(8) +
+            MaskCell(t.principal, kTotalMask, 15) + Blanks(8) +
+            MaskCell(t.balance, kTotalMask, 15) + std::string(kCrLf);
     return text;
 }
 
@@ -228,9 +235,11 @@ void PrintLoanReport(PrintComposer& out, const LoanReportValues& values,
         next.blank();
         printColumnHeading(next, months);
     });
-    for (int k = 1; k <= rows; ++k)
-        page.bodyLine([&] { printRow(out, cell(numTable, k, 1, "###", 3), numTable, k); });
+    for (int k = 1; k <= rows; ++k) {
+        const LoanRow row = TableRowAt<LoanRow>(numTable, k);
+        page.bodyLine([&] { printRow(out, MaskCell(row.row, "###", 3), row); });
+    }
     out.separator(3, kPrintRuleLength);
     out.blank();
-    printRow(out, "Total:", numTable, rows + 1);
+    printRow(out, "Total:", TableRowAt<LoanRow>(numTable, rows + 1));
 }

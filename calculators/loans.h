@@ -1,14 +1,14 @@
 // The loan and mortgage tables' arithmetic: monthly payment from any compounding period, the
-// table by years or in groups of twelve months, and the printed report body with its pages.
-// The screen (form CdnMort) calls these and shows what they return.
+// table by years or in groups of twelve months; the table text and the printed report body
+// with its pages rendered from it. The screen (form CdnMort) calls these and shows what they
+// return.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "shell/numbers.h"
-#include "shell/shared_state.h"
+#include "calculators/calculation.h"
 
 class PrintComposer;
 
@@ -62,24 +62,29 @@ struct LoanState {
     float rowPrincipal = 0;
     float totalInterest = 0;
     float totalPrincipal = 0;
-    std::string separator;
     Integer currentRow = 0;
     Integer lastRow = 0;
 };
 
-// What one BuildLoanTable run hands its screen. Filled step by step, so after a Failure it
-// holds what the screen had already been given.
-struct LoanResult {
-    std::string refusal;  // a term limit: shown with `refusalTitle`, nothing else changes
-    std::string refusalTitle;
-    std::string header;          // Header4 (fresh table only; a Next leaves it empty)
-    std::string monthlyPayment;  // InMonthPI caption (fresh table only)
-    std::string yearPayments;    // TotYear caption (fresh table only)
-    std::string table;           // TxtBox: this group's rows, the rule and the totals
+// One row of the table, NumTable columns 1 to 4 (on the totals row: the last row number).
+struct LoanRow {
+    Currency row;  // year or month
+    Currency interest;
+    Currency principal;
+    Currency balance;  // outstanding at the end of the row
+};
+
+// What one BuildLoanTable run hands its screen: this group's rows and the totals so far.
+// Filled step by step, so after a Failure it holds what the screen had already been given.
+struct LoanResult : Calculation<LoanRow> {
+    bool fresh = false;          // a fresh table passed the limits: Header4 shows its titles
+    bool paymentWorked = false;  // the payment of a fresh table is worked out
+    double payment = 0;          // InMonthPI
+    float yearPayments = 0;      // TotYear: the payment to the cent, times twelve
     // Set when the group ended on a multiple of twelve months: Help4 "&Next", Ptr3 and Graph
     // hidden. Apply it before the closing steps, which undo it when the table is complete.
     bool more = false;
-    bool refused() const { return !refusal.empty(); }
+    bool groupDone = false;  // every row of the group and the totals are in: TxtBox shows them
 };
 
 // Computes the payment when `pageStart` is 1 or less, then the rows from `pageStart` on into
@@ -99,9 +104,12 @@ struct LoanClosing {
 };
 LoanClosing LoanClosingSteps(const LoanState& st, Currency termSlot);
 
-// The result-box text of rows firstRow..totalsRow - 1, the rule and the totals at totalsRow.
-std::string LoanGroupText(const Table<Currency>& numTable, int firstRow, int totalsRow,
-                          std::string_view separator);
+// Header4's column titles, the payment captions, and the result box: the group's rows, the
+// rule and the totals.
+std::string LoanHeader(int callMode);
+std::string PaymentText(double payment);
+std::string YearPaymentsText(float yearPayments);
+std::string LoanGroupText(const LoanResult& result);
 
 // The report body: heading, values, rows 1..term from `numTable` and the totals row after
 // them, counted into pages of PrintLinesPerPage lines with the column heading repeated on

@@ -72,7 +72,7 @@ CdnMort::CdnMort() : CalcFrame("CdnMort", "Mortgage Tables") {
     addTextBox("InPrincipal", 0, 25, 1, 16);
     addComboBox("InRate", 1, 25, 17, "        10.00%");
     addComboBox("InTerm", 2, 25, 17);
-    addComboBox("Comperiod", 3, 25, 17, "      Monthly");
+    comperiod_ = &addComboBox("Comperiod", 3, 25, 17, "      Monthly");
     addButton("Calc3", 22, 64, 1, 11, "&Calculate");
     addButton("Help4", 22, 49, 1, 11, "&Help ");
     addButton("Ptr3", 22, 19, 1, 12, "To &Printer");
@@ -83,9 +83,9 @@ CdnMort::CdnMort() : CalcFrame("CdnMort", "Mortgage Tables") {
     addLabel("Label3", 2, 0, 1, 25, "");
     addLabel("Label6", 3, 0, 1, 25, " Compounding Periods");
     addLabel("Label4", 0, 43, 2, 19, " Monthly Principal   + Interest Payment");
-    addLabel("InMonthPI", 2, 43, 1, 19, "");
+    inMonthPI_ = &addLabel("InMonthPI", 2, 43, 1, 19, "");
     addLabel("Label5", 0, 63, 2, 15, " Total Payments  for each Year");
-    addLabel("TotYear", 2, 63, 1, 15, "");
+    totYear_ = &addLabel("TotYear", 2, 63, 1, 15, "");
     addTextBox("Header4", 4, 0, 2, 78, "", true);
     addButton("Graph", 22, 35, 1, 11, "&Graph");
 
@@ -159,9 +159,9 @@ void CdnMort::Form_Load() {
 }
 
 void CdnMort::ClearResults() {
-    control("Header4").setText("");
-    control("InMonthPI").caption.clear();
-    control("TotYear").caption.clear();
+    headerBox().setText("");
+    inMonthPI_->caption.clear();
+    totYear_->caption.clear();
     // The frame takes back "Exit &Help"; a pending group is this screen's own.
     if (state().HelpShown != 1 && helpMode() == HelpButtonMode::Next) ShowCommands();
     CalcFrame::ClearResults();
@@ -186,7 +186,7 @@ void CdnMort::Help4_Click() {
 // The next twelve months, continuing the running totals; trapped like Calculate, but nothing
 // shown is cleared first.
 void CdnMort::NextGroup() {
-    tk::Control& box = control("TxtBox");
+    tk::Control& box = resultBox();
     box.foreColor = kResultColour;
     box.setFocus();
     state().ItemCount = 0;
@@ -200,7 +200,7 @@ void CdnMort::NextGroup() {
 
 void CdnMort::BuildGroup() {
     SharedState& s = state();
-    const LoanInputs in = LoanInputsFrom(s.InputValues, mode_, control("Comperiod").text());
+    const LoanInputs in = LoanInputsFrom(s.InputValues, mode_, comperiod_->text());
     LoanResult result;
     try {
         BuildLoanTable(in, s.PageStart, loan_, s.NumTable, result);
@@ -209,9 +209,8 @@ void CdnMort::BuildGroup() {
         setTableCurrent(false);
         throw;
     }
-    if (result.refused()) {
+    if (Refused(result.refusal)) {
         refused_ = true;
-        tk::app().msgBox(result.refusal, tk::MbOk, result.refusalTitle);
         return;
     }
     ShowGroup(result);
@@ -220,10 +219,12 @@ void CdnMort::BuildGroup() {
 
 // A Next run leaves the heading and the payment figures as the first group set them.
 void CdnMort::ShowGroup(const LoanResult& result) {
-    if (!result.header.empty()) control("Header4").setText(result.header);
-    if (!result.monthlyPayment.empty()) control("InMonthPI").caption = result.monthlyPayment;
-    if (!result.yearPayments.empty()) control("TotYear").caption = result.yearPayments;
-    if (!result.table.empty()) control("TxtBox").setText(result.table);
+    if (result.fresh) headerBox().setText(LoanHeader(mode_));
+    if (result.paymentWorked) {
+        inMonthPI_->caption = PaymentText(result.payment);
+        totYear_->caption = YearPaymentsText(result.yearPayments);
+    }
+    if (result.groupDone) resultBox().setText(LoanGroupText(result));
     if (result.more) setHelpMode(HelpButtonMode::Next);
 }
 
@@ -244,9 +245,8 @@ void CdnMort::Ptr3_Click() {
     if (!RequireTable()) return;
     RunPrintJob([this](PrintComposer& out) {
         const SharedState& s = state();
-        const LoanReportValues values{
-            LoanInputsFrom(s.InputValues, mode_, control("Comperiod").text()),
-            control("InMonthPI").caption, control("TotYear").caption};
+        const LoanReportValues values{LoanInputsFrom(s.InputValues, mode_, comperiod_->text()),
+                                      inMonthPI_->caption, totYear_->caption};
         PrintLoanReport(out, values, s.NumTable);
     });
 }

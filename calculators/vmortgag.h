@@ -31,4 +31,7 @@ class CdnMort : public CalcFrame {
     int mode_ = kMortgageMode;
     LoanState loan_;        // kept from Calculate through the Next clicks that follow it
     bool refused_ = false;  // the last run hit a term limit
+    tk::Control* comperiod_ = nullptr;
+    tk::Control* inMonthPI_ = nullptr;
+    tk::Control* totYear_ = nullptr;
 };

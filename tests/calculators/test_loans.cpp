@@ -25,20 +25,40 @@ LoanInputs loan(double amount, double rate, double months, const std::string& pe
     return {kLoanMode, money(amount), money(rate), money(months), period};
 }
 
+// A run as the screen shows it: the result and the texts rendered from it (empty where the
+// screen leaves a control as it was).
+struct Shown {
+    LoanResult result;
+    std::string header, monthlyPayment, yearPayments, table, refusal, refusalTitle;
+    bool more = false;
+    bool refused() const { return result.refused(); }
+};
+
+Shown shown(int callMode, const LoanResult& r) {
+    Shown out{r, "", "", "", "", r.refusal.message, r.refusal.title, r.more};
+    if (r.fresh) out.header = LoanHeader(callMode);
+    if (r.paymentWorked) {
+        out.monthlyPayment = PaymentText(r.payment);
+        out.yearPayments = YearPaymentsText(r.yearPayments);
+    }
+    if (r.groupDone) out.table = LoanGroupText(r);
+    return out;
+}
+
 class LoanTest : public ::testing::Test {
   protected:
     LoanTest() { numTable.redim(500, 5); }
 
     // A Calculate: a fresh table from row 1.
-    LoanResult calculate(const LoanInputs& in) {
+    Shown calculate(const LoanInputs& in) {
         pageStart = 1;
         return next(in);
     }
     // A Next click: the following group, from pageStart.
-    LoanResult next(const LoanInputs& in) {
+    Shown next(const LoanInputs& in) {
         LoanResult out;
         BuildLoanTable(in, pageStart, st, numTable, out);
-        return out;
+        return shown(in.callMode, out);
     }
     std::string cents(int row, int col) { return formatMask(numTable(row, col), "#,###,##0.00"); }
 
@@ -48,7 +68,7 @@ class LoanTest : public ::testing::Test {
 };
 
 TEST_F(LoanTest, SemiAnnualMortgageWorkedExample) {
-    const LoanResult r = calculate(mortgage(100000, 10, 25, kSemi));
+    const Shown r = calculate(mortgage(100000, 10, 25, kSemi));
     ASSERT_FALSE(r.refused());
     EXPECT_NEAR(st.monthlyRate, 0.0081648, 1e-7);
     EXPECT_EQ(r.monthlyPayment, blanks(5) + "$894.49");
@@ -56,6 +76,13 @@ TEST_F(LoanTest, SemiAnnualMortgageWorkedExample) {
     EXPECT_EQ(cents(1, 2), "9,754.62");
     EXPECT_EQ(cents(1, 3), "979.23");
     EXPECT_EQ(cents(1, 4), "99,020.77");
+    // The values the texts are rendered from: the payment, and the rows as NumTable holds them.
+    EXPECT_NEAR(r.result.payment, 894.49, 0.005);
+    EXPECT_FLOAT_EQ(r.result.yearPayments, 10733.88f);
+    ASSERT_EQ(r.result.rows.size(), 25u);
+    EXPECT_EQ(r.result.rows[0].interest, numTable(1, 2));
+    EXPECT_EQ(r.result.rows[24].balance, numTable(25, 4));
+    EXPECT_EQ(r.result.totals.row, money(25));
     EXPECT_FALSE(r.more);
     EXPECT_EQ(r.header,
               "   Year             Interest              Principal            Outstanding\r\n"
@@ -96,7 +123,7 @@ TEST_F(LoanTest, EachCompoundingPeriodGivesItsEquivalentMonthlyRate) {
     };
     const double monthlyRates[] = {0.1 / 12, 0.0082989, 0.0082648, 0.0081648, 0.0079741};
     for (std::size_t k = 0; k < std::size(cases); ++k) {
-        const LoanResult r = calculate(mortgage(100000, 10, 25, cases[k].period));
+        const Shown r = calculate(mortgage(100000, 10, 25, cases[k].period));
         EXPECT_NEAR(st.monthlyRate, monthlyRates[k], 2e-7) << cases[k].period;
         EXPECT_EQ(r.monthlyPayment, cases[k].payment) << cases[k].period;
     }
@@ -110,7 +137,7 @@ TEST(CompoundingPeriods, EveryPeriodSplitsTheYearIntoWholeMonths) {
 }
 
 TEST_F(LoanTest, TwelveMonthLoanIsOneCompleteGroup) {
-    const LoanResult r = calculate(loan(10000, 10, 12, kMonthly));
+    const Shown r = calculate(loan(10000, 10, 12, kMonthly));
     EXPECT_EQ(r.monthlyPayment, blanks(5) + "$879.16");
     EXPECT_EQ(cents(1, 2), "83.33");
     EXPECT_EQ(cents(1, 3), "795.83");
@@ -139,7 +166,7 @@ TEST_F(LoanTest, LoanShowsGroupsOfTwelveMonthsWithTotalsFromMonthOne) {
         int first = 1;
         for (std::size_t g = 0; g < c.groupEnds.size(); ++g) {
             const int last = c.groupEnds[g];
-            const LoanResult r = g == 0 ? calculate(in) : next(in);
+            const Shown r = g == 0 ? calculate(in) : next(in);
             const bool finalGroup = g + 1 == c.groupEnds.size();
             SCOPED_TRACE(testing::Message() << c.months << " months, group " << g + 1);
 
@@ -212,7 +239,7 @@ TEST_F(LoanTest, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
     };
     for (const auto& c : cases) {
         numTable.redim(500, 5);
-        const LoanResult r = calculate(c.in);
+        const Shown r = calculate(c.in);
         SCOPED_TRACE(c.in.term.toDouble());
         EXPECT_EQ(r.refusal, c.refusal);
         EXPECT_EQ(r.refusalTitle, c.title);
@@ -228,7 +255,7 @@ TEST_F(LoanTest, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
 
 TEST_F(LoanTest, LongestLoanFitsTheTableInGroups) {
     const LoanInputs in = loan(100000, 10, 480, kMonthly);
-    LoanResult r = calculate(in);
+    Shown r = calculate(in);
     int groups = 1;
     while (!LoanClosingSteps(st, in.term).complete) {
         ASSERT_TRUE(r.more);
@@ -290,7 +317,7 @@ TEST_F(LoanTest, InterestFreeLoansPayTheAmountInEqualParts) {
          "96,000.00"},
     };
     for (const auto& c : cases) {
-        const LoanResult r = calculate(c.in);
+        const Shown r = calculate(c.in);
         ASSERT_FALSE(r.refused());
         while (!LoanClosingSteps(st, c.in.term).complete) next(c.in);
         EXPECT_EQ(r.monthlyPayment, c.payment);
@@ -323,8 +350,8 @@ TEST_F(LoanTest, ArithmeticFaultsRaiseFailureAndTheClosingStepsStillRun) {
         LoanResult out;
         pageStart = 1;
         EXPECT_THROW(BuildLoanTable(c.in, pageStart, st, numTable, out), Failure) << c.why;
-        EXPECT_NE(out.header, "") << c.why;
-        EXPECT_EQ(out.table, "") << c.why;
+        EXPECT_TRUE(out.fresh) << c.why;
+        EXPECT_FALSE(out.groupDone) << c.why;
         const LoanClosing closing = LoanClosingSteps(st, c.in.term);
         EXPECT_EQ(closing.graphKind, 2);
         EXPECT_EQ(closing.itemCount, static_cast<int>(c.in.term.toDouble()));
@@ -337,19 +364,17 @@ TEST_F(LoanTest, UnknownPeriodTextKeepsThePreviousPeriod) {
                  Failure)
         << "no period chosen yet: nothing to divide by";
     calculate(mortgage(100000, 10, 25, kSemi));
-    const LoanResult r = calculate(mortgage(100000, 10, 25, "Weekly"));
+    const Shown r = calculate(mortgage(100000, 10, 25, "Weekly"));
     EXPECT_EQ(r.monthlyPayment, blanks(5) + "$894.49");
 }
 
 TEST(LoanGroupText, RowsFromTheStartRowThenRuleAndTotals) {
-    Table<Currency> t;
-    t.redim(500, 5);
-    const double rows[][4] = {
-        {13, 1.5, 1234.5, 98765.43}, {14, 0, 0.25, 1000000}, {14, 99.99, 1000000, 0}};
-    for (int k = 0; k < 3; ++k)
-        for (int col = 1; col <= 4; ++col) t(13 + k, col) = money(rows[k][col - 1]);
+    LoanResult group;
+    group.rows = {{money(13), money(1.5), money(1234.5), money(98765.43)},
+                  {money(14), money(0), money(0.25), money(1000000)}};
+    group.totals = {money(14), money(99.99), money(1000000), money(0)};
     const std::string rule = " " + std::string(73, '\xC4');
-    EXPECT_EQ(LoanGroupText(t, 13, 15, rule),
+    EXPECT_EQ(LoanGroupText(group),
               "   13" + blanks(8) + blanks(11) + "1.50" + blanks(8) + blanks(7) + "1,234.50" +
                   blanks(8) + blanks(6) + "98,765.43\r\n" + "   14" + blanks(8) + blanks(11) +
                   "0.00" + blanks(8) + blanks(11) + "0.25" + blanks(8) + blanks(3) +
