@@ -165,12 +165,12 @@ void PrintCapitalRequired(PrintComposer& out, const CapitalInputs& in,
     out.blank();
     out.title(25, kCapitalCaption);
     out.blank(2);
-    PrintLabelled(out, "Amount of Capital I want on Retirement", 55, formatMask(c, "$##,###.00"));
+    out.labelled("Amount of Capital I want on Retirement", 55, formatMask(c, "$##,###.00"), 14);
     out.blank();
-    PrintLabelled(out, "Annual Interest/Growth Rate (%)", 56,
-                  formatMask(toSingle(static_cast<double>(r) / 100), "###.00%"));
+    out.labelled("Annual Interest/Growth Rate (%)", 56,
+                 formatMask(toSingle(static_cast<double>(r) / 100), "###.00%"), 14);
     out.blank();
-    PrintLabelled(out, "At the end of how many years", 55, formatMask(n, "###"));
+    out.labelled("At the end of how many years", 55, formatMask(n, "###"), 14);
     out.blank(3);
     // The totals print as the totals row of NumTable holds them.
     const CapitalTotals& t = result.totals;

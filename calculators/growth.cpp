@@ -43,11 +43,6 @@ std::string YearTotalText(std::string_view invested, std::string_view growth,
            std::string(kCrLf);
 }
 
-void PrintLabelled(PrintComposer& out, std::string_view label, int valueColumn,
-                   std::string_view value) {
-    out.labelled(label, valueColumn, RightJustify(value, 14));
-}
-
 void PrintYearTable(PrintComposer& out, const std::vector<YearRow>& rows, int years,
                     const YearRow& totals) {
     out.title(3, "Year        Annual Investment      Interest/Growth          Current Value");

@@ -34,9 +34,6 @@ std::string YearTotalText(std::string_view invested, std::string_view growth,
 // The total mask of the result box.
 inline constexpr std::string_view kYearTotalMask = "$#,###,##0.00";
 
-// The label at column 3 and the value right-justified to 14 at `valueColumn`.
-void PrintLabelled(PrintComposer& out, std::string_view label, int valueColumn,
-                   std::string_view value);
 // Column titles, the first `years` rows and the totals.
 void PrintYearTable(PrintComposer& out, const std::vector<YearRow>& rows, int years,
                     const YearRow& totals);

@@ -134,7 +134,7 @@ void printRow(PrintComposer& out, std::string first, const IncomeRow& row) {
 
 // A labelled value right-justified to 14 and the blank line after it.
 void printValue(PrintComposer& out, std::string_view label, int column, std::string_view value) {
-    out.labelled(label, column, RightJustify(value, 14));
+    out.labelled(label, column, value, 14);
     out.blank();
 }
 

@@ -110,7 +110,7 @@ void printRow(PrintComposer& out, std::string first, const LoanRow& row) {
 
 // A labelled value at columns 3 and 50 and the blank line after it.
 void printValue(PrintComposer& out, std::string_view label, int width, std::string_view value) {
-    out.labelled(label, 50, RightJustify(value, width));
+    out.labelled(label, 50, value, width);
     out.blank();
 }
 

@@ -224,16 +224,15 @@ void PrintSavingsCalculation(PrintComposer& out, const SavingsInputs& in,
     out.blank();
     out.title(30, kSavingsCaption);
     out.blank(2);
-    PrintLabelled(out, "Starting Amount Invested or Lump Sum, first Year", 55,
-                  amount(in.firstYear));
+    out.labelled("Starting Amount Invested or Lump Sum, first Year", 55, amount(in.firstYear), 14);
     out.blank();
-    PrintLabelled(out, "Annual Amount of Savings Invested after first Year", 55, amount(in.yearly));
+    out.labelled("Annual Amount of Savings Invested after first Year", 55, amount(in.yearly), 14);
     out.blank();
-    PrintLabelled(out, "Annual Interest/Growth Rate (%)", 56, rate(in.ratePercent));
+    out.labelled("Annual Interest/Growth Rate (%)", 56, rate(in.ratePercent), 14);
     out.blank();
-    PrintLabelled(out, "Time in Years", 55, formatMask(in.years, "###"));
+    out.labelled("Time in Years", 55, formatMask(in.years, "###"), 14);
     out.blank();
-    PrintLabelled(out, "Adjust for Annual Inflation Rate (%)", 56, rate(in.inflationPercent));
+    out.labelled("Adjust for Annual Inflation Rate (%)", 56, rate(in.inflationPercent), 14);
     out.blank(2);
     PrintYearTable(out, result.rows, result.years, result.totals);
 }

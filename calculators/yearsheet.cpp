@@ -50,5 +50,5 @@ std::string YearAmountText(const YearSheetResult& result) {
 }
 
 std::string YearAmountFieldText(Currency yearAmount) {
-    return RightJustify(formatMask(yearAmount, "$###,###.00"), 11);
+    return MaskCell(yearAmount, "$###,###.00", 11);
 }

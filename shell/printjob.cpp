@@ -1,6 +1,7 @@
 // Print jobs: confirmation, report composition, page counting and the one error path.
 #include "shell/printjob.h"
 
+#include "shell/entry.h"
 #include "shell/numbers.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
@@ -31,6 +32,11 @@ void PrintComposer::labelled(std::string_view label, int valueColumn, std::strin
     at(3, label);
     at(valueColumn, valueText);
     endLine();
+}
+
+void PrintComposer::labelled(std::string_view label, int valueColumn, std::string_view valueText,
+                             int width) {
+    labelled(label, valueColumn, RightJustify(valueText, width));
 }
 
 void PrintComposer::row(std::initializer_list<PrintCell> cells) {

@@ -39,6 +39,8 @@ class PrintComposer {
     void title(int column, std::string_view text);
     // The label at column 3, the value (already justified) at its column, then the line end.
     void labelled(std::string_view label, int valueColumn, std::string_view valueText);
+    // The same with the value right-justified to `width` first.
+    void labelled(std::string_view label, int valueColumn, std::string_view valueText, int width);
     // Each cell at its tab stop; only the last one ends the line.
     void row(std::initializer_list<PrintCell> cells);
     // A run of "-" at the column, then the line end.

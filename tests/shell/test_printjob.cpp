@@ -47,6 +47,7 @@ TEST_F(PrintJobTest, ComposesLinesAtTheirTabStopsAndEndsTheDocument) {
         out.blank();
         out.title(5, "Title");
         out.labelled("Rate", 10, "12%");
+        out.labelled("Term", 10, "25", 5);  // justified in 5
         out.row({{3, "1"}, {6, "ab"}});
         out.separator(3, 4);
         out.text("one\r\ntwo");
@@ -59,6 +60,7 @@ TEST_F(PrintJobTest, ComposesLinesAtTheirTabStopsAndEndsTheDocument) {
               "\r\n"
               "    Title\r\n"
               "  Rate   12%\r\n"
+              "  Term      25\r\n"
               "  1  ab\r\n"
               "  ----\r\n"
               "one\r\ntwo\r\n"
