@@ -6,10 +6,6 @@
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
 
-namespace {
-constexpr const char* kOptions[] = {"Option1", "Option2", "Option3"};
-}
-
 Calcyear::Calcyear() : NumericForm("Calcyear", std::string(kYearSheetCaption)) {
     // A 10 x 62 window over the savings screen rather than a full screen.
     top = 11;
@@ -21,11 +17,12 @@ Calcyear::Calcyear() : NumericForm("Calcyear", std::string(kYearSheetCaption)) {
     addLabel("Label1", 1, 43, 2, 16, "    Investment       periods");
     addLabel("Label3", 3, 1, 1, 28, " Annual Interest/Growth (%)");
     addTextBox("inRate", 3, 29, 1, 12);
-    addOptionButton("Option1", 3, 43, 16, "Monthly");
-    addOptionButton("Option2", 4, 43, 16, "Quarterly");
+    monthly_ = &addOptionButton("Option1", 3, 43, 16, "Monthly");
+    quarterly_ = &addOptionButton("Option2", 4, 43, 16, "Quarterly");
     addLabel("Label4", 5, 1, 1, 27, " Amount at end of Year");
-    addLabel("ResultAnt", 5, 28, 1, 13, "");
-    addOptionButton("Option3", 5, 43, 16, "SemiAnnually").setValue(tk::True);
+    resultAnt_ = &addLabel("ResultAnt", 5, 28, 1, 13, "");
+    semiAnnually_ = &addOptionButton("Option3", 5, 43, 16, "SemiAnnually");
+    semiAnnually_->setValue(tk::True);
     addButton("ExitBut", 7, 3, 1, 10, "E&xit");
     addButton("InsertSav", 7, 24, 1, 12, "&Insert");
     addButton("Calc", 7, 44, 1, 13, "&Calculate");
@@ -51,22 +48,23 @@ Calcyear::Calcyear() : NumericForm("Calcyear", std::string(kYearSheetCaption)) {
 // starts by zeroing YearAmount, which is to survive closing and reopening the worksheet. So
 // their handlers are wired only once the default is chosen.
 void Calcyear::Form_Load() {
-    control("Option1").setValue(tk::True);
-    for (const char* option : kOptions) control(option).onClick = [this] { Calc_Click(); };
+    monthly_->setValue(tk::True);
+    for (tk::Control* option : {monthly_, quarterly_, semiAnnually_})
+        option->onClick = [this] { Calc_Click(); };
 }
 
 void Calcyear::ClearResults() {
-    control("ResultAnt").caption.clear();
+    resultAnt_->caption.clear();
     state().EntryPending = 1;
 }
 
 void Calcyear::Calc_Click() {
     SharedState& s = state();
     s.YearAmount = Currency{};
-    const int periods = DepositPeriods(control("Option1").value() == tk::True,
-                                       control("Option2").value() == tk::True,
-                                       control("Option3").value() == tk::True);
-    tk::Control& result = control("ResultAnt");
+    const int periods =
+        DepositPeriods(monthly_->value() == tk::True, quarterly_->value() == tk::True,
+                       semiAnnually_->value() == tk::True);
+    tk::Control& result = *resultAnt_;
     try {
         YearSheetResult out;
         CalcYearAmount({s.InputValues(6), s.InputValues(7), periods}, out);

@@ -15,4 +15,9 @@ class Calcyear : public NumericForm {
     void Calc_Click();
     void InsertSav_Click();
     void ExitBut_Click();
+
+    tk::Control* monthly_ = nullptr;
+    tk::Control* quarterly_ = nullptr;
+    tk::Control* semiAnnually_ = nullptr;
+    tk::Control* resultAnt_ = nullptr;
 };

@@ -23,7 +23,7 @@ FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
     addButton("Printr", 22, 20, 1, 12, "To &Printer ");
     addButton("Graph", 22, 36, 1, 9, "&Graph");
     addButton("Help8", 22, 49, 1, 12, "&Help ");
-    addButton("Calc1", 22, 65, 1, 11, "&Calculate");
+    calc1_ = &addButton("Calc1", 22, 65, 1, 11, "&Calculate");
 
     frame({.headerBox = "Header5",
            .resultBox = "TxtBox",
@@ -104,7 +104,7 @@ void FindComp::LoadCapitalMode() {
 // would append to the old value) or commit its shown text, "$" and all, as 0 when left.
 void FindComp::NamInv_KeyPress(int& key) {
     if (key == tk::KeyEnter) {
-        control("Calc1").setFocus();
+        calc1_->setFocus();
         return;
     }
     ClearResults();

@@ -21,5 +21,6 @@ class FindComp : public CalcFrame {
 
     int mode_ = 1;
     tk::Control* namInv_ = nullptr;
+    tk::Control* calc1_ = nullptr;
     CapitalResult capital_;  // the table on screen, read back by its printed report
 };

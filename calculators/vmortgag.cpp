@@ -73,7 +73,7 @@ CdnMort::CdnMort() : CalcFrame("CdnMort", "Mortgage Tables") {
     addComboBox("InRate", 1, 25, 17, "        10.00%");
     addComboBox("InTerm", 2, 25, 17);
     comperiod_ = &addComboBox("Comperiod", 3, 25, 17, "      Monthly");
-    addButton("Calc3", 22, 64, 1, 11, "&Calculate");
+    calc3_ = &addButton("Calc3", 22, 64, 1, 11, "&Calculate");
     addButton("Help4", 22, 49, 1, 11, "&Help ");
     addButton("Ptr3", 22, 19, 1, 12, "To &Printer");
     addButton("ExitButt", 22, 2, 1, 14, "E&xit to Menu");
@@ -253,7 +253,7 @@ void CdnMort::Ptr3_Click() {
 
 void CdnMort::Comperiod_KeyPress(int& key) {
     if (key == tk::KeyEnter) {
-        control("Calc3").setFocus();
+        calc3_->setFocus();
         return;
     }
     key = 0;

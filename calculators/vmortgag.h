@@ -32,6 +32,7 @@ class CdnMort : public CalcFrame {
     LoanState loan_;        // kept from Calculate through the Next clicks that follow it
     bool refused_ = false;  // the last run hit a term limit
     tk::Control* comperiod_ = nullptr;
+    tk::Control* calc3_ = nullptr;
     tk::Control* inMonthPI_ = nullptr;
     tk::Control* totYear_ = nullptr;
 };

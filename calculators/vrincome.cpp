@@ -59,10 +59,10 @@ std::string helpText() {
 
 Income::Income() : CalcFrame("Income", std::string(kIncomeCaption)) {
     // Added in focus order: fields, commands, the result box, then the rest.
-    addComboBox("InInvest", 0, 49, 16, " $500,000.00");
+    invest_ = &addComboBox("InInvest", 0, 49, 16, " $500,000.00");
     addComboBox("InRate", 1, 49, 16, "       10.00%");
-    addComboBox("InRateDrawn", 2, 49, 16);
-    addComboBox("InTerm", 3, 49, 16);
+    drawn_ = &addComboBox("InRateDrawn", 2, 49, 16);
+    term_ = &addComboBox("InTerm", 3, 49, 16);
     addButton("Calc", 22, 65, 1, 11, "&Calculate");
     addButton("Help2", 22, 51, 1, 11, "&Help ");
     addButton("Graph", 22, 36, 1, 11, "&Graph");
@@ -71,11 +71,12 @@ Income::Income() : CalcFrame("Income", std::string(kIncomeCaption)) {
     addTextBox("TxtBox", 6, 0, 16, 78, "", true);
     addLabel("Label1", 0, 0, 1, 49, " Current Value of your Investments on Retirement");
     addLabel("Label2", 1, 0, 1, 49, " Annual Interest/Growth Rate (%)");
-    addLabel("Label4", 2, 0, 1, 49, " Annual Income Withdrawn as (%) of Current Value");
-    addLabel("Label3", 3, 0, 1, 49, " Time in Years");
+    drawnPrompt_ =
+        &addLabel("Label4", 2, 0, 1, 49, " Annual Income Withdrawn as (%) of Current Value");
+    termPrompt_ = &addLabel("Label3", 3, 0, 1, 49, " Time in Years");
     addLabel("Label5", 0, 66, 2, 12, " Withdrawal    choices:  ");
     addTextBox("Header2", 4, 0, 2, 78, "", true);
-    addOptionButton("Option1", 2, 66, 12, "Percent");
+    percent_ = &addOptionButton("Option1", 2, 66, 12, "Percent");
     addOptionButton("Option2", 3, 66, 12, "Fixed $").setValue(tk::True);
 
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"})
@@ -132,24 +133,23 @@ void Income::Form_Load() {
                                  "800000.00", "900000.00", "1000000.00"};
     s.InputValues(2) = Currency::fromInt(10);
     control("InRate").items = {"10", "12.5", "15", "17.5", "20"};
-    control("Option1").setValue(tk::True);  // its Click sets up the Percent choice
+    percent_->setValue(tk::True);  // its Click sets up the Percent choice
     s.NumTable.redim(101, 5);
     s.ReportText.redim(3);
 }
 
 void Income::Option_Click() {
     ClearResults();
-    const bool percent = control("Option1").value() == tk::True;
+    const bool percent = percent_->value() == tk::True;
     const WithdrawalSetup setup = ApplyWithdrawalChoice(percent, state());
-    for (const char* name : {"InTerm", "Label3"}) control(name).visible = setup.termShown;
-    control("Label4").caption = setup.drawnPrompt;
-    tk::Control& drawn = control("InRateDrawn");
-    drawn.setText(setup.drawnText);
-    drawn.setItems(setup.drawnList);
-    tk::Control& term = control("InTerm");
-    term.setText(setup.termText);
-    term.setItems(setup.termList);
-    if (!setup.investText.empty()) control("InInvest").setText(setup.investText);
+    term_->visible = setup.termShown;
+    termPrompt_->visible = setup.termShown;
+    drawnPrompt_->caption = setup.drawnPrompt;
+    drawn_->setText(setup.drawnText);
+    drawn_->setItems(setup.drawnList);
+    term_->setText(setup.termText);
+    term_->setItems(setup.termList);
+    if (!setup.investText.empty()) invest_->setText(setup.investText);
 
     CalcField& spec = fieldSpec("InRateDrawn");
     spec.mask = percent ? "###.00" : "$###,###.00";

@@ -18,4 +18,10 @@ class Income : public CalcFrame {
     void ExitButton_Click();
 
     IncomeResult last_;  // the latest calculation, read back by the printed report
+    tk::Control* invest_ = nullptr;
+    tk::Control* drawn_ = nullptr;
+    tk::Control* drawnPrompt_ = nullptr;
+    tk::Control* term_ = nullptr;
+    tk::Control* termPrompt_ = nullptr;
+    tk::Control* percent_ = nullptr;
 };

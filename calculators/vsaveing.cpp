@@ -20,7 +20,7 @@ CalcInpt::CalcInpt() : CalcFrame("CalcInpt", "Savings Growth Calculations ") {
     addLabel("Label3", 3, 0, 1, 51, " Time in Years");
     addComboBox("InTerm", 3, 51, 15, "         25");
     addLabel("Label4", 4, 0, 1, 51, " Adjust for Annual Inflation Rate (%)" + std::string(25, ' '));
-    addComboBox("inInflatRate", 4, 51, 15, "         00%");
+    inflation_ = &addComboBox("inInflatRate", 4, 51, 15, "         00%");
     // Cut to the client area's right edge (the label wraps to the same two lines).
     addLabel("Label6", 0, 67, 2, 11, " Savings +   Interest:");
     addButton("SavYear", 2, 67, 3, 11, "One &Year ");
@@ -30,7 +30,7 @@ CalcInpt::CalcInpt() : CalcFrame("CalcInpt", "Savings Growth Calculations ") {
     addButton("Prt", 22, 19, 1, 12, "To &Printer");
     addButton("Graph", 22, 35, 1, 9, "&Graph");
     addButton("Help1", 22, 48, 1, 11, "&Help ");
-    addButton("Calc", 22, 64, 1, 11, "&Calculate");
+    calc_ = &addButton("Calc", 22, 64, 1, 11, "&Calculate");
 
     frame({.headerBox = "Header1",
            .resultBox = "TxtBox",
@@ -109,7 +109,7 @@ void CalcInpt::Form_Load() {
 // entry and is then typed into the emptied field.
 bool CalcInpt::inInflatRate_Minus(int& key) {
     if (key != '-') return false;
-    StartEntry(control("inInflatRate"));
+    StartEntry(*inflation_);
     return true;
 }
 
@@ -161,7 +161,7 @@ void CalcInpt::SavYear_Click() {
     app.showModal("Calcyear");
     if (s.InputValues(1) != first || s.InputValues(2) != yearly) setTableCurrent(false);
     state().EntryPending = 0;
-    control("Calc").setFocus();
+    calc_->setFocus();
     app.beep();
 }
 

@@ -20,5 +20,7 @@ class CalcInpt : public CalcFrame {
     void ExitButton_Click();
 
     int mode_ = 1;
+    tk::Control* inflation_ = nullptr;
+    tk::Control* calc_ = nullptr;
     SavingsResult last_;  // the table on screen, read back by its printed report
 };
