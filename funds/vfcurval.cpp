@@ -24,18 +24,9 @@ constexpr char kPriceMask[] = "###,###.0000";
 const Currency kZero;
 const Currency kThousandth = Currency::fromRaw(10);  // 0.001
 
-
 // A ratio in percent, worked in double precision and held as Currency.
 Currency percentOf(Currency part, Currency whole) {
     return Currency::fromDouble(checkedDivide(part.toDouble(), whole.toDouble()) * 100);
-}
-
-// The fund's share of the whole current value, cut down to two decimals. With no current
-// value in total (other funds' shares held below 0) there is nothing to share: 0.
-float weightOf(Currency fundTotal, Currency allTotal) {
-    if (fundTotal <= kZero || allTotal == kZero) return 0;
-    const float weight = toSingle(fundTotal.toDouble() / allTotal.toDouble() * 100);
-    return toSingle(std::floor(static_cast<double>(weight) * 100) / 100);
 }
 
 std::string weightText(float weight) {
@@ -55,6 +46,14 @@ std::string printHeadings() {
 }
 
 }  // namespace
+
+// With no current value in total (other funds' shares held below 0) there is nothing to
+// share: 0.
+float FundWeight(Currency fundTotal, Currency allTotal) {
+    if (fundTotal <= kZero || allTotal == kZero) return 0;
+    const float weight = toSingle(fundTotal.toDouble() / allTotal.toDouble() * 100);
+    return toSingle(std::floor(static_cast<double>(weight) * 100) / 100);
+}
 
 CurrValue::CurrValue() : tk::Form("CurrValue", "Enter Current Price Per Share", 0, 0, 25, 80) {
     for (int i = 0; i < kBoxes; ++i) {
@@ -209,7 +208,7 @@ void CurrValue::ShowReport() {
     std::string print = printHeadings();
     for (int f = 1; f <= s.ItemCount; ++f) {
         const std::string title = s.FundNames(f, ColFundName) + " (" +
-                                  weightText(weightOf(t(f, kCurTotal), allTotal)) + "%)";
+                                  weightText(FundWeight(t(f, kCurTotal), allTotal)) + "%)";
         screen += title + std::string(CrLf) + MaskCell(t(f, kSharesHeld), "###,###.0000", 16) +
                   MaskCell(t(f, kBookCost), "#,##,###.00", 14) +
                   MaskCell(t(f, kCurPrice), "##,###.0000", 12) +

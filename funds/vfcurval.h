@@ -2,7 +2,12 @@
 // funds (shares held, book cost, value, gain, percent and weight) in the table window.
 #pragma once
 
+#include "shell/numbers.h"
 #include "shell/toolkit/forms.h"
+
+// A fund's share of the whole current value in percent, cut down to two decimals; 0 for a
+// fund without a current value.
+float FundWeight(Currency fundTotal, Currency allTotal);
 
 class CurrValue : public tk::Form {
   public:

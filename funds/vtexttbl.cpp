@@ -25,7 +25,6 @@ constexpr int kSharesHeld = 0, kBookCost = 1, kNotSales = 2;
 const Currency kZero;
 const Currency kThousandth = Currency::fromRaw(10);  // 0.001
 
-
 const char kScreenHeadings[] =
     " Trans-       Trade      Share      Number       Comm  Cash Div        Book\r\n"
     " action        Date      Price      Shares       Fees     Total       Value\r\n";
@@ -49,12 +48,6 @@ std::string printLine(const FundRecord& rec, const std::string& typeName) {
            MaskCell(rec.shares, "#,##0.000", 12) + MaskCell(rec.fees, "$#,##0.00", 12) +
            MaskCell(rec.cashDiv, "$#,##0.00", 10) + MaskCell(rec.bookValue, "$###,##0.00", 14) +
            std::string(CrLf);
-}
-
-// Average cost per share of the shown records: nothing for no shares or no cost.
-Currency averageCost(Currency shares, Currency cost) {
-    if (shares <= kThousandth || cost < kThousandth) return kZero;
-    return Currency::fromDouble(cost.toDouble() / shares.toDouble());
 }
 
 // The current value of the shown records at a typed price, in single precision.
@@ -104,6 +97,17 @@ std::string valuePrintBlock(const ValueAtPrice& v) {
 
 }  // namespace
 
+bool RecordDisplayShows(int fundChoice, int r) {
+    const SharedState& s = state();
+    return s.FundNames(fundChoice, ColFundNumText) == "31" ||
+           s.NumTable(r, ColFundNo) == Currency::fromInt(fundChoice);
+}
+
+Currency AverageCostPerShare(Currency shares, Currency cost) {
+    if (shares <= kThousandth || cost < kThousandth) return kZero;
+    return Currency::fromDouble(cost.toDouble() / shares.toDouble());
+}
+
 TextTable::TextTable() : tk::Form("Table", "Display ", 0, 0, 25, 80) {
     addLabel("NameHdr", 0, 0, 1, 78, "");
     addTextBox("Header5", 1, 0, 2, 79, "", true).onKeyPress = [this](int& key) {
@@ -145,12 +149,10 @@ void TextTable::RecordDisplay() {
     s.ReportText(1).clear();
     s.PrintText(1) += printHeadings(fundName);
 
-    const bool allRecords = s.FundNames(s.FundChoice, ColFundNumText) == "31";
-    const Currency fund = Currency::fromInt(s.FundChoice);
     std::string& screen = s.ReportText(1);
     int shown = 0;
     for (int r = s.PageStart; r <= s.RecCount; ++r) {
-        if (!allRecords && s.NumTable(r, ColFundNo) != fund) continue;
+        if (!RecordDisplayShows(s.FundChoice, r)) continue;
         AppendRecord(r, screen);
         if (++shown % kPageRecords == 0) {
             ShowPageFull(screen, r);
@@ -187,7 +189,7 @@ void TextTable::ShowTotals(std::string& screen) {
     SharedState& s = state();
     const Currency shares = s.FundTotals(kAllFundsRow, kSharesHeld);
     const Currency cost = s.FundTotals(kAllFundsRow, kBookCost);
-    s.AvgCost = averageCost(shares, cost);
+    s.AvgCost = AverageCostPerShare(shares, cost);
 
     screen += ScreenRule(1, 74) + std::string(CrLf) + " Total:" + Blanks(21) +
               MaskCell(shares, "#,###,###.0000", 14) + Blanks(19) +

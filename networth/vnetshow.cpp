@@ -65,6 +65,10 @@ void printStatement(PrintComposer& out, const std::optional<std::string>& header
 
 }  // namespace
 
+float NetWorth(float totalAssets, float totalLiabilities) {
+    return toSingle(static_cast<double>(totalAssets) - totalLiabilities);
+}
+
 DispNet::DispNet() : tk::Form("DispNet", "Net Worth Statement", 0, 0, 25, 80) {
     addLabel("Label1", 1, 0, 1, 38, " Assets");
     addLabel("Label2", 1, 39, 1, 39, " Liabilities");
@@ -96,7 +100,7 @@ void DispNet::BuildStatement() {
     const StatementSide liabilities = BuildStatementSide(s.NetLines, s.LiabCount, ColLiabName);
     control("Asset").setText(assets.text);
     control("Liab").setText(liabilities.text);
-    const float net = toSingle(static_cast<double>(assets.total) - liabilities.total);
+    const float net = NetWorth(assets.total, liabilities.total);
     tk::Control& netLabel = control("Net");
     netLabel.caption = formatMask(net, kNetMask);
     netLabel.width = static_cast<int>(netLabel.caption.size());

@@ -1,0 +1,77 @@
+// The record display and the current value report as CSV tables.
+#include "funds/fundexport.h"
+
+#include "funds/vfcurval.h"
+#include "funds/vmodule.h"
+#include "funds/vtexttbl.h"
+#include "shell/shared_state.h"
+
+namespace {
+
+// Decimals the screens show.
+constexpr int kAmount = 2;
+constexpr int kFine = 4;  // shares and prices
+// FundTotals columns of the current value report.
+constexpr int kSharesHeld = 0, kBookCost = 1, kCurPrice = 2, kCurTotal = 3, kGainLoss = 4,
+              kGainPct = 5;
+
+std::string fundNameOf(Currency fundNo) {
+    const SharedState& s = state();
+    const std::int64_t k = fundNo.raw() / Currency::kScale;
+    if (fundNo.raw() % Currency::kScale != 0 || k < 1 || k > s.ItemCount) return {};
+    return s.FundNames(static_cast<int>(k), ColFundName);
+}
+
+// The type name the display shows, without the blanks that pad it to eight.
+std::string shownTypeName(int r) {
+    SharedState& s = state();
+    s.RecIndex = r;
+    TypeNameLookup();
+    const std::size_t end = s.TypeName.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : s.TypeName.substr(0, end + 1);
+}
+
+}  // namespace
+
+CsvTable RecordDisplayTable(int fundChoice) {
+    const SharedState& s = state();
+    CsvTable table;
+    table.header = {"Fund", "Type", "Date", "Price", "Shares", "Fees", "Cash", "Book Value"};
+    Currency shares, cost;
+    for (int r = 1; r <= s.RecCount; ++r) {
+        if (!RecordDisplayShows(fundChoice, r)) continue;
+        const FundRecord rec = getRecord(r);
+        table.rows.push_back({fundNameOf(rec.fundNo), shownTypeName(r), rec.tradeDate,
+                              csvNumber(rec.sharePrice, kFine), csvNumber(rec.shares, kFine),
+                              csvNumber(rec.fees, kAmount), csvNumber(rec.cashDiv, kAmount),
+                              csvNumber(rec.bookValue, kAmount)});
+        shares += rec.shares;
+        cost += rec.bookValue;
+    }
+    table.rows.push_back({"Total", "", "", csvNumber(AverageCostPerShare(shares, cost), kFine),
+                          csvNumber(shares, kFine), "", "", csvNumber(cost, kAmount)});
+    return table;
+}
+
+CsvTable CurrentValueTable() {
+    const SharedState& s = state();
+    const Table<Currency>& t = s.FundTotals;
+    CsvTable table;
+    table.header = {"Name of Fund",  "Weight %",      "Number Shares", "Book Cost",
+                    "Current Price", "Current Total", "Gain/Loss $",   "Gain/Loss %"};
+    const Currency allTotal = t(kAllFundsRow, kCurTotal);
+    for (int f = 1; f <= s.ItemCount; ++f) {
+        const float weight = FundWeight(t(f, kCurTotal), allTotal);
+        table.rows.push_back(
+            {s.FundNames(f, ColFundName), csvNumber(weight, NumKind::Single, kAmount),
+             csvNumber(t(f, kSharesHeld), kFine), csvNumber(t(f, kBookCost), kAmount),
+             csvNumber(t(f, kCurPrice), kFine), csvNumber(t(f, kCurTotal), kAmount),
+             csvNumber(t(f, kGainLoss), kAmount), csvNumber(t(f, kGainPct), kAmount)});
+    }
+    const int all = kAllFundsRow;
+    table.rows.push_back(
+        {"Total", "", csvNumber(t(all, kSharesHeld), kFine), csvNumber(t(all, kBookCost), kAmount),
+         "", csvNumber(t(all, kCurTotal), kAmount), csvNumber(t(all, kGainLoss), kAmount),
+         csvNumber(t(all, kGainPct), kAmount)});
+    return table;
+}

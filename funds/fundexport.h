@@ -1,0 +1,18 @@
+// The fund screens' tables as CSV tables: the record display and the current value report,
+// with the values exactly as the screens show them.
+#pragma once
+
+#include "shell/csv.h"
+
+inline constexpr const char* kRecordsCsvName = "RECORDS.CSV";
+inline constexpr const char* kCurrentValueCsvName = "CURVALUE.CSV";
+
+// Every record the record display of fund fundChoice (31: all records) shows, in store
+// order, on all its pages: Fund, Type, Date, Price, Shares, Fees, Cash, Book Value. Then the
+// totals row: "Total", the average cost per share in the Price column, the shares held and
+// the book cost. The fund menu's import reads this table back.
+CsvTable RecordDisplayTable(int fundChoice);
+
+// The current value report from FundTotals as its Calculate left them: one row per fund
+// with its weight, then the totals row.
+CsvTable CurrentValueTable();

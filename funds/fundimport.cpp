@@ -1,0 +1,303 @@
+// Importing fund records from a CSV file.
+#include "funds/fundimport.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "funds/vmenu2.h"
+#include "shell/csv.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+#include "shell/toolkit/dates.h"
+#include "shell/toolkit/files.h"
+
+namespace {
+
+constexpr std::size_t kListedRows = 5;
+constexpr std::size_t kQuotedLength = 24;  // longer texts are cut in the messages
+
+enum Column { Fund, Type, Date, Price, Shares, Fees, Cash, kColumns };
+constexpr std::array<const char*, kColumns> kColumnNames = {"Fund",   "Type", "Date", "Price",
+                                                            "Shares", "Fees", "Cash"};
+
+// The type names the record display shows, trimmed, by code.
+struct TypeName {
+    char code;
+    const char* name;
+};
+constexpr TypeName kTypeNames[] = {{'B', "Bought"},   {'S', "Sold"},     {'C', "Cash Div"},
+                                   {'D', "Div Shrs"}, {'F', "Fee Cash"}, {'U', "Unit Fee"}};
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool sameWords(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+std::string quoted(std::string_view text) {
+    if (text.size() <= kQuotedLength) return "\"" + std::string(text) + "\"";
+    return "\"" + std::string(text.substr(0, kQuotedLength)) + "...\"";
+}
+
+// The one-letter code, from the code in either case or the type name the display shows.
+std::string typeCodeOf(std::string_view text) {
+    text = trimmed(text);
+    for (const TypeName& t : kTypeNames) {
+        if (sameWords(text, std::string_view(&t.code, 1)) || sameWords(text, t.name))
+            return std::string(1, t.code);
+    }
+    return {};
+}
+
+// What each type needs, in the words of the entry help.
+const char* typeRule(const std::string& code) {
+    if (code == "B" || code == "S") return "needs a price and shares above 0 and no cash";
+    if (code == "C") return "needs cash above 0 and no price, shares or fees";
+    if (code == "F") return "needs fees above 0 and no price, shares or cash";
+    return "needs a price and shares above 0 and no fees or cash";  // D and U
+}
+
+// Where each needed column stands in the rows; the error names a column missing or twice.
+struct Header {
+    std::array<std::size_t, kColumns> at{};
+    std::string error;
+};
+
+Header readHeader(const CsvRow& row) {
+    Header header;
+    std::array<bool, kColumns> found{};
+    for (std::size_t i = 0; i < row.fields.size(); ++i) {
+        for (int c = 0; c < kColumns; ++c) {
+            if (!sameWords(trimmed(row.fields[i]), kColumnNames[c])) continue;
+            if (found[c]) {
+                header.error = std::string("The file has two ") + kColumnNames[c] + " columns.";
+                return header;
+            }
+            found[c] = true;
+            header.at[c] = i;
+        }
+    }
+    for (int c = 0; c < kColumns; ++c) {
+        if (!found[c]) {
+            header.error = std::string("The file has no ") + kColumnNames[c] + " column.";
+            return header;
+        }
+    }
+    return header;
+}
+
+bool emptyRow(const CsvRow& row) {
+    return std::all_of(row.fields.begin(), row.fields.end(),
+                       [](const std::string& f) { return trimmed(f).empty(); });
+}
+
+// The file keeps names between quotes on lines of their own.
+std::string fundNameProblem(std::string_view name) {
+    if (name.empty()) return "no fund name";
+    if (name.find('"') != std::string_view::npos) return "a fund name may not hold a double quote";
+    if (std::any_of(name.begin(), name.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 32 || byte == 127;
+        }))
+        return "a fund name may not hold a line end or a control character";
+    return {};
+}
+
+// Reads one row into an entry as record entry would take it from its boxes; the reason it
+// cannot be taken, or nothing.
+class RowReader {
+  public:
+    RowReader(const CsvRow& row, const Header& header) : row_(row), header_(header) {}
+
+    std::string read(std::string& fundName, RecordEntryValues& entry) {
+        if (!row_.error.empty()) return row_.error;
+        fundName = field(Fund);
+        if (std::string problem = fundNameProblem(fundName); !problem.empty()) return problem;
+        entry.typeCode = typeCodeOf(field(Type));
+        if (entry.typeCode.empty())
+            return "type " + quoted(trimmed(field(Type))) + " is not B, S, C, D, F or U";
+        entry.tradeDate = std::string(trimmed(field(Date)));
+        try {
+            tk::dateValue(entry.tradeDate);
+        } catch (const Failure&) {
+            return "date " + quoted(entry.tradeDate) + " is not a date like " + tk::todayText();
+        }
+        std::string problem;
+        for (auto [column, value] : {std::pair{Price, &entry.sharePrice},
+                                     {Shares, &entry.shares},
+                                     {Fees, &entry.fees},
+                                     {Cash, &entry.cashDiv}}) {
+            if (!number(column, *value, problem)) return problem;
+        }
+        // The display shows the shares of sales and unit fees below 0; entry takes them as
+        // typed, above 0.
+        if ((entry.typeCode == "S" || entry.typeCode == "U") && entry.shares < Currency{})
+            entry.shares = -entry.shares;
+        if (!entriesAccepted(entry))
+            return "type " + entry.typeCode + " " + typeRule(entry.typeCode);
+        return {};
+    }
+
+  private:
+    const std::string& field(Column c) const {
+        static const std::string kEmpty;
+        const std::size_t i = header_.at[c];
+        return i < row_.fields.size() ? row_.fields[i] : kEmpty;
+    }
+
+    bool number(Column c, Currency& value, std::string& problem) const {
+        const std::optional<Currency> read = readCsvNumber(field(c));
+        if (read) {
+            value = *read;
+            return true;
+        }
+        problem =
+            std::string(kColumnNames[c]) + " " + quoted(trimmed(field(c))) + " is not a number";
+        return false;
+    }
+
+    const CsvRow& row_;
+    const Header& header_;
+};
+
+// Funds of the store by name; with two funds of one name the later one is taken, as record
+// entry's fund box takes it.
+struct FundLookup {
+    std::vector<std::string> names;  // fund k at k - 1
+
+    FundLookup() {
+        const SharedState& s = state();
+        for (int k = 1; k <= s.ItemCount; ++k) names.push_back(s.FundNames(k, ColFundName));
+    }
+    int find(std::string_view name) const {
+        for (std::size_t i = names.size(); i > 0; --i)
+            if (names[i - 1] == name) return static_cast<int>(i);
+        return 0;
+    }
+};
+
+struct Failing {
+    int line;
+    std::string reason;
+};
+
+std::string failingText(const std::vector<Failing>& failing) {
+    std::string text;
+    for (std::size_t i = 0; i < failing.size() && i < kListedRows; ++i) {
+        if (i > 0) text += "\r\n";
+        text += "Line " + std::to_string(failing[i].line) + ": " + failing[i].reason;
+    }
+    if (failing.size() > kListedRows)
+        text += "\r\nand " + std::to_string(failing.size() - kListedRows) + " more";
+    return text;
+}
+
+}  // namespace
+
+bool IsCsvFileName(std::string_view name) {
+    return name.size() >= 4 && sameWords(name.substr(name.size() - 4), ".CSV");
+}
+
+FundImport CheckFundImport(std::string_view bytes) {
+    FundImport result;
+    const std::vector<CsvRow> rows = readCsv(bytes);
+    if (rows.empty()) {
+        result.errorText = "The file is empty.";
+        return result;
+    }
+    if (!rows[0].error.empty()) {
+        result.errorText = failingText({{rows[0].line, rows[0].error}});
+        return result;
+    }
+    const Header header = readHeader(rows[0]);
+    if (!header.error.empty()) {
+        result.errorText = header.error;
+        return result;
+    }
+
+    const SharedState& s = state();
+    FundLookup funds;
+    std::vector<Failing> failing;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const CsvRow& row = rows[i];
+        if (row.error.empty() && (emptyRow(row) || row.fields[0] == "Total")) continue;
+        ImportedRecord imported;
+        RecordEntryValues entry;
+        std::string reason = RowReader(row, header).read(imported.fundName, entry);
+        const bool newFund = reason.empty() && funds.find(imported.fundName) == 0;
+        if (reason.empty() && s.RecCount + result.records.size() >= kMaxRecords) {
+            reason = "Files are limited to 1000 records";
+        } else if (newFund && funds.names.size() >= kMaxFunds) {
+            reason = "Funds are limited to 30";
+        } else if (reason.empty()) {
+            try {
+                imported.record = makeRecord(0, entry);
+            } catch (const Failure&) {
+                reason = "the book value is beyond the number range";
+            }
+        }
+        if (!reason.empty()) {
+            failing.push_back({row.line, std::move(reason)});
+            continue;
+        }
+        if (newFund) {
+            funds.names.push_back(imported.fundName);
+            result.newFunds.push_back(imported.fundName);
+        }
+        result.records.push_back(std::move(imported));
+    }
+    if (!failing.empty()) {
+        result.records.clear();
+        result.newFunds.clear();
+        result.errorText = failingText(failing);
+    } else if (result.records.empty()) {
+        result.errorText = "The file holds no records.";
+    }
+    return result;
+}
+
+SortResult AddImportedRecords(const FundImport& import) {
+    SharedState& s = state();
+    for (const std::string& name : import.newFunds) {
+        const int k = ++s.ItemCount;
+        s.FundNames(k, ColFundName) = name;
+        s.FundNames(k, ColFundNumText) = fundNumText(k);
+    }
+    const FundLookup funds;
+    for (const ImportedRecord& imported : import.records) {
+        FundRecord record = imported.record;
+        record.fundNo = Currency::fromInt(funds.find(imported.fundName));
+        putRecord(++s.RecCount, record);
+    }
+    return SortFundStore();
+}
+
+bool ImportFundFile(const std::string& path) {
+    tk::App& app = tk::app();
+    FundImport import;
+    try {
+        import = CheckFundImport(tk::readWholeFile(path));
+    } catch (const Failure& failure) {
+        import.errorText = failure.text();
+    }
+    state().CallMode = 0;
+    if (!import.errorText.empty()) {
+        app.msgBox(import.errorText, tk::MbOk, kImportErrorTitle);
+        return false;
+    }
+    const std::string question =
+        "Add " + std::to_string(import.records.size()) + " records to the funds in memory?";
+    if (app.msgBox(question, tk::MbYesNo, "Import") != tk::IdYes) return false;
+    if (AddImportedRecords(import) == SortResult::BadDate) ShowSortError();
+    StatusLine();
+    return true;
+}

@@ -1,0 +1,47 @@
+// The net worth statement as a CSV table.
+#include "networth/netexport.h"
+
+#include <algorithm>
+
+#include "networth/netfile.h"
+#include "networth/vnetshow.h"
+#include "shell/shared_state.h"
+
+namespace {
+
+constexpr int kDecimals = 2;
+
+// A value cell as the statement shows it: the typed text's value, or nothing.
+std::string valueCell(const std::string& text) {
+    return text.empty() ? std::string() : csvNumber(NetValue(text), NumKind::Double, kDecimals);
+}
+
+std::string totalCell(float total) {
+    return csvNumber(total, NumKind::Single, kDecimals);
+}
+
+}  // namespace
+
+CsvTable NetWorthTable() {
+    const SharedState& s = state();
+    const Table<std::string>& lines = s.NetLines;
+    CsvTable table;
+    table.header = {"Assets", "Asset Value", "Liabilities", "Liability Value"};
+    for (int row = 1; row <= std::max(s.AssetCount, s.LiabCount); ++row) {
+        std::vector<std::string> cells(4);
+        if (row <= s.AssetCount) {
+            cells[0] = lines(row, ColAssetName);
+            cells[1] = valueCell(lines(row, ColAssetValue));
+        }
+        if (row <= s.LiabCount) {
+            cells[2] = lines(row, ColLiabName);
+            cells[3] = valueCell(lines(row, ColLiabValue));
+        }
+        table.rows.push_back(std::move(cells));
+    }
+    const float assets = BuildStatementSide(lines, s.AssetCount, ColAssetName).total;
+    const float liabilities = BuildStatementSide(lines, s.LiabCount, ColLiabName).total;
+    table.rows.push_back({"Total", totalCell(assets), "Total", totalCell(liabilities)});
+    table.rows.push_back({"Net Worth", totalCell(NetWorth(assets, liabilities)), "", ""});
+    return table;
+}

@@ -1,0 +1,55 @@
+// Exporting a table as a CSV file, with the same safety as a save.
+#include "shell/export.h"
+
+#include <string>
+
+#include "shell/shared_state.h"
+#include "shell/toolkit/app.h"
+#include "shell/toolkit/files.h"
+
+namespace {
+
+constexpr const char* kTitle = "Export";
+constexpr const char* kErrorTitle = "Export Error";
+
+// The name typed, without the blanks around it; empty after Cancel.
+std::string askFileName(std::string_view defaultName) {
+    tk::App& app = tk::app();
+    tk::Form& dialog = app.load("NamInput");
+    dialog.control("FdNam").caption = kExportPrompt;
+    dialog.control("InFName").setText(std::string(defaultName));
+    app.showModal("NamInput");
+    const std::string& reply = state().ReplyText;
+    if (reply == "1") return {};
+    const std::size_t first = reply.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return reply.substr(first, reply.find_last_not_of(' ') - first + 1);
+}
+
+void showError(const std::string& name, const std::string& reason) {
+    tk::app().msgBox(name + " was not written.\r\n" + reason, tk::MbOk, kErrorTitle);
+}
+
+}  // namespace
+
+bool ExportTable(std::string_view defaultName, const CsvTable& table) {
+    const std::string name = askFileName(defaultName);
+    if (name.empty()) return false;
+    tk::App& app = tk::app();
+    if (tk::isDirectory(name)) {
+        showError(name, "It is a directory.");
+        return false;
+    }
+    if (tk::fileExists(name) &&
+        app.msgBox("File exists. Replace it?", tk::MbYesNo, kTitle) != tk::IdYes)
+        return false;
+    try {
+        tk::writeFileAtomically(name, writeCsv(table));
+    } catch (const Failure& failure) {
+        showError(name, failure.text());
+        return false;
+    }
+    app.msgBox(std::to_string(table.rows.size()) + " rows written to " + name, tk::MbInformation,
+               kTitle);
+    return true;
+}
