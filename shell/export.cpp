@@ -17,7 +17,10 @@ std::string askFileName(std::string_view defaultName) {
     tk::App& app = tk::app();
     tk::Form& dialog = app.load("NamInput");
     dialog.control("FdNam").caption = kExportPrompt;
-    dialog.control("InFName").setText(std::string(defaultName));
+    tk::Control& nameBox = dialog.control("InFName");
+    nameBox.setText(std::string(defaultName));
+    // Typing goes on after the offered name; Backspace takes it back.
+    nameBox.setSelStart(static_cast<int>(defaultName.size()));
     app.showModal("NamInput");
     const std::string& reply = state().ReplyText;
     if (reply == "1") return {};
