@@ -1,0 +1,301 @@
+// Importing fund records from a CSV file with the fund menu open: good rows of every kind,
+// each kind of bad row with its message, the limits, a file of 1000 rows, and the way back
+// in of what the record display exports.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "funds/fundexport.h"
+#include "funds/fundimport.h"
+#include "funds/vmenu2.h"
+#include "report_fixture.h"
+#include "shell/toolkit/dates.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using fundtest::addFund;
+using fundtest::addRecord;
+using fundtest::fundNames;
+using fundtest::records;
+
+const std::string kHeader = "Fund,Type,Date,Price,Shares,Fees,Cash\r\n";
+
+FundRecord record(int fund, const char* code, const char* date, double price, double shares,
+                  double fees, double cash) {
+    return makeRecord(fund, {code, date, money(price), money(shares), money(fees), money(cash)});
+}
+
+class FundImportTest : public fundtest::FundReports {
+  protected:
+    void SetUp() override {
+        FundReports::SetUp();
+        char pattern[] = "/tmp/thrivane-import-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        FundReports::TearDown();
+    }
+
+    std::string file(const std::string& bytes) {
+        const std::string path = (dir_ / "IN.CSV").string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    // Imports the bytes answering the question with `answer`; true when records were added.
+    bool import(const std::string& bytes, const char* answer = "y") {
+        const std::size_t before = s().messages().size();
+        s().queueKeys(answer);
+        const bool added = ImportFundFile(file(bytes));
+        EXPECT_EQ(s().messages().size(), before + 1);
+        EXPECT_TRUE(s().terminal().script.empty()) << "no message box was left to answer";
+        s().terminal().script.clear();
+        return added;
+    }
+    // Imports bytes that must be refused; the "Import Error" text.
+    std::string refused(const std::string& bytes) {
+        const std::vector<FundRecord> before = records();
+        const std::vector<std::string> funds = fundNames();
+        EXPECT_FALSE(import(bytes, "\r"));
+        EXPECT_EQ(s().lastMessage().title, "Import Error");
+        EXPECT_EQ(records(), before) << "nothing is added from a refused file";
+        EXPECT_EQ(fundNames(), funds);
+        EXPECT_EQ(state().FileChanged, 0);
+        return s().lastMessage().text;
+    }
+    void emptyStore() {
+        state().RecCount = 0;
+        state().ItemCount = 0;
+        state().FileChanged = 0;
+        CreateFundStore();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(FundImportTest, RowsOfEveryKindAreAddedAsRecordEntryStoresThem) {
+    const int alpha = addFund("Alpha");
+    addRecord(alpha, "B", "01/02/1990", 2, 10);
+    // Columns in another order and case, an unknown column, a byte-order mark, bare line
+    // feeds; types by code and by the display's name; amounts as spreadsheets write them.
+    const std::string csv =
+        "\xEF\xBB\xBF"
+        "cash,DATE,Note,fund,Shares,type,Price,Fees\n"
+        ",01/15/1995,first,Alpha,100,B,\"$1,234.50\",9.99\n"
+        ",02/01/1995,,\"Smith, Jones\",-40,Sold,12.5,10\n"
+        ",02/02/1995,,\"Smith, Jones\",40,s,12.5,0\n"
+        "\"$1,000.00\",03/01/1995,,Alpha,,Cash Div,,\n"
+        ",04/01/1995,,Alpha,2.5,d,11,\n"
+        "\n"
+        ",05/01/1995,,Caf\xC3\xA9,,fee cash,0,12.34\n"
+        ",06/01/1995,,Caf\xC3\xA9,-1.25,Unit Fee,11.5,\n"
+        "Total,,,,,,,\n";
+    ASSERT_TRUE(import(csv));
+    EXPECT_EQ(s().messages().back().text, "Add 7 records to the funds in memory?");
+    EXPECT_EQ(s().messages().back().kind, 4);
+
+    // Funds in name order, records in date order, as the Sort command leaves them.
+    EXPECT_EQ(fundNames(), (std::vector<std::string>{"Alpha", "Caf\x82", "Smith, Jones"}));
+    const std::vector<FundRecord> expected = {
+        record(1, "B", "01/02/1990", 2, 10, 0, 0),
+        record(1, "B", "01/15/1995", 1234.5, 100, 9.99, 0),
+        record(3, "S", "02/01/1995", 12.5, 40, 10, 0),
+        record(3, "S", "02/02/1995", 12.5, 40, 0, 0),
+        record(1, "C", "03/01/1995", 0, 0, 0, 1000),
+        record(1, "D", "04/01/1995", 11, 2.5, 0, 0),
+        record(2, "F", "05/01/1995", 0, 0, 12.34, 0),
+        record(2, "U", "06/01/1995", 11.5, 1.25, 0, 0),
+    };
+    EXPECT_EQ(records(), expected);
+    EXPECT_EQ(records()[2].shares, money(-40));
+    EXPECT_EQ(records()[2].bookValue, money(-490));
+    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(s().control("FundMenu", "InfoBox", -1).caption, StatusLineText());
+    EXPECT_NE(StatusLineText().find("Records = 8"), std::string::npos) << StatusLineText();
+}
+
+TEST_F(FundImportTest, NoToTheQuestionAddsNothing) {
+    EXPECT_FALSE(import(kHeader + "Alpha,B,01/15/1995,10,5,0,\r\n", "n"));
+    EXPECT_EQ(s().lastMessage().text, "Add 1 records to the funds in memory?");
+    EXPECT_EQ(state().RecCount, 0);
+    EXPECT_EQ(state().ItemCount, 0);
+    EXPECT_EQ(state().FileChanged, 0);
+}
+
+struct BadRow {
+    std::string row;
+    std::string reason;
+};
+
+TEST_F(FundImportTest, EachBadRowIsNamedWithItsReason) {
+    const BadRow cases[] = {
+        {"Alpha,Q,01/15/1995,10,5,0,", "type \"Q\" is not B, S, C, D, F or U"},
+        {"Alpha,,01/15/1995,10,5,0,", "type \"\" is not B, S, C, D, F or U"},
+        {"Alpha,Bought twice,01/15/1995,10,5,0,",
+         "type \"Bought twice\" is not B, S, C, D, F or U"},
+        {"Alpha,B,13/45/1995,10,5,0,", "date \"13/45/1995\" is not a date like " + tk::todayText()},
+        {"Alpha,B,,10,5,0,", "date \"\" is not a date like " + tk::todayText()},
+        {"Alpha,B,01/15/1995,abc,5,0,", "Price \"abc\" is not a number"},
+        {"Alpha,B,01/15/1995,10,5,\"1,23\",", "Fees \"1,23\" is not a number"},
+        {"Alpha,B,01/15/1995,10,5,0,1e3", "Cash \"1e3\" is not a number"},
+        {"Alpha,B,01/15/1995,10,5,0,7", "type B needs a price and shares above 0 and no cash"},
+        {"Alpha,B,01/15/1995,10,-5,0,", "type B needs a price and shares above 0 and no cash"},
+        {"Alpha,S,01/15/1995,0,5,0,", "type S needs a price and shares above 0 and no cash"},
+        {"Alpha,C,01/15/1995,1,,,30", "type C needs cash above 0 and no price, shares or fees"},
+        {"Alpha,C,01/15/1995,,,,-30", "type C needs cash above 0 and no price, shares or fees"},
+        {"Alpha,D,01/15/1995,10,2,1,",
+         "type D needs a price and shares above 0 and no fees or cash"},
+        {"Alpha,U,01/15/1995,,2,,", "type U needs a price and shares above 0 and no fees or cash"},
+        {"Alpha,F,01/15/1995,,1,5,", "type F needs fees above 0 and no price, shares or cash"},
+        {",B,01/15/1995,10,5,0,", "no fund name"},
+        {"\"The \"\"Best\"\" Fund\",B,01/15/1995,10,5,0,",
+         "a fund name may not hold a double quote"},
+        {"\"Two\r\nlines\",B,01/15/1995,10,5,0,",
+         "a fund name may not hold a line end or a control character"},
+        {"Euro \xE2\x82\xAC,B,01/15/1995,10,5,0,", "character U+20AC is not in the character set"},
+        {"Alpha,B,01/15/1995,999999999,999999999,0,", "the book value is beyond the number range"},
+        {"Alpha,B,\"01/15/1995\"x,10,5,0,", "text follows a closing quote"},
+        {"Al\"pha,B,01/15/1995,10,5,0,", "a quote stands inside a field without quotes"},
+    };
+    for (const BadRow& c : cases) {
+        // A good row first, so the bad one stands on line 3.
+        EXPECT_EQ(refused(kHeader + "Alpha,B,01/14/1995,10,5,0,\r\n" + c.row + "\r\n"),
+                  "Line 3: " + c.reason)
+            << c.row;
+    }
+}
+
+TEST_F(FundImportTest, FilesThatAreNoTableOfRecords) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "The file is empty."},
+        {"Fund,Type,Date,Price,Shares,Fees\r\nA,B,01/15/1995,1,1,0\r\n",
+         "The file has no Cash column."},
+        {"Fund,Type,Date,Price,Shares,Fees,Cash,date\r\n", "The file has two Date columns."},
+        {kHeader + "Total,,,,,,\r\n\r\n", "The file holds no records."},
+        {"Fund,\"Type\r\n", "Line 1: a quoted field is not closed"},
+        {kHeader + "Alpha,B,01/15/1995,10,5,0,\r\n\"Beta,B\r\n",
+         "Line 3: a quoted field is not closed"},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(refused(bytes), text) << bytes;
+}
+
+TEST_F(FundImportTest, AtMostFiveFailingRowsAreNamed) {
+    std::string csv = kHeader;
+    for (int i = 0; i < 12; ++i)
+        csv += i % 3 == 1 ? "Alpha,B,01/15/1995,10,5,0,\r\n" : "Alpha,X,01/15/1995,10,5,0,\r\n";
+    const std::string bad = "type \"X\" is not B, S, C, D, F or U";
+    EXPECT_EQ(refused(csv), "Line 2: " + bad + "\r\nLine 4: " + bad + "\r\nLine 5: " + bad +
+                                "\r\nLine 7: " + bad + "\r\nLine 8: " + bad + "\r\nand 3 more");
+}
+
+TEST_F(FundImportTest, AMissingFileIsAnImportError) {
+    s().queueKey(tk::KeyEnter);
+    EXPECT_FALSE(ImportFundFile((dir_ / "MISSING.CSV").string()));
+    EXPECT_EQ(s().lastMessage().title, "Import Error");
+    EXPECT_EQ(state().RecCount, 0);
+}
+
+TEST_F(FundImportTest, TheStoreLimitsHoldForTheWholeFile) {
+    const int alpha = addFund("Alpha");
+    for (int i = 0; i < 995; ++i) addRecord(alpha, "B", "01/02/1990", 1, 1);
+    std::string five = kHeader;
+    for (int i = 0; i < 5; ++i) five += "Alpha,B,01/15/1995,10,5,0,\r\n";
+    EXPECT_EQ(refused(five + "Alpha,B,01/15/1995,10,5,0,\r\nAlpha,B,01/15/1995,10,5,0,\r\n"),
+              "Line 7: Files are limited to 1000 records\r\n"
+              "Line 8: Files are limited to 1000 records");
+    ASSERT_TRUE(import(five));
+    EXPECT_EQ(state().RecCount, 1000);
+
+    emptyStore();
+    for (int k = 1; k <= 28; ++k) addFund("Fund " + std::to_string(100 + k));
+    const std::string twoNew = kHeader + "New A,B,01/15/1995,10,5,0,\r\n" +
+                               "Fund 101,B,01/15/1995,10,5,0,\r\n" +
+                               "New B,B,01/15/1995,10,5,0,\r\n";
+    EXPECT_EQ(refused(twoNew + "New C,B,01/15/1995,10,5,0,\r\nNew A,B,01/16/1995,1,1,0,\r\n"
+                               "New C,B,01/17/1995,1,1,0,\r\n"),
+              "Line 5: Funds are limited to 30\r\nLine 7: Funds are limited to 30");
+    ASSERT_TRUE(import(twoNew));
+    EXPECT_EQ(state().ItemCount, 30);
+}
+
+TEST_F(FundImportTest, AThousandRowsIntoAnEmptyStore) {
+    std::string csv = kHeader;
+    for (int i = 0; i < 1000; ++i) {
+        csv += "Fund " + std::to_string(i % 30) + ",B," + (i % 12 < 9 ? "0" : "") +
+               std::to_string(i % 12 + 1) + "/" + std::to_string(10 + i % 18) + "/" +
+               std::to_string(1990 + i % 20) + "," + std::to_string(1 + i % 50) + ".25," +
+               std::to_string(i + 1) + ",1.50,\r\n";
+    }
+    ASSERT_TRUE(import(csv));
+    EXPECT_EQ(state().RecCount, 1000);
+    EXPECT_EQ(state().ItemCount, 30);
+    for (int r = 2; r <= 1000; ++r)
+        ASSERT_LE(tk::dateValue(state().RecText(r - 1, 1)), tk::dateValue(state().RecText(r, 1)));
+}
+
+TEST_F(FundImportTest, WhatTheRecordDisplayExportsComesBackTheSame) {
+    const int a = addFund("Alpha, \x82quity");
+    const int b = addFund("Beta");
+    const int c = addFund("Gamma");
+    const char* dates[] = {"01/02/1995", "02/03/1995", "03/04/1996", "04/05/1997"};
+    for (int i = 0; i < 40; ++i) {
+        const int fund = i % 3 == 0 ? a : (i % 3 == 1 ? b : c);
+        const char* date = dates[i / 10];
+        switch (i % 6) {
+            case 0:
+                addRecord(fund, "B", date, 10.1234 + i, 100.5 + i, 9.95);
+                break;
+            case 1:
+                addRecord(fund, "S", date, 12.5, 3.25, 1);
+                break;
+            case 2:
+                addRecord(fund, "C", date, 0, 0, 0, 31.4);
+                break;
+            case 3:
+                addRecord(fund, "D", date, 11.0001, 0.0125);
+                break;
+            case 4:
+                addRecord(fund, "F", date, 0, 0, 25);
+                break;
+            default:
+                addRecord(fund, "U", date, 9.75, 2);
+                break;
+        }
+    }
+    const std::vector<FundRecord> original = records();
+    const std::vector<std::string> funds = fundNames();
+    const std::string all = writeCsv(RecordDisplayTable(31));
+    const std::string beta = writeCsv(RecordDisplayTable(b));
+
+    emptyStore();
+    ASSERT_TRUE(import(all));
+    EXPECT_EQ(fundNames(), funds);
+    EXPECT_EQ(records(), original);
+
+    // One fund's display brings that fund alone.
+    emptyStore();
+    ASSERT_TRUE(import(beta));
+    EXPECT_EQ(fundNames(), (std::vector<std::string>{"Beta"}));
+    std::vector<FundRecord> betaRecords;
+    for (FundRecord rec : original) {
+        if (rec.fundNo != money(b)) continue;
+        rec.fundNo = money(1);
+        betaRecords.push_back(rec);
+    }
+    EXPECT_EQ(records(), betaRecords);
+}
+
+TEST(FundImportNames, CsvFilesByTheirEnding) {
+    for (const char* name : {"A.CSV", "a.csv", "x.Csv", "/tmp/dir.tvs/B.cSv"})
+        EXPECT_TRUE(IsCsvFileName(name)) << name;
+    for (const char* name : {"CSV", "a.csvx", "a.TVS", "acsv", ""})
+        EXPECT_FALSE(IsCsvFileName(name)) << name;
+}
+
+}  // namespace
