@@ -1,6 +1,9 @@
 // The record display and the current value report as CSV tables.
 #include "funds/fundexport.h"
 
+#include <cstdint>
+#include <string>
+
 #include "funds/vfcurval.h"
 #include "funds/vmodule.h"
 #include "funds/vtexttbl.h"
@@ -22,13 +25,19 @@ std::string fundNameOf(Currency fundNo) {
     return s.FundNames(static_cast<int>(k), ColFundName);
 }
 
-// The type name the display shows, without the blanks that pad it to eight.
+// The type name the display shows, without the blanks that pad it to eight. The lookup
+// works through RecIndex and TypeName, which are left as they were.
 std::string shownTypeName(int r) {
     SharedState& s = state();
+    const int savedIndex = s.RecIndex;
+    std::string savedName = s.TypeName;
     s.RecIndex = r;
     TypeNameLookup();
-    const std::size_t end = s.TypeName.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : s.TypeName.substr(0, end + 1);
+    std::string name = std::move(s.TypeName);
+    s.RecIndex = savedIndex;
+    s.TypeName = std::move(savedName);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+// Timing of the record display's CSV export over a full store, and of importing its 1000
+// rows into an empty store (checked, added and sorted).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "funds/fundexport.h"
+#include "funds/fundimport.h"
+#include "funds/vmodule.h"
+#include "shell/shared_state.h"
+#include "shell/toolkit/dates.h"
+
+namespace {
+
+// 30 funds, one with a name that needs quotes, and 1000 records of every type on random dates.
+void fillFullStore() {
+    tk::setDateOrder(tk::DateOrder::MonthDayYear);
+    resetState();
+    CreateFundStore();
+    SharedState& s = state();
+    std::mt19937 random(2026);
+    for (int k = 1; k <= kMaxFunds; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, k == 7 ? "Fund %02d, \x82quity" : "Fund %02d", k);
+        s.FundNames(k, ColFundName) = name;
+        s.FundNames(k, ColFundNumText) = fundNumText(k);
+    }
+    const char* const codes[] = {"B", "S", "C", "D", "F", "U"};
+    for (int r = 1; r <= kMaxRecords; ++r) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/%02d/%04d", 1 + static_cast<int>(random() % 12),
+                      1 + static_cast<int>(random() % 28), 1980 + static_cast<int>(random() % 20));
+        const std::string code = codes[r % 6];
+        const Currency price = money(1 + static_cast<double>(random() % 100000) / 1000);
+        RecordEntryValues entry{code, date, price, money(100), money(9.95), {}};
+        if (code == "C") entry = {code, date, {}, {}, {}, money(31.5)};
+        if (code == "F") entry = {code, date, {}, {}, money(25), {}};
+        if (code == "D" || code == "U") entry.fees = {};
+        putRecord(r, makeRecord(1 + static_cast<int>(random() % kMaxFunds), entry));
+    }
+    s.RecCount = kMaxRecords;
+    s.ItemCount = kMaxFunds;
+}
+
+void BM_ExportRecordDisplay1000(benchmark::State& st) {
+    fillFullStore();
+    for (auto _ : st) {
+        const std::string file = writeCsv(RecordDisplayTable(kAllFundsRow));
+        benchmark::DoNotOptimize(file.data());
+    }
+}
+BENCHMARK(BM_ExportRecordDisplay1000)->Unit(benchmark::kMillisecond);
+
+void BM_Import1000RowsIntoAnEmptyStore(benchmark::State& st) {
+    fillFullStore();
+    const std::string file = writeCsv(RecordDisplayTable(kAllFundsRow));
+    for (auto _ : st) {
+        st.PauseTiming();
+        resetState();
+        CreateFundStore();
+        st.ResumeTiming();
+        const FundImport import = CheckFundImport(file);
+        if (!import.errorText.empty()) st.SkipWithError(import.errorText.c_str());
+        AddImportedRecords(import);
+    }
+    if (state().RecCount != kMaxRecords) st.SkipWithError("not every row was added");
+}
+BENCHMARK(BM_Import1000RowsIntoAnEmptyStore)->Unit(benchmark::kMillisecond);
+
+}  // namespace
