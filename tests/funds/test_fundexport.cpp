@@ -127,6 +127,15 @@ TEST_F(FundExport, AFundNameWithACommaAndAQuoteComesBackWhole) {
                                "-1.2500", "0.00", "0.00", "0.00"}));
 }
 
+TEST_F(FundExport, TheLookupsStateIsLeftAsItWas) {
+    twoFunds();
+    state().RecIndex = 2;
+    state().TypeName = "Bought  ";
+    (void)RecordDisplayTable(31);
+    EXPECT_EQ(state().RecIndex, 2);
+    EXPECT_EQ(state().TypeName, "Bought  ");
+}
+
 TEST_F(FundExport, AllRecordsOnEveryPageWithTotalsThatSumUp) {
     const int a = addFund("Alpha");
     const int b = addFund("Beta");
