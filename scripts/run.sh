@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Thrivane in this terminal (80 x 25 or larger).
+# Sets up, builds the program alone (no tests or benchmarks) and starts it in this terminal
+# (80 x 25 or larger).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh build
+scripts/build.sh build --target thrivane
 exec build/thrivane

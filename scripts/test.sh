@@ -12,4 +12,4 @@ fi
 [ -n "${CI:-}" ] && opts+=(-DTHRIVANE_WERROR=ON)
 scripts/build.sh "$dir" "${opts[@]}"
 cd "$dir"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure --no-tests=error -j "$(nproc)"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "shell/numbers.h"
+#include "shell/toolkit/failure.h"
 #include "shell/toolkit/internal.h"
 
 namespace tk {

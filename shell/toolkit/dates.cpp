@@ -9,7 +9,7 @@
 #include <ctime>
 #include <optional>
 
-#include "shell/numbers.h"
+#include "shell/toolkit/failure.h"
 
 namespace tk {
 namespace {

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <memory>
 
-#include "shell/numbers.h"
+#include "shell/toolkit/failure.h"
 
 namespace tk {
 namespace {

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <utility>
 
-#include "shell/numbers.h"
+#include "shell/toolkit/failure.h"
 #include "shell/toolkit/app.h"
 #include "shell/toolkit/files.h"
 #include "shell/toolkit/internal.h"

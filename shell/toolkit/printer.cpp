@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/numbers.h"
+#include "shell/toolkit/failure.h"
 
 namespace tk {
 namespace {

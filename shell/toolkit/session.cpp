@@ -3,8 +3,6 @@
 
 #include <cctype>
 
-#include "shell/shared_state.h"
-
 namespace tk {
 
 InputEvent HeadlessTerminal::next() {
@@ -14,8 +12,21 @@ InputEvent HeadlessTerminal::next() {
     return ev;
 }
 
+namespace {
+
+std::function<void()>& freshStart() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
+void Session::setFreshStart(std::function<void()> hook) {
+    freshStart() = std::move(hook);
+}
+
 Session::Session(const std::function<void(App&)>& registerForms, std::string_view startForm) {
-    resetState();
+    if (freshStart()) freshStart()();
     auto sink = std::make_unique<MemoryPrinterSink>();
     printer_ = sink.get();
     app_ = std::make_unique<App>(terminal_, std::move(sink));
@@ -81,7 +92,6 @@ void Session::dblClick(std::string_view control, int index) {
 void Session::pickItem(std::string_view control, int item, int index) {
     act({controlEvent(EventType::PickItem, "", control, index, item)});
 }
-
 
 void Session::queueKey(int code, bool alt) {
     terminal_.script.push_back(keyEvent(code, alt));

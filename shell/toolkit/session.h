@@ -14,7 +14,7 @@
 namespace tk {
 
 class HeadlessTerminal : public Terminal {
-public:
+  public:
     InputEvent next() override;  // None when the script is used up
     void present(const CellScreen& screen) override { shown = screen; }
     void beep() override { ++beeps; }
@@ -29,11 +29,15 @@ public:
 };
 
 class Session {
-public:
+  public:
     // registerForms registers the forms of the run; the first form shown is startForm.
-    // Every session starts with a fresh shared program state and an in-memory printer.
+    // Every session starts with an in-memory printer, after the fresh-start hook has run.
     Session(const std::function<void(App&)>& registerForms, std::string_view startForm);
     ~Session();
+
+    // What each session runs before it starts, set once by the program that runs sessions:
+    // the tests reset the shared program state with it, which this layer knows nothing of.
+    static void setFreshStart(std::function<void()> hook);
 
     App& app() { return *app_; }
     HeadlessTerminal& terminal() { return terminal_; }
@@ -43,8 +47,8 @@ public:
     // script is used up.
     // A modal loop that runs out of input throws ScriptExhausted with the screen text.
     void key(int code, bool alt = false, bool shift = false);
-    void type(std::string_view text);      // each byte a key
-    void alt(char letter);                 // Alt+letter
+    void type(std::string_view text);  // each byte a key
+    void alt(char letter);             // Alt+letter
     void tab() { key(KeyTab); }
     void enter() { key(KeyEnter); }
     // Clicks a control of the topmost form by name (a mouse click at its first cell,
@@ -62,16 +66,16 @@ public:
     void run();
 
     // What a person would see and what the program did.
-    std::string screenText();            // 25 lines joined by '\n'
+    std::string screenText();  // 25 lines joined by '\n'
     std::string row(int r);
-    Control& control(std::string_view name, int index = -1);   // topmost form's
+    Control& control(std::string_view name, int index = -1);  // topmost form's
     Control& control(std::string_view form, std::string_view name, int index);
     const std::vector<MessageRecord>& messages() const { return app_->messages(); }
     const MessageRecord& lastMessage() const;
     int beeps() const { return terminal_.beeps; }
     const std::vector<std::string>& printed() const { return printer_->documents; }
 
-private:
+  private:
     void act(std::vector<InputEvent> events);
     HeadlessTerminal terminal_;
     MemoryPrinterSink* printer_ = nullptr;
