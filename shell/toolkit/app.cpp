@@ -409,18 +409,6 @@ struct App::Impl {
 
     // --- mouse ---
 
-    static Control* hitTest(const Form& f, int row, int col) {
-        Control* frame = nullptr;
-        const auto& cs = f.controls();
-        for (auto it = cs.rbegin(); it != cs.rend(); ++it) {
-            Control& c = **it;
-            if (!c.visibleNow() || !detail::screenRect(c).contains(row, col)) continue;
-            if (c.kind() != ControlKind::Frame) return &c;
-            if (!frame) frame = &c;
-        }
-        return frame;
-    }
-
     static void scrollList(Control& c, int delta) {
         const int rows = detail::visibleLines(c);
         c.topIndex = std::clamp(c.topIndex + delta, 0, std::max(0, c.listCount() - rows));
@@ -495,7 +483,7 @@ struct App::Impl {
             const detail::Rect self = detail::screenRect(*open);
             if (row == self.row && col == self.col + self.width - 1) return;  // arrow: close
         }
-        Control* hit = hitTest(f, row, col);
+        Control* hit = detail::controlAt(f, row, col);
         if (!hit || !hit->enabled) return;
         if (detail::focusKind(hit->kind()) && (!moveFocus(*hit) || !f.loaded_)) return;
         clickControl(*hit, row - detail::screenRow(*hit), col - detail::screenCol(*hit), dbl);
@@ -507,61 +495,11 @@ struct App::Impl {
             scrollList(*open, delta);
             return;
         }
-        Control* hit = hitTest(f, row, col);
+        Control* hit = detail::controlAt(f, row, col);
         if (!hit || !hit->enabled) return;
         if (hit->kind() == ControlKind::TextBox && hit->multiline)
             hit->scrollTo(hit->topLine() + delta);
         if (detail::listKind(hit->kind())) scrollList(*hit, delta);
-    }
-
-    // --- scripted clicks ---
-
-    Control& scriptTarget(const InputEvent& ev) {
-        Form* f = ev.form.empty() ? top() : find(ev.form);
-        const std::string who =
-            (ev.form.empty() ? std::string("the topmost form") : ev.form) + "." + ev.control;
-        if (!f) throw ScriptError("no such form for a click on " + who);
-        if (f != top()) throw ScriptError("form " + f->name() + " is not the topmost form: " + who);
-        Control* c = f->find(ev.control, ev.index);
-        if (!c) throw ScriptError("no such control: " + who);
-        if (!c->visibleNow()) throw ScriptError("the control is hidden: " + who);
-        if (!c->enabled) throw ScriptError("the control is disabled: " + who);
-        return *c;
-    }
-
-    void clickAtCell(Form& f, Control& c, int row, int col, bool dbl) {
-        Control* open = f.focused();
-        const bool overList =
-            open && open != &c && open->dropped && detail::droppedRect(*open).contains(row, col);
-        if (!overList && hitTest(f, row, col) != &c)
-            throw ScriptError("another control covers " + c.name());
-        mouse(f, row, col, dbl);
-    }
-
-    void scripted(const InputEvent& ev) {
-        Control& c = scriptTarget(ev);
-        Form& f = c.form();
-        const int row = detail::screenRow(c), col = detail::screenCol(c);
-        if (ev.type != EventType::PickItem) {
-            clickAtCell(f, c, row, col, ev.type == EventType::DblClickControl);
-            return;
-        }
-        if (ev.item < 0 || ev.item >= c.listCount())
-            throw ScriptError("no item " + std::to_string(ev.item) + " in " + c.name());
-        if (detail::listKind(c.kind())) {
-            if (ev.item < c.topIndex || ev.item >= c.topIndex + c.height)
-                c.topIndex = std::clamp(ev.item, 0, std::max(0, c.listCount() - c.height));
-            clickAtCell(f, c, row + ev.item - c.topIndex, col, false);
-            return;
-        }
-        if (!detail::droppingKind(c.kind())) throw ScriptError(c.name() + " has no items to pick");
-        if (!c.dropped) clickAtCell(f, c, row, col + c.width - 1, false);
-        if (!c.dropped) throw ScriptError("the list of " + c.name() + " did not open");
-        const int rows = detail::droppedRows(c);
-        if (ev.item < c.topIndex || ev.item >= c.topIndex + rows)
-            c.topIndex = std::clamp(ev.item, 0, std::max(0, c.listCount() - rows));
-        const detail::Rect r = detail::droppedRect(c);
-        mouse(f, r.row + ev.item - c.topIndex, r.col, false);
     }
 
     void route(const InputEvent& ev) {
@@ -577,11 +515,6 @@ struct App::Impl {
             case EventType::WheelUp:
             case EventType::WheelDown:
                 if (f) wheel(*f, ev.row, ev.col, ev.type == EventType::WheelUp ? -3 : 3);
-                break;
-            case EventType::ClickControl:
-            case EventType::DblClickControl:
-            case EventType::PickItem:
-                scripted(ev);
                 break;
             case EventType::None:
             case EventType::Resize:
@@ -696,8 +629,7 @@ Form* App::topForm() const {
 }
 
 int App::msgBox(std::string_view text, int kind, std::string_view title) {
-    const std::size_t record = messages_.size();
-    messages_.push_back({std::string(text), kind, std::string(title), 0});
+    if (observer_) observer_->messageShown({std::string(text), kind, std::string(title), 0});
     int answer = escapeAnswer(kind);
     std::unique_ptr<Form> made = makeMessageForm(text, kind, title, answer);
     Form& f = *made;
@@ -709,14 +641,15 @@ int App::msgBox(std::string_view text, int kind, std::string_view title) {
         impl_->runModal(f);
     } catch (...) {
         impl_->unload(f);  // its buttons refer to `answer`
+        if (observer_) observer_->messageAnswered(0);
         throw;
     }
-    messages_[record].answer = answer;
+    if (observer_) observer_->messageAnswered(answer);
     return answer;
 }
 
 void App::beep() {
-    ++beeps_;
+    if (observer_) observer_->beeped();
     terminal_.beep();
 }
 
@@ -810,7 +743,7 @@ void App::dispatch(const InputEvent& event) {
         try {
             impl_->route(event);
         } catch (const ScriptExhausted&) {
-            throw;
+            throw;  // input that went wrong is the caller's fault, not the program's
         } catch (const ScriptError&) {
             throw;
         } catch (const std::exception& e) {

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <functional>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +20,7 @@ namespace tk {
 enum MsgKind { MbOk = 0, MbOkCancel = 1, MbYesNo = 4, MbInformation = 64 };
 enum MsgAnswer { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
 
-// A message box as it was shown (kept for tests).
+// A message box as it was shown, and its answer (0 until it has one).
 struct MessageRecord {
     std::string text;
     int kind;
@@ -28,21 +28,31 @@ struct MessageRecord {
     int answer;
 };
 
+// Told of what the program shows or sounds that leaves no trace on the screen; the headless
+// session records it for tests.
+class AppObserver {
+  public:
+    virtual ~AppObserver() = default;
+    virtual void messageShown(const MessageRecord& shown) = 0;
+    virtual void messageAnswered(int answer) = 0;  // the innermost box still open
+    virtual void beeped() = 0;
+};
+
 // Thrown by a headless terminal when a modal loop needs input and the script has none.
 class ScriptExhausted : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A scripted click on a control that is not there to click (unknown, hidden, disabled, not
 // on the topmost form): the test is wrong, so it is never shown as an "Error" box.
 class ScriptError : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 class App {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Form>()>;
 
     App(Terminal& terminal, std::unique_ptr<PrinterSink> printerSink);
@@ -74,10 +84,10 @@ public:
 
     // Message box: CR LF pairs break lines; returns IdOk, IdCancel, IdYes or IdNo.
     int msgBox(std::string_view text, int kind = MbOk, std::string_view title = "");
-    const std::vector<MessageRecord>& messages() const { return messages_; }
 
     void beep();
-    int beeps() const { return beeps_; }
+    // The observer told of message boxes and beeps (none by default; not owned).
+    void setObserver(AppObserver* observer) { observer_ = observer; }
 
     // Mouse pointer: 11 hourglass (a busy mark is shown), 0 normal.
     void setPointer(int pointer);
@@ -110,20 +120,21 @@ public:
     // Dispatches one input event to the topmost form (used by the loops and by tests).
     void dispatch(const InputEvent& event);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Terminal& terminal_;
     Printer printer_;
     CellScreen screen_;
-    std::vector<MessageRecord> messages_;
-    int beeps_ = 0;
+    AppObserver* observer_ = nullptr;
     int pointer_ = 0;
     std::array<int, 18> desktop_{};
     bool quitting_ = false;
 };
 
 // Shorthand for the one application object.
-inline App& app() { return App::current(); }
+inline App& app() {
+    return App::current();
+}
 
 }  // namespace tk

@@ -96,6 +96,18 @@ Rect screenRect(const Control& c) {
     return {screenRow(c), screenCol(c), c.height, c.width};
 }
 
+Control* controlAt(const Form& f, int row, int col) {
+    Control* frame = nullptr;
+    const auto& cs = f.controls();
+    for (auto it = cs.rbegin(); it != cs.rend(); ++it) {
+        Control& c = **it;
+        if (!c.visibleNow() || !screenRect(c).contains(row, col)) continue;
+        if (c.kind() != ControlKind::Frame) return &c;
+        if (!frame) frame = &c;
+    }
+    return frame;
+}
+
 int droppedRows(const Control& c) {
     return std::min(c.listCount(), 8);
 }

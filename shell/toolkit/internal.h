@@ -38,6 +38,9 @@ struct Rect {
     }
 };
 Rect screenRect(const Control& c);
+// The control the mouse reaches at a screen cell of the form: the last one drawn there, a
+// frame only where no other control stands (null where there is none).
+Control* controlAt(const Form& f, int row, int col);
 // Where an open combo's list stands on the screen (below the combo, or above it when there
 // is no room below).
 Rect droppedRect(const Control& c);

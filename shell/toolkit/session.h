@@ -13,19 +13,42 @@
 
 namespace tk {
 
+// One entry of a headless script: an input event, or a step that works out its events from
+// what is on the screen when it is reached (a click on a control by name, a list pick).
+struct ScriptStep {
+    ScriptStep(InputEvent e) : event(std::move(e)) {}  // NOLINT: a plain event is a step
+    explicit ScriptStep(std::function<bool(InputEvent&)> r) : resolve(std::move(r)) {}
+    InputEvent event;
+    // Fills the next event; true when it was the step's last one.
+    std::function<bool(InputEvent&)> resolve;
+};
+
 class HeadlessTerminal : public Terminal {
   public:
     InputEvent next() override;  // None when the script is used up
     void present(const CellScreen& screen) override { shown = screen; }
-    void beep() override { ++beeps; }
+    void beep() override {}
     void hold(int) override {}
 
-    std::deque<InputEvent> script;
+    std::deque<ScriptStep> script;
     // Asked for the next event whenever the script is empty, when set: lets a driver choose
     // each event from what is on the screen, inside modal loops too.
     std::function<InputEvent()> feed;
     CellScreen shown;
+};
+
+// Keeps what a test reads back: each message box as it was shown and answered, and the beeps.
+class Recorder : public AppObserver {
+  public:
+    void messageShown(const MessageRecord& shown) override;
+    void messageAnswered(int answer) override;
+    void beeped() override { ++beeps; }
+
+    std::vector<MessageRecord> messages;
     int beeps = 0;
+
+  private:
+    std::vector<std::size_t> open_;  // boxes still waiting for their answer, innermost last
 };
 
 class Session {
@@ -70,14 +93,16 @@ class Session {
     std::string row(int r);
     Control& control(std::string_view name, int index = -1);  // topmost form's
     Control& control(std::string_view form, std::string_view name, int index);
-    const std::vector<MessageRecord>& messages() const { return app_->messages(); }
+    const std::vector<MessageRecord>& messages() const { return recorder_.messages; }
     const MessageRecord& lastMessage() const;
-    int beeps() const { return terminal_.beeps; }
+    int beeps() const { return recorder_.beeps; }
     const std::vector<std::string>& printed() const { return printer_->documents; }
 
   private:
-    void act(std::vector<InputEvent> events);
+    void act(std::vector<ScriptStep> steps);
+    ScriptStep clickStep(std::string_view form, std::string_view control, int index, bool dbl);
     HeadlessTerminal terminal_;
+    Recorder recorder_;
     MemoryPrinterSink* printer_ = nullptr;
     std::unique_ptr<App> app_;
 };

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "shell/toolkit/screen.h"
 
@@ -11,17 +10,34 @@ namespace tk {
 // Key codes. Characters are their code page 437 byte (1..255; Enter 13, Tab 9, Esc 27,
 // Backspace 8, Delete 127). Keys without a character are 256 and up.
 enum Key : int {
-    KeyBackspace = 8, KeyTab = 9, KeyEnter = 13, KeyEsc = 27, KeyDelete = 127,
-    KeyUp = 256, KeyDown, KeyLeft, KeyRight, KeyPgUp, KeyPgDn, KeyHome, KeyEnd, KeyInsert,
-    KeyBackTab, KeyF1, KeyF2, KeyF3, KeyF4, KeyF5, KeyF6, KeyF7, KeyF8, KeyF9, KeyF10,
+    KeyBackspace = 8,
+    KeyTab = 9,
+    KeyEnter = 13,
+    KeyEsc = 27,
+    KeyDelete = 127,
+    KeyUp = 256,
+    KeyDown,
+    KeyLeft,
+    KeyRight,
+    KeyPgUp,
+    KeyPgDn,
+    KeyHome,
+    KeyEnd,
+    KeyInsert,
+    KeyBackTab,
+    KeyF1,
+    KeyF2,
+    KeyF3,
+    KeyF4,
+    KeyF5,
+    KeyF6,
+    KeyF7,
+    KeyF8,
+    KeyF9,
+    KeyF10,
 };
 
-enum class EventType {
-    None, Key, MouseDown, MouseDouble, WheelUp, WheelDown, Resize,
-    // Headless only: a click on a control named in the event, turned into a mouse event at
-    // the control's place when it is dispatched (the control may not exist when queued).
-    ClickControl, DblClickControl, PickItem,
-};
+enum class EventType { None, Key, MouseDown, MouseDouble, WheelUp, WheelDown, Resize };
 
 struct InputEvent {
     EventType type = EventType::None;
@@ -30,14 +46,10 @@ struct InputEvent {
     bool shift = false;  // Shift held
     int row = 0;         // screen position for mouse events
     int col = 0;
-    std::string form;     // ClickControl...: the form ("" = topmost) and the control
-    std::string control;
-    int index = -1;
-    int item = -1;        // PickItem: the list item
 };
 
 class Terminal {
-public:
+  public:
     virtual ~Terminal() = default;
     // The next input event. A blocking terminal waits; the headless one returns
     // EventType::None when its script is used up.

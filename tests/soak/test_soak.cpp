@@ -195,7 +195,7 @@ class Soak {
 
     void check() {
         tk::App& app = session_->app();
-        const auto& messages = app.messages();
+        const auto& messages = session_->messages();
         for (; seen_ < messages.size(); ++seen_)
             if (messages[seen_].title == "Error" && !screenOwnError(messages[seen_].text))
                 return fail("a handler let a failure out: \"" + messages[seen_].text + "\"");

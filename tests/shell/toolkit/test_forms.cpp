@@ -168,7 +168,7 @@ TEST_F(Forms, DesktopShowsAroundASmallForm) {
 TEST_F(Forms, BeepAndBusyPointer) {
     s.app().beep();
     EXPECT_EQ(s.beeps(), 1);
-    EXPECT_EQ(s.app().beeps(), 1);
+    EXPECT_EQ(s.beeps(), 1);
     const std::string normal = s.row(24);
     s.app().setPointer(11);
     const std::string busy = s.row(24);
