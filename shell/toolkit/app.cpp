@@ -6,6 +6,7 @@
 
 #include "shell/toolkit/failure.h"
 #include "shell/toolkit/internal.h"
+#include "shell/toolkit/kinds.h"
 
 namespace tk {
 
@@ -14,10 +15,6 @@ namespace {
 App* g_current = nullptr;
 
 constexpr std::uint8_t kBusyMark = 0x0F;
-
-void raise(const std::function<void()>& handler) {
-    if (handler) handler();
-}
 
 // Counts the frames (dispatches, modal loops, loads) that may still use a form object, so that
 // an unloaded form is destroyed only when none of its handlers can be running.
@@ -131,7 +128,7 @@ struct App::Impl {
         }
         if (old) old->dropped = false;
         f.setFocusedRaw(&c);
-        raise(c.onGotFocus);
+        detail::raise(c.onGotFocus);
         return true;
     }
 
@@ -176,208 +173,19 @@ struct App::Impl {
     // --- keys ---
 
     bool accessKey(Form& f, char letter) {
-        const auto& cs = f.controls();
-        for (std::size_t i = 0; i < cs.size(); ++i) {
-            Control& c = *cs[i];
-            if (!c.visibleNow() || !c.enabled || c.accessKey() != letter) continue;
-            switch (c.kind()) {
-                case ControlKind::Button:
-                    if (moveFocus(c) && f.loaded_) raise(c.onClick);
-                    return true;
-                case ControlKind::OptionButton:
-                    if (moveFocus(c) && f.loaded_) c.setValue(True);
-                    return true;
-                case ControlKind::Label:
-                case ControlKind::Frame:
-                    for (std::size_t j = i + 1; j < cs.size(); ++j)
-                        if (cs[j]->canFocus()) {
-                            moveFocus(*cs[j]);
-                            return true;
-                        }
-                    return true;
-                default:
-                    moveFocus(c);
-                    return true;
+        for (const auto& c : f.controls())
+            if (c->visibleNow() && c->enabled && c->accessKey() == letter) {
+                detail::behaviourOf(c->kind()).accessKey(*c);
+                return true;
             }
-        }
         return false;
-    }
-
-    static void openDrop(Control& c) {
-        if (c.listCount() == 0) return;
-        c.dropped = true;
-        c.hotIndex = std::max(0, c.listIndex());
-        const int rows = detail::droppedRows(c);
-        c.topIndex = std::clamp(c.hotIndex - rows + 1, 0, std::max(0, c.listCount() - rows));
-        if (c.hotIndex < c.topIndex) c.topIndex = c.hotIndex;
-    }
-
-    static int moved(int current, int key, int page, int count) {
-        switch (key) {
-            case KeyUp:
-                return current - 1;
-            case KeyDown:
-                return current + 1;
-            case KeyPgUp:
-                return current - page;
-            case KeyPgDn:
-                return current + page;
-            case KeyHome:
-                return 0;
-            case KeyEnd:
-                return count - 1;
-            default:
-                return current;
-        }
-    }
-
-    static bool isMoveKey(int key) {
-        return key == KeyUp || key == KeyDown || key == KeyPgUp || key == KeyPgDn ||
-               key == KeyHome || key == KeyEnd;
-    }
-
-    // An open list takes the keys first; true when it used the key.
-    static bool droppedKey(Control& c, int key, bool alt) {
-        if (isMoveKey(key) && !alt) {
-            const int rows = detail::droppedRows(c);
-            c.hotIndex =
-                std::clamp(moved(c.hotIndex, key, rows, c.listCount()), 0, c.listCount() - 1);
-            if (c.hotIndex < c.topIndex) c.topIndex = c.hotIndex;
-            if (c.hotIndex >= c.topIndex + rows) c.topIndex = c.hotIndex - rows + 1;
-            return true;
-        }
-        c.dropped = false;
-        if (key == KeyEnter) {
-            if (c.hotIndex >= 0 && c.hotIndex < c.listCount()) c.setListIndex(c.hotIndex);
-            return true;
-        }
-        return key == KeyEsc || key == KeyF4 || (alt && (key == KeyDown || key == KeyUp));
-    }
-
-    static void listKey(Control& c, int key) {
-        if (c.listCount() == 0) return;
-        const int page = std::max(1, c.height);
-        const int next =
-            std::clamp(moved(c.listIndex(), key, page, c.listCount()), 0, c.listCount() - 1);
-        if (next != c.listIndex()) c.setListIndex(next);
-    }
-
-    void optionKey(Control& c, int key) {
-        const bool back = key == KeyUp || key == KeyLeft;
-        if (!back && key != KeyDown && key != KeyRight) return;
-        std::vector<Control*> group;
-        for (const auto& o : c.form().controls())
-            if (c.inGroupWith(*o) && o->canFocus()) group.push_back(o.get());
-        const auto at = std::find(group.begin(), group.end(), &c);
-        if (at == group.end() || group.size() < 2) return;
-        const int n = static_cast<int>(group.size());
-        Control* target = group[((at - group.begin()) + (back ? n - 1 : 1)) % n];
-        if (moveFocus(*target) && target->form().loaded_) target->setValue(True);
-    }
-
-    static void textEditKey(Control& c, int key) {
-        std::string t = c.text();
-        const int sel = c.selStart();
-        if (key == KeyBackspace) {
-            if (sel > 0) c.userSetText(t.erase(sel - 1, 1), sel - 1);
-        } else if (key == KeyDelete) {
-            if (sel < static_cast<int>(t.size())) c.userSetText(t.erase(sel, 1), sel);
-        } else if (key >= 32) {
-            t.insert(t.begin() + sel, static_cast<char>(key));
-            c.userSetText(std::move(t), sel + 1);
-        }
-    }
-
-    static int firstLetter(const std::string& item) {
-        const auto at = item.find_first_not_of(' ');
-        return at == std::string::npos ? 0 : std::tolower(static_cast<unsigned char>(item[at]));
-    }
-
-    // Jumps to the next item that starts with the typed letter.
-    static void listLetter(Control& c, int key) {
-        const int n = c.listCount();
-        for (int step = 1; step <= n; ++step) {
-            const int i = (c.listIndex() + step + n) % n;
-            if (firstLetter(c.items[i]) == std::tolower(key)) {
-                c.setListIndex(i);
-                return;
-            }
-        }
-    }
-
-    void applyChar(Control& c, int key) {
-        switch (c.kind()) {
-            case ControlKind::Button:
-                if (key == KeyEnter || key == ' ') raise(c.onClick);
-                break;
-            case ControlKind::TextBox:
-                if (!c.multiline) textEditKey(c, key);
-                break;
-            case ControlKind::ComboBox:
-                textEditKey(c, key);
-                break;
-            case ControlKind::OptionButton:
-                if (key == ' ') c.setValue(True);
-                break;
-            case ControlKind::DirList:
-                if (key == KeyEnter && c.listIndex() >= 0) c.setPath(c.itemPaths[c.listIndex()]);
-                break;
-            case ControlKind::ListBox:
-            case ControlKind::FileList:
-                if (key == KeyEnter && c.listIndex() >= 0)
-                    raise(c.onClick);
-                else if (key > ' ' && c.listCount() > 0)
-                    listLetter(c, key);
-                break;
-            default:
-                break;
-        }
-    }
-
-    void applyNav(Control& c, int key, bool alt) {
-        // A closed combo box also opens on a plain Down arrow: the screens tell the user to
-        // "Press Dn/Arrow for List".
-        const bool plainDownOpens = c.kind() == ControlKind::ComboBox && key == KeyDown;
-        if (detail::droppingKind(c.kind()) &&
-            ((alt && key == KeyDown) || key == KeyF4 || plainDownOpens)) {
-            openDrop(c);
-            return;
-        }
-        switch (c.kind()) {
-            case ControlKind::TextBox:
-                if (c.multiline) {
-                    const int page = std::max(1, c.height);
-                    c.scrollTo(key == KeyEnd ? detail::lineCount(c)
-                                             : moved(c.topLine(), key, page, 0));
-                    break;
-                }
-                [[fallthrough]];
-            case ControlKind::ComboBox: {
-                const int len = static_cast<int>(c.text().size());
-                if (key == KeyLeft) c.setCaret(c.selStart() - 1);
-                if (key == KeyRight) c.setCaret(c.selStart() + 1);
-                if (key == KeyHome) c.setCaret(0);
-                if (key == KeyEnd) c.setCaret(len);
-                break;
-            }
-            case ControlKind::ListBox:
-            case ControlKind::DirList:
-            case ControlKind::FileList:
-                if (isMoveKey(key)) listKey(c, key);
-                break;
-            case ControlKind::OptionButton:
-                optionKey(c, key);
-                break;
-            default:
-                break;
-        }
     }
 
     void key(Form& f, const InputEvent& ev) {
         int key = ev.key;
         Control* c = f.focused();
         if (c && !c->canFocus()) c = nullptr;
-        if (c && c->dropped && droppedKey(*c, key, ev.alt)) return;
+        if (c && c->dropped && detail::droppedKey(*c, key, ev.alt)) return;
         if (f.keyPreview(key, ev.alt)) return;
         if (ev.alt && key > 0 && key < 256) {
             accessKey(f, static_cast<char>(std::tolower(key)));
@@ -401,74 +209,13 @@ struct App::Impl {
                 // handler moved the focus on (Enter in a field).
                 if (key == 0 || !f.loaded_) return;
             }
-            applyChar(*c, key);
+            detail::behaviourOf(c->kind()).typed(*c, key);
         } else {
-            applyNav(*c, key, ev.alt);
+            detail::behaviourOf(c->kind()).navigate(*c, key, ev.alt);
         }
     }
 
     // --- mouse ---
-
-    static void scrollList(Control& c, int delta) {
-        const int rows = detail::visibleLines(c);
-        c.topIndex = std::clamp(c.topIndex + delta, 0, std::max(0, c.listCount() - rows));
-    }
-
-    static bool hasBar(const Control& c) { return detail::lineCount(c) > c.height; }
-
-    void clickControl(Control& c, int r, int col, bool dbl) {
-        const bool onBar = col == c.width - 1 && hasBar(c) && c.height > 1;
-        switch (c.kind()) {
-            case ControlKind::Button:
-                raise(c.onClick);
-                break;
-            case ControlKind::TextBox:
-                if (!c.multiline) {
-                    c.setCaret(c.caretCol + col);
-                } else if (onBar) {
-                    const int page = std::max(1, c.height);
-                    c.scrollTo(c.topLine() + (r == 0              ? -1
-                                              : r == c.height - 1 ? 1
-                                              : r < c.height / 2  ? -page
-                                                                  : page));
-                }
-                break;
-            case ControlKind::ComboBox:
-            case ControlKind::DriveList:
-                if (col == c.width - 1)
-                    openDrop(c);
-                else if (c.kind() == ControlKind::ComboBox)
-                    c.setCaret(c.caretCol + col);
-                break;
-            case ControlKind::ListBox:
-            case ControlKind::DirList:
-            case ControlKind::FileList: {
-                if (onBar) {
-                    scrollList(c, r == 0              ? -1
-                                  : r == c.height - 1 ? 1
-                                  : r < c.height / 2  ? -c.height
-                                                      : c.height);
-                    break;
-                }
-                const int item = c.topIndex + r;
-                if (item >= c.listCount()) break;
-                c.setListIndex(item);
-                if (!dbl || !c.form().loaded_) break;
-                if (c.kind() == ControlKind::DirList)
-                    c.setPath(c.itemPaths[item]);
-                else
-                    raise(c.onDblClick);
-                break;
-            }
-            case ControlKind::OptionButton:
-                c.setValue(True);
-                break;
-            default:
-                raise(c.onClick);
-                if (dbl && c.form().loaded_) raise(c.onDblClick);
-                break;
-        }
-    }
 
     void mouse(Form& f, int row, int col, bool dbl) {
         Control* open = f.focused();
@@ -486,20 +233,18 @@ struct App::Impl {
         Control* hit = detail::controlAt(f, row, col);
         if (!hit || !hit->enabled) return;
         if (detail::focusKind(hit->kind()) && (!moveFocus(*hit) || !f.loaded_)) return;
-        clickControl(*hit, row - detail::screenRow(*hit), col - detail::screenCol(*hit), dbl);
+        detail::behaviourOf(hit->kind())
+            .click(*hit, row - detail::screenRow(*hit), col - detail::screenCol(*hit), dbl);
     }
 
     void wheel(Form& f, int row, int col, int delta) {
         Control* open = f.focused();
         if (open && open->dropped && detail::droppedRect(*open).contains(row, col)) {
-            scrollList(*open, delta);
+            detail::scrollList(*open, delta);
             return;
         }
         Control* hit = detail::controlAt(f, row, col);
-        if (!hit || !hit->enabled) return;
-        if (hit->kind() == ControlKind::TextBox && hit->multiline)
-            hit->scrollTo(hit->topLine() + delta);
-        if (detail::listKind(hit->kind())) scrollList(*hit, delta);
+        if (hit && hit->enabled) detail::behaviourOf(hit->kind()).wheel(*hit, delta);
     }
 
     void route(const InputEvent& ev) {
@@ -669,8 +414,8 @@ int App::desktopSetting(int number) const {
     return desktop_[number];
 }
 
-void App::setFocus(Control& control) {
-    impl_->moveFocus(control);
+bool App::setFocus(Control& control) {
+    return impl_->moveFocus(control);
 }
 
 Control* App::focused() const {

@@ -98,8 +98,9 @@ class App {
     void setDesktopSetting(int number, int value);
     int desktopSetting(int number) const;
 
-    // Focus: moves it to a control (LostFocus of the old one runs first).
-    void setFocus(Control& control);
+    // Focus: moves it to a control (LostFocus of the old one runs first). False when it did
+    // not move: that handler kept the focus, sent it elsewhere or closed the form.
+    bool setFocus(Control& control);
     Control* focused() const;
 
     // Draws every shown form into the cell screen and presents it on the terminal.

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <utility>
 
-#include "shell/toolkit/failure.h"
 #include "shell/toolkit/app.h"
+#include "shell/toolkit/failure.h"
 #include "shell/toolkit/files.h"
 #include "shell/toolkit/internal.h"
 
@@ -365,10 +365,6 @@ void Form::unload() {
 
 App& Form::app() const {
     return App::current();
-}
-
-void Form::draw(CellScreen& screen) const {
-    detail::drawForm(*this, screen, true);
 }
 
 }  // namespace tk

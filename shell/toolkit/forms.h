@@ -23,14 +23,23 @@ constexpr int True = -1;
 constexpr int False = 0;
 
 enum class ControlKind {
-    Button, Label, TextBox, ComboBox, ListBox, OptionButton, Frame, PictureBox,
-    DriveList, DirList, FileList,
+    Button,
+    Label,
+    TextBox,
+    ComboBox,
+    ListBox,
+    OptionButton,
+    Frame,
+    PictureBox,
+    DriveList,
+    DirList,
+    FileList,
 };
 
 class Control {
-public:
-    Control(Form& form, ControlKind kind, std::string name, int index, int row, int col,
-            int height, int width);
+  public:
+    Control(Form& form, ControlKind kind, std::string name, int index, int row, int col, int height,
+            int width);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
@@ -47,7 +56,7 @@ public:
     bool visible = true;
     bool enabled = true;
     bool tabStop = true;
-    int foreColor = -1;     // -1: the kind's default colour
+    int foreColor = -1;  // -1: the kind's default colour
     int backColor = -1;
     std::string container;  // option buttons: the frame that groups them ("" = the form)
 
@@ -87,13 +96,13 @@ public:
 
     // Drive list: drive (a mount point such as "/"); directory list: path; file list: path,
     // pattern (";"-separated, matched without regard to case) and the chosen file name.
-    std::string drive;    // DriveList
-    std::string path;     // DirList, FileList
-    std::string pattern;  // FileList
-    void setDrive(std::string d);      // DriveList: raises Change
-    void setPath(std::string p);       // DirList: raises Change; FileList: raises PathChange
-    void setPattern(std::string p);    // FileList: raises PatternChange
-    void refreshEntries();             // re-reads the file system into items
+    std::string drive;               // DriveList
+    std::string path;                // DirList, FileList
+    std::string pattern;             // FileList
+    void setDrive(std::string d);    // DriveList: raises Change
+    void setPath(std::string p);     // DirList: raises Change; FileList: raises PathChange
+    void setPattern(std::string p);  // FileList: raises PatternChange
+    void refreshEntries();           // re-reads the file system into items
 
     // --- handlers (any may be empty) ---
     std::function<void()> onClick;
@@ -101,8 +110,8 @@ public:
     std::function<void()> onChange;
     std::function<void()> onLostFocus;
     std::function<void()> onGotFocus;
-    std::function<void(int& key)> onKeyPress;             // 0 discards the key
-    std::function<void(int& key, int shift)> onKeyDown;   // 0 discards the key
+    std::function<void(int& key)> onKeyPress;            // 0 discards the key
+    std::function<void(int& key, int shift)> onKeyDown;  // 0 discards the key
     std::function<void()> onPathChange;
     std::function<void()> onPatternChange;
 
@@ -116,9 +125,9 @@ public:
     char accessKey() const;
 
     // Internal state used by the runtime.
-    int caretCol = 0;     // text box horizontal scroll start
-    bool dropped = false; // combo list open
-    int hotIndex = -1;    // item under the highlight of an open combo list
+    int caretCol = 0;                        // text box horizontal scroll start
+    bool dropped = false;                    // combo list open
+    int hotIndex = -1;                       // item under the highlight of an open combo list
     std::vector<std::vector<Cell>> picture;  // picture box cells
     // Directory list: the full path of each item (the parents, then the subdirectories).
     std::vector<std::string> itemPaths;
@@ -129,7 +138,7 @@ public:
     bool inGroupWith(const Control& other) const;
     bool visibleNow() const;  // visible, and so is its container frame
 
-private:
+  private:
     Form* form_;
     ControlKind kind_;
     std::string name_;
@@ -142,7 +151,7 @@ private:
 };
 
 class Form {
-public:
+  public:
     // Rectangle on the screen including the one-cell border; the caption stands in the top
     // border. A full-screen form is Form(name, caption, 0, 0, 25, 80).
     Form(std::string name, std::string caption, int top, int left, int height, int width);
@@ -168,11 +177,9 @@ public:
                         std::string text = "", bool multiline = false, int index = -1);
     Control& addComboBox(std::string name, int row, int col, int width, std::string text = "",
                          int index = -1);
-    Control& addListBox(std::string name, int row, int col, int height, int width,
-                        int index = -1);
-    Control& addOptionButton(std::string name, int row, int col, int width,
-                             std::string caption, std::string container = "",
-                             int index = -1);
+    Control& addListBox(std::string name, int row, int col, int height, int width, int index = -1);
+    Control& addOptionButton(std::string name, int row, int col, int width, std::string caption,
+                             std::string container = "", int index = -1);
     Control& addFrame(std::string name, int row, int col, int height, int width,
                       std::string caption);
     Control& addPictureBox(std::string name, int row, int col, int height, int width);
@@ -197,8 +204,6 @@ public:
 
     App& app() const;
 
-    // Draws the form and its controls into the cell screen.
-    void draw(CellScreen& screen) const;
     int backColor = -1;  // -1: the desktop's form colour
     int foreColor = -1;
 
@@ -214,7 +219,7 @@ public:
         return false;
     }
 
-private:
+  private:
     Control& add(ControlKind kind, std::string name, int index, int row, int col, int height,
                  int width);
     std::string name_;

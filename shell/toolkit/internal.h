@@ -74,7 +74,6 @@ std::string plainCaption(std::string_view caption, int* accessPos = nullptr);
 int plainLength(std::string_view caption);
 
 void drawForm(const Form& form, CellScreen& screen, bool active);
-void drawDroppedList(const Control& c, CellScreen& screen);
 
 }  // namespace tk::detail
 
