@@ -26,6 +26,28 @@ struct DepthGuard {
     int& depth;
 };
 
+bool groupStop(const Control& c) {
+    if (c.value() == True) return true;
+    for (const auto& other : c.form().controls()) {
+        if (!c.inGroupWith(*other)) continue;
+        if (other.get() != &c && other->value() == True && other->canFocus()) return false;
+    }
+    for (const auto& other : c.form().controls())
+        if (c.inGroupWith(*other) && other->canFocus()) return other.get() == &c;
+    return false;
+}
+
+bool tabbable(const Control& c) {
+    if (!c.canFocus() || !c.tabStop) return false;
+    return c.kind() != ControlKind::OptionButton || groupStop(c);
+}
+
+Control* firstTabbable(const Form& f) {
+    for (const auto& c : f.controls())
+        if (tabbable(*c)) return c.get();
+    return nullptr;
+}
+
 }  // namespace
 
 struct App::Impl {
@@ -48,247 +70,239 @@ struct App::Impl {
     Control* losing = nullptr;  // the control whose LostFocus is running
     bool kept = false;          // ... and that handler gave the focus back to it
 
-    const Registered* registered(std::string_view name) const {
-        for (const auto& r : registry)
-            if (detail::iequals(r.name, name)) return &r;
-        return nullptr;
-    }
-
-    Form* find(std::string_view name) const {
-        for (const auto& s : loaded)
-            if (detail::iequals(s.name, name) || detail::iequals(s.form->name(), name))
-                return s.form.get();
-        return nullptr;
-    }
-
-    Form* top() const {
-        for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
-            if (it->form->shown_) return it->form.get();
-        return nullptr;
-    }
-
+    // --- forms ---
+    const Registered* registered(std::string_view name) const;
+    Form* find(std::string_view name) const;
+    Form* top() const;
     void collect() {
         if (depth == 0) graveyard.clear();
     }
-
-    void bringToTop(Form& f) {
-        auto it = std::find_if(loaded.begin(), loaded.end(),
-                               [&](const Slot& s) { return s.form.get() == &f; });
-        if (it == loaded.end()) return;
-        std::rotate(it, it + 1, loaded.end());
-    }
-
-    void unload(Form& f) {
-        auto it = std::find_if(loaded.begin(), loaded.end(),
-                               [&](const Slot& s) { return s.form.get() == &f; });
-        if (it == loaded.end()) return;
-        f.loaded_ = false;
-        f.shown_ = false;
-        graveyard.push_back(std::move(it->form));
-        loaded.erase(it);
-    }
+    void bringToTop(Form& f);
+    void unload(Form& f);
+    void showForm(Form& f);
+    void runModal(Form& f);
 
     // --- focus ---
-
     // Moves the focus, running the old control's LostFocus first. False when the move did
     // not happen: the LostFocus handler sent the focus elsewhere or closed the form.
-    bool moveFocus(Control& c) {
-        Form& f = c.form();
-        if (!f.shown_) {
-            // Code may pick the first control while the form is still loading.
-            if (detail::focusKind(c.kind()) && c.visibleNow() && c.enabled) f.setFocusedRaw(&c);
-            return true;
-        }
-        if (&c == losing) {
-            kept = true;  // a LostFocus handler keeps the focus where it is
-            return true;
-        }
-        if (!c.canFocus()) return false;
-        Control* old = f.focused();
-        if (old == &c) return true;
-        if (old && old != losing && old->onLostFocus) {
-            Control* const outerLosing = losing;
-            const bool outerKept = kept;
-            losing = old;
-            kept = false;
-            auto restore = [&] {
-                losing = outerLosing;
-                kept = outerKept;
-            };
-            try {
-                old->onLostFocus();
-            } catch (...) {
-                restore();
-                throw;
-            }
-            const bool stay = kept;
-            restore();
-            if (!f.loaded_ || stay) return false;
-            if (f.focused() != old) return f.focused() == &c;
-        }
-        if (old) old->dropped = false;
-        f.setFocusedRaw(&c);
-        detail::raise(c.onGotFocus);
+    bool moveFocus(Control& c);
+    void tabMove(Form& f, bool back);
+
+    // --- input: form-level access keys, then the focused control; the mouse on the topmost
+    // form's control under it ---
+    void route(const InputEvent& ev);
+    bool accessKey(Form& f, char letter);
+    void key(Form& f, const InputEvent& ev);
+    void mouse(Form& f, int row, int col, bool dbl);
+    void wheel(Form& f, int row, int col, int delta);
+};
+
+const App::Impl::Registered* App::Impl::registered(std::string_view name) const {
+    for (const auto& r : registry)
+        if (detail::iequals(r.name, name)) return &r;
+    return nullptr;
+}
+
+Form* App::Impl::find(std::string_view name) const {
+    for (const auto& s : loaded)
+        if (detail::iequals(s.name, name) || detail::iequals(s.form->name(), name))
+            return s.form.get();
+    return nullptr;
+}
+
+Form* App::Impl::top() const {
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+        if (it->form->shown_) return it->form.get();
+    return nullptr;
+}
+
+void App::Impl::bringToTop(Form& f) {
+    auto it = std::find_if(loaded.begin(), loaded.end(),
+                           [&](const Slot& s) { return s.form.get() == &f; });
+    if (it == loaded.end()) return;
+    std::rotate(it, it + 1, loaded.end());
+}
+
+void App::Impl::unload(Form& f) {
+    auto it = std::find_if(loaded.begin(), loaded.end(),
+                           [&](const Slot& s) { return s.form.get() == &f; });
+    if (it == loaded.end()) return;
+    f.loaded_ = false;
+    f.shown_ = false;
+    graveyard.push_back(std::move(it->form));
+    loaded.erase(it);
+}
+
+bool App::Impl::moveFocus(Control& c) {
+    Form& f = c.form();
+    if (!f.shown_) {
+        // Code may pick the first control while the form is still loading.
+        if (detail::focusKind(c.kind()) && c.visibleNow() && c.enabled) f.setFocusedRaw(&c);
         return true;
     }
-
-    static bool groupStop(const Control& c) {
-        if (c.value() == True) return true;
-        for (const auto& other : c.form().controls()) {
-            if (!c.inGroupWith(*other)) continue;
-            if (other.get() != &c && other->value() == True && other->canFocus()) return false;
+    if (&c == losing) {
+        kept = true;  // a LostFocus handler keeps the focus where it is
+        return true;
+    }
+    if (!c.canFocus()) return false;
+    Control* old = f.focused();
+    if (old == &c) return true;
+    if (old && old != losing && old->onLostFocus) {
+        Control* const outerLosing = losing;
+        const bool outerKept = kept;
+        losing = old;
+        kept = false;
+        auto restore = [&] {
+            losing = outerLosing;
+            kept = outerKept;
+        };
+        try {
+            old->onLostFocus();
+        } catch (...) {
+            restore();
+            throw;
         }
-        for (const auto& other : c.form().controls())
-            if (c.inGroupWith(*other) && other->canFocus()) return other.get() == &c;
-        return false;
+        const bool stay = kept;
+        restore();
+        if (!f.loaded_ || stay) return false;
+        if (f.focused() != old) return f.focused() == &c;
     }
+    if (old) old->dropped = false;
+    f.setFocusedRaw(&c);
+    detail::raise(c.onGotFocus);
+    return true;
+}
 
-    static bool tabbable(const Control& c) {
-        if (!c.canFocus() || !c.tabStop) return false;
-        return c.kind() != ControlKind::OptionButton || groupStop(c);
-    }
-
-    static Control* firstTabbable(const Form& f) {
-        for (const auto& c : f.controls())
-            if (tabbable(*c)) return c.get();
-        return nullptr;
-    }
-
-    void tabMove(Form& f, bool back) {
-        const auto& cs = f.controls();
-        const int n = static_cast<int>(cs.size());
-        int at = -1;
-        for (int i = 0; i < n; ++i)
-            if (cs[i].get() == f.focused()) at = i;
-        if (at < 0) at = back ? 0 : n - 1;
-        for (int step = 1; step <= n; ++step) {
-            const int i = ((at + (back ? -step : step)) % n + n) % n;
-            if (tabbable(*cs[i])) {
-                moveFocus(*cs[i]);
-                return;
-            }
-        }
-    }
-
-    // --- keys ---
-
-    bool accessKey(Form& f, char letter) {
-        for (const auto& c : f.controls())
-            if (c->visibleNow() && c->enabled && c->accessKey() == letter) {
-                detail::behaviourOf(c->kind()).accessKey(*c);
-                return true;
-            }
-        return false;
-    }
-
-    void key(Form& f, const InputEvent& ev) {
-        int key = ev.key;
-        Control* c = f.focused();
-        if (c && !c->canFocus()) c = nullptr;
-        if (c && c->dropped && detail::droppedKey(*c, key, ev.alt)) return;
-        if (f.keyPreview(key, ev.alt)) return;
-        if (ev.alt && key > 0 && key < 256) {
-            accessKey(f, static_cast<char>(std::tolower(key)));
+void App::Impl::tabMove(Form& f, bool back) {
+    const auto& cs = f.controls();
+    const int n = static_cast<int>(cs.size());
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (cs[i].get() == f.focused()) at = i;
+    if (at < 0) at = back ? 0 : n - 1;
+    for (int step = 1; step <= n; ++step) {
+        const int i = ((at + (back ? -step : step)) % n + n) % n;
+        if (tabbable(*cs[i])) {
+            moveFocus(*cs[i]);
             return;
         }
-        const bool tab = key == KeyTab || key == KeyBackTab;
-        if (!c) {
-            if (tab) tabMove(f, key == KeyBackTab || ev.shift);
+    }
+}
+
+bool App::Impl::accessKey(Form& f, char letter) {
+    for (const auto& c : f.controls())
+        if (c->visibleNow() && c->enabled && c->accessKey() == letter) {
+            detail::behaviourOf(c->kind()).accessKey(*c);
+            return true;
+        }
+    return false;
+}
+
+void App::Impl::key(Form& f, const InputEvent& ev) {
+    int key = ev.key;
+    Control* c = f.focused();
+    if (c && !c->canFocus()) c = nullptr;
+    if (c && c->dropped && detail::droppedKey(*c, key, ev.alt)) return;
+    if (f.keyPreview(key, ev.alt)) return;
+    if (ev.alt && key > 0 && key < 256) {
+        accessKey(f, static_cast<char>(std::tolower(key)));
+        return;
+    }
+    const bool tab = key == KeyTab || key == KeyBackTab;
+    if (!c) {
+        if (tab) tabMove(f, key == KeyBackTab || ev.shift);
+        return;
+    }
+    if (c->onKeyDown) {
+        c->onKeyDown(key, (ev.shift ? 1 : 0) | (ev.alt ? 4 : 0));
+        if (key == 0 || !f.loaded_ || f.focused() != c) return;
+    }
+    if (tab) {
+        tabMove(f, key == KeyBackTab || ev.shift);
+    } else if (key < 256) {
+        if (c->onKeyPress) {
+            c->onKeyPress(key);
+            // A key the handler kept still goes to its own control, even if the
+            // handler moved the focus on (Enter in a field).
+            if (key == 0 || !f.loaded_) return;
+        }
+        detail::behaviourOf(c->kind()).typed(*c, key);
+    } else {
+        detail::behaviourOf(c->kind()).navigate(*c, key, ev.alt);
+    }
+}
+
+void App::Impl::mouse(Form& f, int row, int col, bool dbl) {
+    Control* open = f.focused();
+    if (open && open->dropped) {
+        const detail::Rect r = detail::droppedRect(*open);
+        open->dropped = false;
+        if (r.contains(row, col)) {
+            const int item = open->topIndex + row - r.row;
+            if (item < open->listCount()) open->setListIndex(item);
             return;
         }
-        if (c->onKeyDown) {
-            c->onKeyDown(key, (ev.shift ? 1 : 0) | (ev.alt ? 4 : 0));
-            if (key == 0 || !f.loaded_ || f.focused() != c) return;
-        }
-        if (tab) {
-            tabMove(f, key == KeyBackTab || ev.shift);
-        } else if (key < 256) {
-            if (c->onKeyPress) {
-                c->onKeyPress(key);
-                // A key the handler kept still goes to its own control, even if the
-                // handler moved the focus on (Enter in a field).
-                if (key == 0 || !f.loaded_) return;
-            }
-            detail::behaviourOf(c->kind()).typed(*c, key);
-        } else {
-            detail::behaviourOf(c->kind()).navigate(*c, key, ev.alt);
-        }
+        const detail::Rect self = detail::screenRect(*open);
+        if (row == self.row && col == self.col + self.width - 1) return;  // arrow: close
     }
+    Control* hit = detail::controlAt(f, row, col);
+    if (!hit || !hit->enabled) return;
+    if (detail::focusKind(hit->kind()) && (!moveFocus(*hit) || !f.loaded_)) return;
+    detail::behaviourOf(hit->kind())
+        .click(*hit, row - detail::screenRow(*hit), col - detail::screenCol(*hit), dbl);
+}
 
-    // --- mouse ---
-
-    void mouse(Form& f, int row, int col, bool dbl) {
-        Control* open = f.focused();
-        if (open && open->dropped) {
-            const detail::Rect r = detail::droppedRect(*open);
-            open->dropped = false;
-            if (r.contains(row, col)) {
-                const int item = open->topIndex + row - r.row;
-                if (item < open->listCount()) open->setListIndex(item);
-                return;
-            }
-            const detail::Rect self = detail::screenRect(*open);
-            if (row == self.row && col == self.col + self.width - 1) return;  // arrow: close
-        }
-        Control* hit = detail::controlAt(f, row, col);
-        if (!hit || !hit->enabled) return;
-        if (detail::focusKind(hit->kind()) && (!moveFocus(*hit) || !f.loaded_)) return;
-        detail::behaviourOf(hit->kind())
-            .click(*hit, row - detail::screenRow(*hit), col - detail::screenCol(*hit), dbl);
+void App::Impl::wheel(Form& f, int row, int col, int delta) {
+    Control* open = f.focused();
+    if (open && open->dropped && detail::droppedRect(*open).contains(row, col)) {
+        detail::scrollList(*open, delta);
+        return;
     }
+    Control* hit = detail::controlAt(f, row, col);
+    if (hit && hit->enabled) detail::behaviourOf(hit->kind()).wheel(*hit, delta);
+}
 
-    void wheel(Form& f, int row, int col, int delta) {
-        Control* open = f.focused();
-        if (open && open->dropped && detail::droppedRect(*open).contains(row, col)) {
-            detail::scrollList(*open, delta);
-            return;
-        }
-        Control* hit = detail::controlAt(f, row, col);
-        if (hit && hit->enabled) detail::behaviourOf(hit->kind()).wheel(*hit, delta);
+void App::Impl::route(const InputEvent& ev) {
+    Form* f = top();
+    switch (ev.type) {
+        case EventType::Key:
+            if (f) key(*f, ev);
+            break;
+        case EventType::MouseDown:
+        case EventType::MouseDouble:
+            if (f) mouse(*f, ev.row, ev.col, ev.type == EventType::MouseDouble);
+            break;
+        case EventType::WheelUp:
+        case EventType::WheelDown:
+            if (f) wheel(*f, ev.row, ev.col, ev.type == EventType::WheelUp ? -3 : 3);
+            break;
+        case EventType::None:
+        case EventType::Resize:
+            break;
     }
+}
 
-    void route(const InputEvent& ev) {
-        Form* f = top();
-        switch (ev.type) {
-            case EventType::Key:
-                if (f) key(*f, ev);
-                break;
-            case EventType::MouseDown:
-            case EventType::MouseDouble:
-                if (f) mouse(*f, ev.row, ev.col, ev.type == EventType::MouseDouble);
-                break;
-            case EventType::WheelUp:
-            case EventType::WheelDown:
-                if (f) wheel(*f, ev.row, ev.col, ev.type == EventType::WheelUp ? -3 : 3);
-                break;
-            case EventType::None:
-            case EventType::Resize:
-                break;
-        }
+void App::Impl::runModal(Form& f) {
+    DepthGuard guard(depth);
+    while (f.loaded_ && !app.quitting_) {
+        app.refresh();
+        const InputEvent ev = app.terminal_.next();
+        if (ev.type == EventType::None)
+            throw ScriptExhausted("the script ran out while \"" + f.name() +
+                                  "\" was waiting for input; the screen was:\n" +
+                                  app.screen_.text());
+        app.dispatch(ev);
     }
+}
 
-    void runModal(Form& f) {
-        DepthGuard guard(depth);
-        while (f.loaded_ && !app.quitting_) {
-            app.refresh();
-            const InputEvent ev = app.terminal_.next();
-            if (ev.type == EventType::None)
-                throw ScriptExhausted("the script ran out while \"" + f.name() +
-                                      "\" was waiting for input; the screen was:\n" +
-                                      app.screen_.text());
-            app.dispatch(ev);
-        }
-    }
-
-    void showForm(Form& f) {
-        // An open list belongs to the form that had the input; it closes when another comes up.
-        if (Form* under = top(); under && under != &f && under->focused())
-            under->focused()->dropped = false;
-        f.shown_ = true;
-        bringToTop(f);
-        if (!f.focused() || !f.focused()->canFocus()) f.setFocusedRaw(firstTabbable(f));
-    }
-};
+void App::Impl::showForm(Form& f) {
+    // An open list belongs to the form that had the input; it closes when another comes up.
+    if (Form* under = top(); under && under != &f && under->focused())
+        under->focused()->dropped = false;
+    f.shown_ = true;
+    bringToTop(f);
+    if (!f.focused() || !f.focused()->canFocus()) f.setFocusedRaw(firstTabbable(f));
+}
 
 App::App(Terminal& terminal, std::unique_ptr<PrinterSink> printerSink)
     : impl_(std::make_unique<Impl>(*this)), terminal_(terminal), printer_(std::move(printerSink)) {
