@@ -161,14 +161,6 @@ void Control::pictureClear() {
                    std::vector<Cell>(std::max(0, width), Cell{' ', LightGray, bg}));
 }
 
-std::vector<std::string> Control::pictureRows() const {
-    std::vector<std::string> rows(std::max(0, height), std::string(std::max(0, width), ' '));
-    for (std::size_t r = 0; r < picture.size() && r < rows.size(); ++r)
-        for (std::size_t c = 0; c < picture[r].size() && c < rows[r].size(); ++c)
-            rows[r][c] = static_cast<char>(picture[r][c].ch);
-    return rows;
-}
-
 void Control::setDrive(std::string d) {
     drive = std::move(d);
     const auto at = std::find(items.begin(), items.end(), drive);

@@ -91,8 +91,6 @@ class Control {
     // Picture box: text placed at a row and column (of the picture) in a colour.
     void pictureText(int row, int col, std::string_view text, int colour);
     void pictureClear();
-    // Picture box contents (bytes), row by row, for drawing and tests.
-    std::vector<std::string> pictureRows() const;
 
     // Drive list: drive (a mount point such as "/"); directory list: path; file list: path,
     // pattern (";"-separated, matched without regard to case) and the chosen file name.

@@ -15,7 +15,10 @@ const char* const kNoGain = "Cannot complete Graph, must have one positive gain.
 
 // Grid row r of the chart (inside the picture's border), 76 characters.
 std::string gridRow(tk::Session& s, int r) {
-    return s.control("Fundgraph", "Picture1", -1).pictureRows()[r + 1].substr(1, 76);
+    const auto& cells = s.control("Fundgraph", "Picture1", -1).picture[r + 1];
+    std::string text;
+    for (int c = 1; c <= 76; ++c) text += static_cast<char>(cells[c].ch);
+    return text;
 }
 
 const tk::Cell& gridCell(tk::Session& s, int r, int c) {

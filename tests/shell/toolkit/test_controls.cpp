@@ -182,8 +182,9 @@ TEST_F(Controls, MultiLineSelStartPutsItsLineOnTopAndKeysScroll) {
 
 TEST_F(Controls, MultiLineBoxWrapsLongLinesAtBlanks) {
     tk::Control& memo = s.control("Memo");  // 3 rows of 30, the last column kept for the bar
-    memo.setText("To compare different investments on an annual basis.\r\n"
-                 "Abcdefghijklmnopqrstuvwxyz0123456789");
+    memo.setText(
+        "To compare different investments on an annual basis.\r\n"
+        "Abcdefghijklmnopqrstuvwxyz0123456789");
     s.run();
     EXPECT_EQ(s.row(12).substr(1, 29), "To compare different         ");
     EXPECT_EQ(s.row(13).substr(1, 29), "investments on an annual     ");
@@ -191,7 +192,8 @@ TEST_F(Controls, MultiLineBoxWrapsLongLinesAtBlanks) {
     memo.setSelStart(static_cast<int>(memo.text().find("Abc")));
     s.run();
     EXPECT_EQ(memo.topLine(), 3) << "the wrapped lines count when a position scrolls to the top";
-    EXPECT_EQ(s.row(12).substr(1, 29), "Abcdefghijklmnopqrstuvwxyz012") << "a word wider than the box";
+    EXPECT_EQ(s.row(12).substr(1, 29), "Abcdefghijklmnopqrstuvwxyz012")
+        << "a word wider than the box";
     EXPECT_EQ(s.row(13).substr(1, 29), "3456789                      ");
 }
 
@@ -208,14 +210,15 @@ TEST_F(Controls, PictureBoxTextAtRowAndColumnInAColour) {
     tk::Control& pic = s.control("Pic");
     pic.pictureText(1, 3, "bar", tk::LightGreen);
     pic.pictureText(2, 18, "cut", tk::Yellow);
-    EXPECT_EQ(pic.pictureRows()[1], "   bar" + std::string(14, ' '));
-    EXPECT_EQ(pic.pictureRows()[2].substr(18), "cu");
-    s.screenText();
+    // The picture stands at client row 11, column 40, 20 columns wide; text past it is cut.
+    EXPECT_EQ(s.row(1 + 11 + 1).substr(1 + 40, 20), "   bar" + std::string(14, ' '));
+    EXPECT_EQ(s.row(1 + 11 + 2).substr(1 + 40 + 18, 2), "cu");
+    EXPECT_NE(s.row(1 + 11 + 2)[1 + 40 + 20], 't');
     const tk::Cell& cell = s.app().screen().at(1 + 11 + 1, 1 + 40 + 3);
     EXPECT_EQ(cell.ch, 'b');
     EXPECT_EQ(cell.fg, tk::LightGreen);
     pic.pictureClear();
-    EXPECT_EQ(pic.pictureRows()[1], std::string(20, ' '));
+    EXPECT_EQ(s.row(1 + 11 + 1).substr(1 + 40, 20), std::string(20, ' '));
 }
 
 // A form with the three file-system lists over a small directory tree.
