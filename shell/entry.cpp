@@ -15,12 +15,6 @@ int keepOrBeep(int key, bool keep) {
     tk::app().beep();
     return 0;
 }
-
-bool availableOrNotice(std::string_view form) {
-    if (ScreenAvailable(form)) return true;
-    tk::app().msgBox("This screen is not available yet.", tk::MbInformation, "Thrivane");
-    return false;
-}
 }  // namespace
 
 int FilterAmountKey(int key) {
@@ -38,20 +32,12 @@ std::string RightJustify(std::string_view text, int width) {
     return std::string(w - text.size(), ' ') + std::string(text);
 }
 
-bool ScreenAvailable(std::string_view form) {
-    return tk::app().isRegistered(form);
-}
-
-bool ShowScreen(std::string_view form) {
-    if (!availableOrNotice(form)) return false;
+void ShowScreen(std::string_view form) {
     tk::app().show(form);
-    return true;
 }
 
-bool LoadScreen(std::string_view form) {
-    if (!availableOrNotice(form)) return false;
+void LoadScreen(std::string_view form) {
     tk::app().load(form);
-    return true;
 }
 
 std::string Blanks(int count) {

@@ -31,10 +31,7 @@ std::string MaskCell(T value, std::string_view mask, int width) {
     return RightJustify(formatMask(value, mask), width);
 }
 
-// Screens are opened by form name; a screen that is not part of this build yet answers with
-// a notice instead of a failure, so the rest of the program stays usable.
-bool ScreenAvailable(std::string_view form);
-// Shows the form modeless; false (after the notice) when it is not available.
-bool ShowScreen(std::string_view form);
+// Screens are opened by form name. Shows the form modeless.
+void ShowScreen(std::string_view form);
 // Loads the form without showing it (a screen that shows itself from its Load).
-bool LoadScreen(std::string_view form);
+void LoadScreen(std::string_view form);

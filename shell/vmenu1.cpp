@@ -72,7 +72,8 @@ void Menu::Form_Load() {
 
 // The fund menu takes the menu's place; it shows the menu again when it closes.
 void Menu::Manager_Click() {
-    if (ShowScreen("FundMenu")) unload();
+    ShowScreen("FundMenu");
+    unload();
 }
 
 void Menu::NetWorth_Click() {

@@ -332,10 +332,6 @@ void App::registerForm(std::string name, Factory factory) {
     impl_->registry.push_back({std::move(name), std::move(factory)});
 }
 
-bool App::isRegistered(std::string_view name) const {
-    return impl_->registered(name) != nullptr;
-}
-
 Form& App::load(std::string_view name) {
     if (Form* f = impl_->find(name)) return *f;
     const Impl::Registered* r = impl_->registered(name);

@@ -64,8 +64,6 @@ class App {
     static App& current();
 
     void registerForm(std::string name, Factory factory);
-    // Whether a form of that name was registered (without regard to case).
-    bool isRegistered(std::string_view name) const;
 
     // Creates the form if it is not loaded (running Form_Load after creation) without showing it.
     Form& load(std::string_view name);

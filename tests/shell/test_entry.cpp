@@ -271,7 +271,7 @@ TEST_F(CalcFrameTest, GraphNeedsDataWithinThirtyYears) {
     const GraphCase cases[] = {
         {"", "No Data, Calculate", "Help"},
         {"31", "30 Year limit.", "Graph"},
-        {"30", "This screen is not available yet.", "Thrivane"},
+        {"30", "Form not registered: Fundgraph", "Error"},  // this test registers no graph
     };
     for (const auto& c : cases) {
         if (*c.years) {

@@ -133,20 +133,6 @@ TEST(Menu, EachButtonSetsItsRequestAndOpensItsScreen) {
     }
 }
 
-TEST(Menu, AScreenNotBuiltYetGivesANotice) {
-    for (const auto& r : kRequests) {
-        tk::Session s(registerShellForms, "Menu");
-        s.queueClick("", r.button);
-        s.queueKey(tk::KeyEnter);
-        s.run();
-        const tk::MessageRecord& m = s.lastMessage();
-        EXPECT_EQ(m.text, "This screen is not available yet.") << r.button;
-        EXPECT_EQ(m.kind, 64) << r.button;
-        EXPECT_EQ(m.title, "Thrivane") << r.button;
-        EXPECT_TRUE(s.app().isLoaded("Menu")) << r.button;
-    }
-}
-
 TEST(Menu, NetWorthMakesItsTablesAnew) {
     tk::Session s(registerShellForms, "Menu");
     state().NetLines.redim(31, 1);
@@ -188,13 +174,13 @@ TEST(Menu, InvestmentManagerReplacesTheMenuAndTheMenuComesBackWith59Lines) {
     EXPECT_EQ(state().PrintLinesPerPage, 59);
 }
 
-TEST(Menu, InvestmentManagerNotBuiltKeepsTheMenu) {
+TEST(Menu, InvestmentManagerThatCannotOpenKeepsTheMenu) {
     tk::Session s(registerShellForms, "Menu");
     s.queueClick("", "Manager");
     s.queueKey(tk::KeyEnter);
     s.run();
     EXPECT_TRUE(s.app().isLoaded("Menu"));
-    EXPECT_EQ(s.lastMessage().text, "This screen is not available yet.");
+    EXPECT_EQ(s.lastMessage().title, "Error");
 }
 
 struct LinesCase {
