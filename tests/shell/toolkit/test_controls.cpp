@@ -287,4 +287,51 @@ TEST(FileLists, DirectoryTreePickAndFilePattern) {
     fs::remove_all(root);
 }
 
+// A combo whose list is longer than the eight rows it drops: a scripted pick of an item below
+// them goes through the keys of the open list, so only the picked item raises Click.
+struct LongComboForm : tk::Form {
+    explicit LongComboForm(Log& log) : Form("Long", "", 0, 0, 25, 80) {
+        tk::Control& combo = addComboBox("Months", 2, 2, 14);
+        for (const char* m :
+             {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"})
+            combo.addItem(m);
+        combo.onClick = [&log, &combo] { log.add("Click " + combo.text()); };
+        combo.onChange = [&log] { log.add("Change"); };
+    }
+};
+
+TEST(ComboPick, AnItemBelowTheDroppedRowsIsPickedAndOnlyItRaisesClick) {
+    Log log;
+    tk::Session s(
+        [&](tk::App& app) {
+            app.registerForm("Long", [&] { return std::make_unique<LongComboForm>(log); });
+        },
+        "Long");
+    for (const auto& [item, text] : {std::pair{10, "Nov"}, std::pair{1, "Feb"}}) {
+        log.lines.clear();
+        s.pickItem("Months", item);
+        EXPECT_EQ(s.control("Months").text(), text);
+        EXPECT_FALSE(s.control("Months").dropped);
+        EXPECT_EQ(log.lines, (std::vector<std::string>{std::string("Click ") + text}));
+    }
+}
+
+// Message boxes nest (a failure inside a box's handler shows another): each answer goes to
+// the innermost box still open.
+TEST(Recorder, AnswersGoToTheInnermostOpenBox) {
+    tk::Recorder r;
+    r.messageShown({"outer", tk::MbYesNo, "A", 0});
+    r.messageShown({"inner", tk::MbOk, "Error", 0});
+    r.messageAnswered(tk::IdOk);
+    r.messageShown({"second", tk::MbOk, "B", 0});
+    r.messageAnswered(tk::IdOk);
+    r.messageAnswered(tk::IdYes);
+    r.beeped();
+    ASSERT_EQ(r.messages.size(), 3u);
+    EXPECT_EQ(r.messages[0].answer, tk::IdYes);
+    EXPECT_EQ(r.messages[1].answer, tk::IdOk);
+    EXPECT_EQ(r.messages[2].answer, tk::IdOk);
+    EXPECT_EQ(r.beeps, 1);
+}
+
 }  // namespace
