@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/numbers.h"
+#include "shell/toolkit/failure.h"
 #include "shell/toolkit/session.h"
 
 namespace tktest {
