@@ -45,7 +45,7 @@ class ButtonBehaviour : public Behaviour {
 }  // namespace
 
 const Behaviour& buttonBehaviour() {
-    static const ButtonBehaviour behaviour;
+    static constinit const ButtonBehaviour behaviour;
     return behaviour;
 }
 

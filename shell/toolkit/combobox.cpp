@@ -93,7 +93,7 @@ class ComboBoxBehaviour : public DroppingBehaviour {
 }  // namespace
 
 const Behaviour& comboBoxBehaviour() {
-    static const ComboBoxBehaviour behaviour;
+    static constinit const ComboBoxBehaviour behaviour;
     return behaviour;
 }
 

@@ -19,14 +19,6 @@ constexpr u8 kArrowUp = 24, kArrowDown = 25, kShade = 176, kBlock = 219;
 
 }  // namespace
 
-u8 contrast(int bg) {
-    return (bg == LightGray || bg >= LightGreen) ? Black : White;
-}
-
-u8 pick(int custom, u8 fallback) {
-    return custom >= 0 ? static_cast<u8>(custom & 15) : fallback;
-}
-
 namespace {
 
 Colours formColours(const Form& f) {
@@ -63,10 +55,6 @@ void caption(CellScreen& s, int row, int col, std::string_view text, int width, 
     });
     s.write(row, col, std::string_view(shown.data(), n), c.fg, c.bg);
     if (at >= 0) s.put(row, col + at, static_cast<u8>(shown[at]), hot, c.bg);
-}
-
-u8 hotFor(u8 fg) {
-    return fg == Yellow ? White : Yellow;
 }
 
 void scrollBar(CellScreen& s, int row, int col, int h, int top, int lines, Colours c) {

@@ -25,17 +25,17 @@ class FileListBehaviour : public ListBehaviour {};
 }  // namespace
 
 const Behaviour& driveListBehaviour() {
-    static const DriveListBehaviour behaviour;
+    static constinit const DriveListBehaviour behaviour;
     return behaviour;
 }
 
 const Behaviour& dirListBehaviour() {
-    static const DirListBehaviour behaviour;
+    static constinit const DirListBehaviour behaviour;
     return behaviour;
 }
 
 const Behaviour& fileListBehaviour() {
-    static const FileListBehaviour behaviour;
+    static constinit const FileListBehaviour behaviour;
     return behaviour;
 }
 

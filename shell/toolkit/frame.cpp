@@ -26,7 +26,7 @@ class FrameBehaviour : public Behaviour {
 }  // namespace
 
 const Behaviour& frameBehaviour() {
-    static const FrameBehaviour behaviour;
+    static constinit const FrameBehaviour behaviour;
     return behaviour;
 }
 

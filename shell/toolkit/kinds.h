@@ -23,11 +23,17 @@ inline void raise(const std::function<void()>& handler) {
 // --- paint helpers shared by the kinds (draw.cpp) ---
 
 // Text that reads on a background: black on the light colours, white on the dark ones.
-u8 contrast(int bg);
+inline u8 contrast(int bg) {
+    return (bg == LightGray || bg >= LightGreen) ? Black : White;
+}
 // A colour property when it is set (0..15), the kind's default otherwise.
-u8 pick(int custom, u8 fallback);
+inline u8 pick(int custom, u8 fallback) {
+    return custom >= 0 ? static_cast<u8>(custom & 15) : fallback;
+}
 // The access letter's colour on text of colour fg.
-u8 hotFor(u8 fg);
+inline u8 hotFor(u8 fg) {
+    return fg == Yellow ? White : Yellow;
+}
 // A single or double line box.
 void box(CellScreen& s, int row, int col, int h, int w, Colours c, bool dbl);
 // A caption cut to `width`, its access letter in `hot`.

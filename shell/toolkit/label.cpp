@@ -62,7 +62,7 @@ void focusNextAfter(Control& c) {
 }
 
 const Behaviour& labelBehaviour() {
-    static const LabelBehaviour behaviour;
+    static constinit const LabelBehaviour behaviour;
     return behaviour;
 }
 

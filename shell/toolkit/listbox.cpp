@@ -94,7 +94,7 @@ void ListBehaviour::doubleClicked(Control& c, int) const {
 }
 
 const Behaviour& listBoxBehaviour() {
-    static const ListBehaviour behaviour;
+    static constinit const ListBehaviour behaviour;
     return behaviour;
 }
 

@@ -51,7 +51,7 @@ class OptionButtonBehaviour : public Behaviour {
 }  // namespace
 
 const Behaviour& optionButtonBehaviour() {
-    static const OptionButtonBehaviour behaviour;
+    static constinit const OptionButtonBehaviour behaviour;
     return behaviour;
 }
 

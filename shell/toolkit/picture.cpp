@@ -20,7 +20,7 @@ class PictureBehaviour : public Behaviour {
 }  // namespace
 
 const Behaviour& pictureBehaviour() {
-    static const PictureBehaviour behaviour;
+    static constinit const PictureBehaviour behaviour;
     return behaviour;
 }
 

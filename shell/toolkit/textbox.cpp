@@ -88,7 +88,7 @@ class TextBoxBehaviour : public Behaviour {
 }  // namespace
 
 const Behaviour& textBoxBehaviour() {
-    static const TextBoxBehaviour behaviour;
+    static constinit const TextBoxBehaviour behaviour;
     return behaviour;
 }
 
