@@ -98,9 +98,9 @@ TEST_F(ExportFlow, OffersTheNameAndWritesTheTableOnOk) {
         if (tk::Form* dialog = s().app().findForm("NamInput")) {
             prompt = dialog->control("FdNam").caption;
             offered = dialog->control("InFName").text();
-            ok.type = tk::EventType::ClickControl;
-            ok.form = "NamInput";
-            ok.control = "Acept";
+            ok.type = tk::EventType::Key;  // Alt+O presses the dialog's OK
+            ok.key = 'o';
+            ok.alt = true;
         } else if (s().app().findForm("MsgBox") && ++asked == 1) {
             ok.type = tk::EventType::Key;
             ok.key = tk::KeyEnter;
