@@ -3,10 +3,12 @@
 // net worth file's load and save.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "app/forms.h"
+#include "bench/reference_table.h"
 #include "networth/netfile.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/session.h"
@@ -57,36 +59,88 @@ void BM_KeystrokeInCalculatorField(benchmark::State& st) {
 }
 BENCHMARK(BM_KeystrokeInCalculatorField)->Unit(benchmark::kMicrosecond);
 
+// What a Calculate benchmark types, and what it checks or resets around each Calculate.
+struct CalculateCase {
+    const char* button;
+    const char* typed;
+    // The screen's rows must read as the reference table's: both do the same work.
+    bool rowsAsReference = false;
+    // Each Calculate adds one line to the comparison list; it is emptied before each one, so
+    // every run measures the first comparison rather than a list grown by the run before it.
+    bool freshComparisonList = false;
+};
+
+double seconds(std::chrono::steady_clock::duration span) {
+    return std::chrono::duration<double>(span).count();
+}
+
 // Calculate (Alt+C) after typing the fields (Enter moves to the next) for the largest table.
-void BM_Calculate(benchmark::State& st, const char* button, const char* typed) {
-    auto s = openFromMenu(st, button);
+// The reference table runs right after each Calculate, so both see the same load on the
+// machine; "x_reference" is the Calculate's time over the reference's.
+void BM_Calculate(benchmark::State& st, CalculateCase c) {
+    using Clock = std::chrono::steady_clock;
+    auto s = openFromMenu(st, c.button);
     if (!s) return;
+    ReferenceTable reference{};
+    double calculating = 0;
+    double referencing = 0;
     try {
-        s->type(typed);
+        s->type(c.typed);
         for (auto _ : st) {
+            if (c.freshComparisonList) {
+                state().ReportText(1).clear();
+                state().PrintText(1).clear();
+            }
+            const auto began = Clock::now();
             s->app().dispatch(keyEvent('c', true));
+            const auto calculated = Clock::now();
+            benchmark::DoNotOptimize(WorkReferenceTable(reference));
+            const auto referenced = Clock::now();
+            st.SetIterationTime(seconds(calculated - began));
+            calculating += seconds(calculated - began);
+            referencing += seconds(referenced - calculated);
             if (s->app().topForm()->modal_) throw tk::ScriptExhausted(s->lastMessage().text);
         }
     } catch (const tk::ScriptExhausted& asked) {
         st.SkipWithError((std::string("Calculate did not run: ") + asked.what()).c_str());
         return;
     }
+    if (c.rowsAsReference) {
+        const std::string& rows = s->app().topForm()->control("TxtBox").text();
+        const std::string_view expected(reference.text, static_cast<std::size_t>(reference.length));
+        if (std::string_view(rows).substr(0, expected.size()) != expected) {
+            st.SkipWithError("the reference table's rows differ from the screen's");
+            return;
+        }
+    }
     st.counters["rows"] = state().ItemCount;
+    st.counters["reference_us"] = referencing * 1e6 / static_cast<double>(st.iterations());
+    st.counters["x_reference"] = calculating / referencing;
 }
-BENCHMARK_CAPTURE(BM_Calculate, Compound100Years, "Compound", "10000\r50000\r100\r")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Calculate, CapitalRequired100Years, "HowMuch", "\r\r100\r")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Calculate, Savings100Years, "Savings", "1000\r1000\r8\r100\r3\r")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Calculate, SavingComparison100Years, "SavingComp", "1000\r1000\r8\r100\r3\r")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Calculate, Retirement100Years, "Retirement", "500000\r8\r5\r100\r")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Calculate, Mortgage40Years, "Canadian", "100000\r8\r40\r")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Calculate, Loan480Months, "LoanPmt", "10000\r8\r480\r")
-    ->Unit(benchmark::kMicrosecond);
+
+void calculateCase(const char* name, CalculateCase c) {
+    benchmark::RegisterBenchmark((std::string("BM_Calculate/") + name).c_str(), BM_Calculate, c)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+}
+
+// Registered in this order so the listing stays as it was.
+[[maybe_unused]] const int kCalculateCases = [] {
+    calculateCase(
+        "Compound100Years",
+        {.button = "Compound", .typed = "10000\r50000\r100\r", .freshComparisonList = true});
+    calculateCase("CapitalRequired100Years", {.button = "HowMuch", .typed = "\r\r100\r"});
+    calculateCase(
+        "Savings100Years",
+        {.button = "Savings", .typed = "1000\r1000\r8\r100\r3\r", .rowsAsReference = true});
+    calculateCase(
+        "SavingComparison100Years",
+        {.button = "SavingComp", .typed = "1000\r1000\r8\r100\r3\r", .freshComparisonList = true});
+    calculateCase("Retirement100Years", {.button = "Retirement", .typed = "500000\r8\r5\r100\r"});
+    calculateCase("Mortgage40Years", {.button = "Canadian", .typed = "100000\r8\r40\r"});
+    calculateCase("Loan480Months", {.button = "LoanPmt", .typed = "10000\r8\r480\r"});
+    return 0;
+}();
 
 std::string netFile() {
     return (std::filesystem::temp_directory_path() / "bench_net.TVN").string();
