@@ -1,14 +1,14 @@
 // Number kinds, their checked conversions and the arithmetic trap's checked steps.
 #include "shell/numbers.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// Currency products and conversions rely on a long double that holds a double times 10,000
-// exactly (53 + 10 mantissa bits).
+// Currency::toDouble relies on a long double that holds every 64-bit count exactly.
 static_assert(LDBL_MANT_DIG >= 64, "long double must carry a 64-bit mantissa");
 
 constexpr std::int64_t kRawMax = std::numeric_limits<std::int64_t>::max();
@@ -69,12 +69,36 @@ double checkedPow(double base, double exponent) {
 }
 
 Currency Currency::fromDouble(double value) {
-    if (!std::isfinite(value)) overflow();
-    // Exact: the product needs at most 63 mantissa bits, so the tie test sees the true value.
-    long double scaled = static_cast<long double>(value) * 10000.0L;
-    long double rounded = std::nearbyint(scaled);
-    if (rounded < -0x1p63L || rounded >= 0x1p63L) overflow();
-    return Currency(static_cast<std::int64_t>(rounded));
+    // The double is exactly mantissa * 2^exponent, so ten thousand times it is
+    // mantissa * 625 * 2^(exponent + 4): a product of at most 63 bits, shifted. Rounding that in
+    // integers decides every tie on the true value, without a trip through the FPU's modes.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0x7ff) overflow();  // infinity or NaN
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074;  // subnormal
+    if (biased != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        exponent = biased - 1075;
+    }
+    const std::uint64_t scaled = mantissa * 625;
+    const int shift = exponent + 4;
+    constexpr std::uint64_t kTwoTo63 = std::uint64_t{1} << 63;
+    std::uint64_t magnitude = 0;
+    if (shift >= 0) {
+        if (scaled != 0 && (shift > 63 || scaled > (kTwoTo63 >> shift))) overflow();
+        magnitude = scaled << shift;
+    } else if (shift > -64) {
+        const int dropped = -shift;
+        magnitude = scaled >> dropped;
+        const std::uint64_t rest = scaled & ((std::uint64_t{1} << dropped) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+        if (rest > half || (rest == half && (magnitude & 1) != 0)) ++magnitude;
+    }
+    // Below 2^63 / 2^64 the value is under half a ten-thousandth and the magnitude stays 0.
+    if (magnitude > (negative ? kTwoTo63 : kTwoTo63 - 1)) overflow();
+    return Currency(static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude));
 }
 
 Currency Currency::fromInt(long long whole) {

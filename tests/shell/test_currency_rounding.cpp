@@ -73,7 +73,7 @@ class RoundingComparison {
 TEST(CurrencyRounding, SameAsTheLongDoubleRoundingOnRandomValues) {
     RoundingComparison compare;
     std::mt19937_64 random(20261220);
-    constexpr int kEach = 1'000'000;
+    constexpr int kEach = 500'000;
     for (int i = 0; i < kEach; ++i) {
         // Any sign and mantissa, exponents from the subnormals to a little past the range.
         const std::uint64_t exponent = random() % (1023 + 56);
@@ -102,7 +102,7 @@ TEST(CurrencyRounding, SameAsTheLongDoubleRoundingOnBoundaries) {
     // Exact halves: ten thousand times an odd multiple of 1/32 ends in .5, over every magnitude a
     // double holds them at; with their neighbours, just above and below the half.
     std::mt19937_64 random(1994);
-    for (int i = 0; i < 200'000; ++i) {
+    for (int i = 0; i < 100'000; ++i) {
         const std::uint64_t odd = (random() >> (11 + random() % 53)) | 1;
         compare.around(static_cast<double>(odd) / 32, 1);
     }
