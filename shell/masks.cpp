@@ -325,7 +325,94 @@ std::string formatSection(Digits d, std::string_view section, bool withSign) {
     return out;
 }
 
+// A one-section mask of the usual shape: literals, the integer placeholders with their grouping
+// commas, the point and the decimals, literals again ("$#,###,###.00", "#,###.0000%"). It is
+// read in one pass and printed straight into a text of the right length; every other mask
+// (sections, quoted or escaped literals, dividing commas, literals among the placeholders) goes
+// through the token printer, which prints these the same way.
+struct PlainMask {
+    Layout lay;
+    std::string_view prefix;
+    std::string_view suffix;
+    bool point = false;
+};
+
+bool isPlainLiteral(char c, Tok kind) {
+    return (kind == Tok::Literal && c != '"' && c != '\\') || kind == Tok::Percent;
+}
+
+bool readPlainMask(std::string_view mask, PlainMask& m) {
+    const std::size_t size = mask.size();
+    auto kindAt = [&mask](std::size_t i) {
+        return kCharKinds[static_cast<unsigned char>(mask[i])];
+    };
+    std::size_t i = 0;
+    for (; i < size && isPlainLiteral(mask[i], kindAt(i)); ++i)
+        m.lay.percent += kindAt(i) == Tok::Percent;
+    m.prefix = mask.substr(0, i);
+    int firstZero = -1;
+    bool commaPending = false;
+    for (; i < size; ++i) {
+        const Tok kind = kindAt(i);
+        if (kind == Tok::Comma) {
+            if (m.lay.intCount == 0) return false;
+            commaPending = true;
+            continue;
+        }
+        if (!isPlaceholder(kind)) break;
+        if (kind == Tok::Zero && firstZero < 0) firstZero = m.lay.intCount;
+        ++m.lay.intCount;
+        m.lay.grouping = m.lay.grouping || commaPending;
+        commaPending = false;
+    }
+    if (commaPending) return false;
+    if (i < size && kindAt(i) == Tok::Point) {
+        m.point = true;
+        for (++i; i < size && isPlaceholder(kindAt(i)); ++i) {
+            ++m.lay.fracCount;
+            if (kindAt(i) == Tok::Zero) m.lay.minFrac = m.lay.fracCount;
+        }
+    }
+    const std::size_t suffixBegin = i;
+    for (; i < size; ++i) {
+        if (!isPlainLiteral(mask[i], kindAt(i))) return false;
+        m.lay.percent += kindAt(i) == Tok::Percent;
+    }
+    m.suffix = mask.substr(suffixBegin);
+    m.lay.minInt = firstZero < 0 ? 0 : m.lay.intCount - firstZero;
+    return m.lay.intCount > 0 || m.point;
+}
+
+std::string formatPlain(Digits d, const PlainMask& m) {
+    const Layout& lay = m.lay;
+    if (lay.percent > 0) d.point += 2;
+    d.roundToDecimals(lay.fracCount);
+    const bool sign = d.negative && d.count > 0;
+    const int intDigits = std::max(d.count > 0 ? std::max(d.point, 0) : 0, lay.minInt);
+    const int commas = lay.grouping && intDigits > 0 ? (intDigits - 1) / 3 : 0;
+    const int fracDigits =
+        std::max(lay.minFrac, std::min(lay.fracCount, std::max(0, d.count - d.point)));
+    const std::size_t length =
+        static_cast<std::size_t>(sign + intDigits + commas) + m.prefix.size() +
+        (m.point ? 1 + static_cast<std::size_t>(fracDigits) : 0) + m.suffix.size();
+    std::string out(length, '\0');
+    char* p = out.data();
+    if (sign) *p++ = '-';
+    p = std::copy(m.prefix.begin(), m.prefix.end(), p);
+    for (int place = intDigits - 1; place >= 0; --place) {
+        *p++ = d.at(d.point - 1 - place);
+        if (place % 3 == 0 && place > 0 && lay.grouping) *p++ = ',';
+    }
+    if (m.point) {
+        *p++ = '.';
+        for (int i = 0; i < fracDigits; ++i) *p++ = d.at(d.point + i);
+    }
+    std::copy(m.suffix.begin(), m.suffix.end(), p);
+    return out;
+}
+
 std::string formatDigits(const Digits& d, std::string_view mask) {
+    if (PlainMask plain; readPlainMask(mask, plain)) return formatPlain(d, plain);
     if (mask.find(';') == std::string_view::npos) return formatSection(d, mask, d.negative);
     // Up to three sections: positive; negative; zero. Further ones are ignored.
     std::array<std::string_view, 3> sections{};

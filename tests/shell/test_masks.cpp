@@ -1,10 +1,13 @@
 // Picture masks, plain number text and the number reader.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "shell/masks.h"
 
@@ -303,6 +306,60 @@ struct PlainCase {
     NumKind kind;
     const char* file;
 };
+
+// Masks of the usual shape ("$#,###,###.00") are printed by a short path. An empty quoted
+// literal at the end prints nothing but takes any mask through the token printer, so both
+// must give the same text for every mask and value.
+TEST(MasksRules, ShortPathPrintsAsTheTokenPrinter) {
+    std::mt19937_64 random(437);
+    auto pick = [&random](std::string_view from) { return from[random() % from.size()]; };
+    std::vector<std::string> masks = {
+        "$#,###,###.00", "###",         "$###,###.00",  "###.00",    "#,###,##0.00",
+        "##0.00",        "###.00%",     "###,###.0000", "$#,##0.00", "#,###.0000%",
+        "#,###,###0",    "#,##,###.00", "##.00%",       "0",         ".00",
+        "#.##",          "0.0#",        "[ # ]",        "%#",        "#.",
+    };
+    // The usual shape with every kind of placeholder run, and any string of mask characters.
+    for (int i = 0; i < 300; ++i) {
+        std::string mask;
+        for (int n = random() % 3; n > 0; --n) mask += pick("$ (%R");
+        for (int n = random() % 9; n > 0; --n) mask += pick("##0,");
+        if (random() % 4 != 0) mask += '.';
+        for (int n = random() % 6; n > 0; --n) mask += pick("#0");
+        for (int n = random() % 3; n > 0; --n) mask += pick(" )%-");
+        masks.push_back(mask);
+    }
+    for (int i = 0; i < 300; ++i) {
+        std::string mask;
+        for (int n = 1 + random() % 10; n > 0; --n) mask += pick("#0.,%$ x");
+        masks.push_back(mask);
+    }
+    int differing = 0;
+    auto compare = [&differing](const std::string& mask, auto format) {
+        const std::string shortPath = format(mask);
+        const std::string tokenPath = format(mask + "\"\"");
+        if (shortPath != tokenPath && ++differing <= 10) {
+            ADD_FAILURE() << "under " << mask << ": " << shortPath << " but " << tokenPath;
+        }
+    };
+    for (const std::string& mask : masks) {
+        for (int i = 0; i < 200; ++i) {
+            // Any sign and digits, from far below a cent to far beyond the integer places.
+            const double magnitude = std::pow(10.0, static_cast<int>(random() % 30) - 10);
+            const double value = (random() % 2 ? -1.0 : 1.0) *
+                                 static_cast<double>(random() % 100000) / 1000 * magnitude;
+            const auto raw = static_cast<std::int64_t>(random()) >> (random() % 64);
+            compare(mask, [&](const std::string& m) { return formatMask(value, m); });
+            compare(mask,
+                    [&](const std::string& m) { return formatMask(static_cast<float>(value), m); });
+            compare(mask,
+                    [&](const std::string& m) { return formatMask(value, NumKind::Integer, m); });
+            compare(mask,
+                    [&](const std::string& m) { return formatMask(Currency::fromRaw(raw), m); });
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
 
 TEST(PlainText, FileFormAtTheKindsPrecision) {
     const PlainCase cases[] = {
