@@ -560,6 +560,42 @@ int magnitude(const NumberText& n) {
     return n.exponent - static_cast<int>(fracLead);
 }
 
+// Up to 15 digits without an exponent make an integer below 2^53, and a power of ten up to
+// 10^22 is exact in a double, so one division gives the correctly rounded value: the same as the
+// library parser, without it.
+bool exactlyRead(const NumberText& n, double& value) {
+    if (n.exponent != 0 || n.intDigits.size() + n.fracDigits.size() > 15) return false;
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t digits = 0;
+    for (char c : n.intDigits) digits = digits * 10 + static_cast<unsigned>(c - '0');
+    for (char c : n.fracDigits) digits = digits * 10 + static_cast<unsigned>(c - '0');
+    value = static_cast<double>(digits) / kPowers[n.fracDigits.size()];
+    if (n.negative) value = -value;
+    return true;
+}
+
+// A number without an exponent and with at most 14 integer digits fits the count in 64 bits
+// whatever its decimals, so it is read without the wide arithmetic of the general reader.
+bool plainCurrency(const NumberText& n, Currency& value) {
+    if (n.exponent != 0 || n.intDigits.size() > 14) return false;
+    std::uint64_t raw = 0;
+    for (char c : n.intDigits) raw = raw * 10 + static_cast<unsigned>(c - '0');
+    const std::size_t kept = std::min<std::size_t>(n.fracDigits.size(), 4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        raw = raw * 10 + (i < kept ? static_cast<unsigned>(n.fracDigits[i] - '0') : 0);
+    }
+    if (n.fracDigits.size() > 4) {
+        // The first dropped digit decides; a lone 5 goes to the even neighbour.
+        const char first = n.fracDigits[4];
+        const bool beyond = n.fracDigits.find_first_not_of('0', 5) != std::string_view::npos;
+        if (first > '5' || (first == '5' && (beyond || raw % 2 != 0))) ++raw;
+    }
+    const auto count = static_cast<std::int64_t>(raw);
+    value = Currency::fromRaw(n.negative ? -count : count);
+    return true;
+}
+
 }  // namespace
 
 std::string formatMask(double value, NumKind kind, std::string_view mask) {
@@ -589,6 +625,7 @@ std::string fileText(Currency value) {
 double readNumber(std::string_view text) {
     NumberText n = scanNumber(text);
     if (!n.hasDigits()) return 0.0;
+    if (double exact = 0; exactlyRead(n, exact)) return exact;
     std::string copy;
     std::string_view span = n.span;
     if (n.exponentD) {
@@ -607,6 +644,7 @@ double readNumber(std::string_view text) {
 
 Currency readCurrency(std::string_view text) {
     NumberText n = scanNumber(text);
+    if (Currency plain; plainCurrency(n, plain)) return plain;
     const int total = static_cast<int>(n.intDigits.size() + n.fracDigits.size());
     auto digit = [&n](int i) {
         auto at = static_cast<std::size_t>(i);

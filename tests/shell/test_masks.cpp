@@ -1,6 +1,8 @@
 // Picture masks, plain number text and the number reader.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -505,6 +507,56 @@ TEST(ReadCurrency, BeyondCurrencyRangeIsOverflow) {
             EXPECT_EQ(f.kind(), FailureKind::Overflow) << text;
         }
     }
+}
+
+// Random number texts of up to 19 digits, weighted to the digits that decide roundings.
+std::string numberText(std::mt19937_64& random) {
+    auto digits = [&random](int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i) out += "0123456789555000"[random() % 16];
+        return out;
+    };
+    std::string text = random() % 3 == 0 ? "-" : "";
+    text += digits(static_cast<int>(random() % 15));
+    if (random() % 4 != 0) text += "." + digits(static_cast<int>(random() % 9));
+    return text;
+}
+
+// Short decimals are read without the library parser; the value must be the same to the bit.
+TEST(ReadNumber, ShortDecimalsReadAsTheLibraryParserReadsThem) {
+    std::mt19937_64 random(1234);
+    int differing = 0;
+    for (int i = 0; i < 300'000; ++i) {
+        const std::string text = numberText(random);
+        if (text.find_first_of("0123456789") == std::string::npos) continue;
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const double got = readNumber(text);
+        if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(expected) &&
+            ++differing <= 10) {
+            ADD_FAILURE() << text << ": " << got << " but " << expected;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+// Up to 14 integer digits are read by a short path; leading zeros take the same number through
+// the general one, and both must round the decimals alike.
+TEST(ReadCurrency, ShortNumbersReadAsThroughTheGeneralPath) {
+    std::mt19937_64 random(4321);
+    int differing = 0;
+    for (int i = 0; i < 300'000; ++i) {
+        const std::string text = numberText(random);
+        const std::size_t digitsAt = text.starts_with('-') ? 1 : 0;
+        const std::string padded =
+            text.substr(0, digitsAt) + "000000000000000" + text.substr(digitsAt);
+        const Currency got = readCurrency(text);
+        const Currency expected = readCurrency(padded);
+        if (got != expected && ++differing <= 10) {
+            ADD_FAILURE() << text << ": " << got.raw() << " but " << expected.raw();
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
