@@ -10,7 +10,9 @@
 #include "shell/toolkit/printer.h"
 
 int main() {
-    std::setlocale(LC_ALL, "");
+    // Only the categories the program reads (character type for the terminal and case, dates,
+    // system error texts): loading every category was a measurable part of start-up.
+    for (int category : {LC_CTYPE, LC_TIME, LC_MESSAGES}) std::setlocale(category, "");
     tk::setDateOrderFromLocale();
     try {
         // Leaving this block destroys the terminal first, so a report lands on a normal screen.
