@@ -104,16 +104,37 @@ Digits digitsOf(double value, int precision) {
     return d;
 }
 
+// "00" to "99", so a count is written two digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 Digits digitsOf(Currency value) {
     Digits d;
     d.negative = value.raw() < 0;
     auto magnitude = static_cast<std::uint64_t>(value.raw());
     if (d.negative) magnitude = ~magnitude + 1;
-    char* first = d.buf.data() + d.start;
-    auto res = std::to_chars(first, d.buf.data() + d.buf.size(), magnitude);
-    d.count = static_cast<int>(res.ptr - first);
+    // Written from the end of the buffer leftwards; a zero count leaves no digits at all.
+    char* const end = d.buf.data() + d.buf.size();
+    char* first = end;
+    for (; magnitude >= 100; magnitude /= 100) {
+        first -= 2;
+        std::copy_n(kDigitPairs.data() + 2 * (magnitude % 100), 2, first);
+    }
+    if (magnitude >= 10) {
+        first -= 2;
+        std::copy_n(kDigitPairs.data() + 2 * magnitude, 2, first);
+    } else if (magnitude > 0) {
+        *--first = static_cast<char>('0' + magnitude);
+    }
+    d.start = static_cast<int>(first - d.buf.data());
+    d.count = static_cast<int>(end - first);
     d.point = d.count - 4;
-    d.trimLeadingZeros();
     return d;
 }
 
