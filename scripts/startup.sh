@@ -2,24 +2,30 @@
 # Start-up time (process start to the first full menu frame on an 80 x 25 pseudo-terminal,
 # TERM=xterm-256color) over several runs, and the peak memory of the running program:
 #   scripts/startup.sh BINARY [RUNS]
+# Each run is paired with one of a minimal curses program that draws one full screen and waits
+# for a key (bench/startup/curses_floor.cpp, built here), in alternating order, so both see the
+# same load on the machine; the ratio of the two medians is printed.
 # The frame counts as full at the last byte of the first burst of output that holds the last
 # button's caption; the time is taken at that byte's arrival, so the quiet wait that tells the
 # burst has ended is not counted.
 set -euo pipefail
 binary=$(realpath "$1")
 runs=${2:-20}
+floor_source=$(realpath "$(dirname "$0")/../bench/startup/curses_floor.cpp")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-python3 - "$binary" "$runs" <<'EOF'
+# shellcheck disable=SC2046  # the flags are separate words
+c++ -O2 -o curses_floor "$floor_source" $(pkg-config --cflags --libs ncursesw)
+python3 - "$binary" "$runs" "$work/curses_floor" <<'EOF'
 import fcntl, os, pty, select, signal, statistics, struct, sys, termios, time
 
-binary, runs = sys.argv[1], int(sys.argv[2])
+binary, runs, floor = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 marker = b"it Program"  # "E" "x" "it Program ": the hot letter splits the caption
 quiet = 0.05            # no output for this long ends the first frame
 
 
-def start():
+def start(binary):
     began = time.perf_counter()
     pid, fd = pty.fork()
     if pid == 0:
@@ -79,22 +85,41 @@ def finish(pid, fd):
     os.close(fd)
 
 
-times = []
-for i in range(runs):
-    began, pid, fd = start()
+def run_program(binary, walk=False):
+    began, pid, fd = start(binary)
     elapsed, _ = read_frame(fd, began)
-    times.append(elapsed * 1000)
-    if i == runs - 1:
+    peak = None
+    if walk:
         # Walk a screen so the peak covers more than the menu: Capital Required, then back.
         for keys in (b"\x1bc", b"\x1b"):
             os.write(fd, keys)
             drain(fd, 0.3)
         peak = peak_kb(pid)
     finish(pid, fd)
+    return elapsed * 1000, peak
+
+
+times, floor_times = [], []
+for i in range(runs):
+    # Alternating order, so neither side is always the one that runs first.
+    order = ("program", "floor") if i % 2 == 0 else ("floor", "program")
+    for which in order:
+        if which == "program":
+            elapsed, seen_peak = run_program(binary, walk=i == runs - 1)
+            times.append(elapsed)
+            if seen_peak is not None:
+                peak = seen_peak
+        else:
+            floor_times.append(run_program(floor)[0])
 
 times.sort()
+floor_times.sort()
 print(f"start-up to the first full menu frame over {runs} runs: median "
       f"{statistics.median(times):.1f} ms, min {times[0]:.1f} ms, max {times[-1]:.1f} ms "
       "(target 20 ms)")
+print(f"minimal curses program, one full screen: median {statistics.median(floor_times):.1f} ms, "
+      f"min {floor_times[0]:.1f} ms, max {floor_times[-1]:.1f} ms")
+print(f"ratio of the medians: {statistics.median(times) / statistics.median(floor_times):.2f} "
+      "(target 1.25)")
 print(f"peak memory: {peak} kB (target 8192 kB)")
 EOF
