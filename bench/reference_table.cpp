@@ -11,8 +11,9 @@ long long toCount(double value) {
     return std::llrint(value * 10000.0);
 }
 
-float roundedProduct(float a, float b) {
-    return static_cast<float>(static_cast<double>(toCount(static_cast<double>(a) * b)) / 10000.0);
+// The rounded product is added in double; only what it is stored in is single.
+double roundedProduct(float a, float b) {
+    return static_cast<double>(toCount(static_cast<double>(a) * b)) / 10000.0;
 }
 
 // A count of ten-thousandths as "#,###,##0.00" right-justified in `width` characters.
@@ -75,12 +76,12 @@ std::string_view WorkReferenceTable(ReferenceTable& table) {
     const float inflation = 0.03f;
     float saved = 1000;
     saved = static_cast<float>(static_cast<double>(saved) + roundedProduct(saved, inflation));
-    float growth = roundedProduct(first, rate);
+    float growth = static_cast<float>(roundedProduct(first, rate));
     float value = static_cast<float>(static_cast<double>(growth) + first);
     char* out = putRow(table.text, 1, first, growth, value);
     float working = static_cast<float>(static_cast<double>(value) + saved);
     for (int year = 2; year <= years; ++year) {
-        growth = roundedProduct(working, rate);
+        growth = static_cast<float>(roundedProduct(working, rate));
         value = static_cast<float>(static_cast<double>(working) + growth);
         out = putRow(out, year, saved, growth, value);
         saved = static_cast<float>(static_cast<double>(saved) + roundedProduct(saved, inflation));
