@@ -109,6 +109,18 @@ StatementSide BuildStatementSide(const Table<std::string>& lines, int count, int
     return side;
 }
 
+float NetWorth(float totalAssets, float totalLiabilities) {
+    return toSingle(static_cast<double>(totalAssets) - totalLiabilities);
+}
+
+NetStatement BuildNetStatement(const Table<std::string>& lines, int assetCount, int liabCount) {
+    NetStatement statement;
+    statement.assets = BuildStatementSide(lines, assetCount, ColAssetName);
+    statement.liabilities = BuildStatementSide(lines, liabCount, ColLiabName);
+    statement.net = NetWorth(statement.assets.total, statement.liabilities.total);
+    return statement;
+}
+
 std::string FormatNetFile() {
     const SharedState& s = state();
     std::string out = writeDelimitedLine(
@@ -147,8 +159,7 @@ NetFileContents ReadNetFile(std::string_view bytes) {
     emptyRowsBeyond(contents.lines, contents.liabCount, ColLiabName);
     // A value too large for the statement's single-precision totals is no statement of ours.
     try {
-        (void)BuildStatementSide(contents.lines, contents.assetCount, ColAssetName);
-        (void)BuildStatementSide(contents.lines, contents.liabCount, ColLiabName);
+        (void)BuildNetStatement(contents.lines, contents.assetCount, contents.liabCount);
     } catch (const Failure&) {
         notANetWorthFile();
     }

@@ -34,6 +34,18 @@ struct StatementSide {
 // Rows 1..count of the side whose name stands in nameCol (the value beside it).
 StatementSide BuildStatementSide(const Table<std::string>& lines, int count, int nameCol);
 
+// Total assets less total liabilities, in single precision as the statement shows it.
+float NetWorth(float totalAssets, float totalLiabilities);
+
+// Both sides and the net worth, as the statement screen shows them. A total or a net worth
+// beyond single precision is a Failure (Overflow).
+struct NetStatement {
+    StatementSide assets;
+    StatementSide liabilities;
+    float net = 0;
+};
+NetStatement BuildNetStatement(const Table<std::string>& lines, int assetCount, int liabCount);
+
 // The net worth file's 32 lines for the rows in memory. A cell holding a double quote or a
 // control character could not be read back whole: Failure (BadFileFormat).
 std::string FormatNetFile();

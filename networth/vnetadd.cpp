@@ -161,29 +161,36 @@ void Assets::InsertBL_Click() {
     control("Nname", at - 1).setFocus();
 }
 
-// Closes up the rows without a name and works out each group's sub-total.
+// Closes up the rows without a name and works out each group's sub-total. The rows are
+// worked on a copy and the statement is built from it first: a sum beyond single precision
+// fails here (the message comes from the event loop) with the grid open and every row as it
+// was, instead of on the statement screen after the grid has gone.
 void Assets::CurValOK_Click() {
     SharedState& s = state();
+    Table<std::string> lines = s.NetLines;
     const int nameCol = NameCol();
     const int valueCol = nameCol + 1;
     int kept = 0;
     float sum = 0;
     for (int row = 1; row <= kNetRows; ++row) {
-        if (s.NetLines(row, nameCol).empty()) continue;
+        if (lines(row, nameCol).empty()) continue;
         ++kept;
-        s.NetLines(kept, nameCol) = s.NetLines(row, nameCol);
-        s.NetLines(kept, valueCol) = s.NetLines(row, valueCol);
-        sum = toSingle(static_cast<double>(sum) + NetValue(s.NetLines(kept, valueCol)));
-        if (IsSubTotalName(s.NetLines(kept, nameCol))) {
-            s.NetLines(kept, valueCol) = SingleValueText(sum);
+        lines(kept, nameCol) = lines(row, nameCol);
+        lines(kept, valueCol) = lines(row, valueCol);
+        sum = toSingle(static_cast<double>(sum) + NetValue(lines(kept, valueCol)));
+        if (IsSubTotalName(lines(kept, nameCol))) {
+            lines(kept, valueCol) = SingleValueText(sum);
             sum = 0;
         }
     }
-    SideCount() = kept;
     for (int row = kept + 1; row <= kNetTotalsRow; ++row) {
-        s.NetLines(row, nameCol).clear();
-        s.NetLines(row, valueCol).clear();
+        lines(row, nameCol).clear();
+        lines(row, valueCol).clear();
     }
+    (void)BuildNetStatement(lines, liabilities_ ? s.AssetCount : kept,
+                            liabilities_ ? kept : s.LiabCount);
+    s.NetLines = std::move(lines);
+    SideCount() = kept;
     s.NetChanged = 1;
     unload();
     ShowScreen("DispNet");

@@ -65,10 +65,6 @@ void printStatement(PrintComposer& out, const std::optional<std::string>& header
 
 }  // namespace
 
-float NetWorth(float totalAssets, float totalLiabilities) {
-    return toSingle(static_cast<double>(totalAssets) - totalLiabilities);
-}
-
 DispNet::DispNet() : tk::Form("DispNet", "Net Worth Statement", 0, 0, 25, 80) {
     addLabel("Label1", 1, 0, 1, 38, " Assets");
     addLabel("Label2", 1, 39, 1, 39, " Liabilities");
@@ -96,16 +92,14 @@ void DispNet::Form_Load() {
 
 void DispNet::BuildStatement() {
     SharedState& s = state();
-    const StatementSide assets = BuildStatementSide(s.NetLines, s.AssetCount, ColAssetName);
-    const StatementSide liabilities = BuildStatementSide(s.NetLines, s.LiabCount, ColLiabName);
-    control("Asset").setText(assets.text);
-    control("Liab").setText(liabilities.text);
-    const float net = NetWorth(assets.total, liabilities.total);
+    const NetStatement statement = BuildNetStatement(s.NetLines, s.AssetCount, s.LiabCount);
+    control("Asset").setText(statement.assets.text);
+    control("Liab").setText(statement.liabilities.text);
     tk::Control& netLabel = control("Net");
-    netLabel.caption = formatMask(net, kNetMask);
+    netLabel.caption = formatMask(statement.net, kNetMask);
     netLabel.width = static_cast<int>(netLabel.caption.size());
-    s.NetLines(kNetTotalsRow, ColAssetValue) = SingleValueText(assets.total);
-    s.NetLines(kNetTotalsRow, ColLiabValue) = SingleValueText(liabilities.total);
+    s.NetLines(kNetTotalsRow, ColAssetValue) = SingleValueText(statement.assets.total);
+    s.NetLines(kNetTotalsRow, ColLiabValue) = SingleValueText(statement.liabilities.total);
     s.ReportText.redim(3);
 }
 

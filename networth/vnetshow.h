@@ -6,9 +6,6 @@
 
 #include "shell/toolkit/forms.h"
 
-// Total assets less total liabilities, in single precision as the statement shows it.
-float NetWorth(float totalAssets, float totalLiabilities);
-
 class DispNet : public tk::Form {
   public:
     DispNet();

@@ -116,6 +116,67 @@ TEST_F(AssetsGrid, SubTotalsOfEachGroupAndATotalThatCountsEachRowOnce) {
     EXPECT_EQ(s.control("Net").caption, "$1,050.00");
 }
 
+// A digit followed by zeros: values the grid takes that single precision cannot add up.
+std::string digitsOf(char lead, int zeros) {
+    return lead + std::string(static_cast<std::size_t>(zeros), '0');
+}
+
+TEST_F(AssetsGrid, ASumBeyondSinglePrecisionKeepsTheGridOpenWithEveryRow) {
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    const std::string e38x3 = digitsOf('3', 38), e38x2 = digitsOf('2', 38);
+    const struct {
+        const char* what;
+        Rows rows;
+        bool leaves;
+    } cases[] = {
+        {"one row too large", {{"Huge", digitsOf('4', 38)}}, false},
+        {"one group too large", {{"A", e38x2}, {"B", e38x2}, {"Sub Total", ""}}, false},
+        // Each sub-total fits; only the statement's total (4E+38) does not.
+        {"two groups whose total is too large",
+         {{"A", e38x3}, {"Sub Total", ""}, {"B", digitsOf('1', 38)}, {"Sub Total", ""}},
+         false},
+        // 3E+38 + 4E+37 stays below the largest single, 3.4028235E+38.
+        {"a total just within single precision",
+         {{"A", e38x3}, {"Sub Total", ""}, {"B", digitsOf('4', 37)}, {"Sub Total", ""}},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openStatement(s);
+        s.click("EditAss");
+        for (std::size_t k = 0; k < c.rows.size(); ++k)
+            typeRow(s, static_cast<int>(k), c.rows[k].first, c.rows[k].second);
+        const std::size_t before = s.messages().size();
+        if (!c.leaves) s.queueKey(tk::KeyEnter);
+        s.click("CurValOK");
+        EXPECT_EQ(s.app().isLoaded("DispNet"), c.leaves);
+        EXPECT_EQ(state().AssetCount, c.leaves ? static_cast<int>(c.rows.size()) : 0);
+        if (c.leaves) {
+            EXPECT_EQ(s.messages().size(), before);
+            EXPECT_EQ(state().NetLines(4, 1), " 4E+37");
+        } else {
+            ASSERT_EQ(s.messages().size(), before + 1);
+            EXPECT_EQ(s.lastMessage().title, "Error");
+            EXPECT_EQ(s.lastMessage().text, "Overflow");
+            ASSERT_TRUE(s.app().isLoaded("Assets"));
+            EXPECT_EQ(state().NetChanged, 0);
+            for (std::size_t k = 0; k < c.rows.size(); ++k) {
+                const int row = static_cast<int>(k) + 1;
+                EXPECT_EQ(state().NetLines(row, 0), c.rows[k].first) << row;
+                EXPECT_EQ(state().NetLines(row, 1), c.rows[k].second) << row;
+            }
+            // The rows are still there to be corrected: without the first one the grid closes.
+            s.click("Nname", 0);
+            s.key(tk::KeyBackspace);
+            leaveGrid();
+            EXPECT_EQ(state().AssetCount, static_cast<int>(c.rows.size()) - 1);
+        }
+        if (state().AssetCount != 0) s.queueKeys("n");  // the Changed File question
+        s.click("Exit1");
+        ASSERT_FALSE(s.app().isLoaded("DispNet"));
+    }
+}
+
 TEST_F(AssetsGrid, AValueTypedIntoASubTotalRowIsAddedIntoIt) {
     openGrid("EditAss", netFile("2,0", {{"Cash", "100", "", ""}, {"Sub Total", " 100", "", ""}}));
     s.click("InAsset", 1);
