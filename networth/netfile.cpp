@@ -13,7 +13,10 @@
 namespace {
 
 constexpr int kNameWidth = 22;
-constexpr int kValueWidth = 12;
+// Wide enough for every amount below 10 billion ("9,999,999,999.99"); a line of the name and
+// the value fills the 38 columns a statement box shows.
+constexpr int kValueWidth = 16;
+constexpr int kRuleWidth = 10;
 constexpr int kFileLines = 32;
 constexpr char kRuleChar = static_cast<char>(196);
 
@@ -23,7 +26,16 @@ constexpr char kRuleChar = static_cast<char>(196);
 
 // The rule stands over the last 10 characters of the value field.
 std::string ruleLine() {
-    return std::string(24, ' ') + std::string(10, kRuleChar) + "\r\n";
+    return std::string(kNameWidth + kValueWidth - kRuleWidth, ' ') +
+           std::string(kRuleWidth, kRuleChar) + "\r\n";
+}
+
+// A value too long for its field shows as a row of "*": a cut number would be a wrong one.
+template <class T>
+std::string fittedValue(T value) {
+    const std::string text = formatMask(value, kValueMask);
+    if (text.size() > kValueWidth) return std::string(kValueWidth, '*');
+    return RightJustify(text, kValueWidth);
 }
 
 std::string nameField(std::string_view name) {
@@ -34,7 +46,7 @@ std::string nameField(std::string_view name) {
 
 std::string valueField(std::string_view value) {
     if (value.empty()) return std::string(kValueWidth, ' ');
-    return MaskCell(NetValue(value), kValueMask, kValueWidth);
+    return fittedValue(NetValue(value));
 }
 
 bool isControlByte(unsigned char c) {
@@ -104,8 +116,7 @@ StatementSide BuildStatementSide(const Table<std::string>& lines, int count, int
         side.text += nameField(name) + valueField(value) + "\r\n";
         if (!subTotal) side.total = toSingle(static_cast<double>(side.total) + NetValue(value));
     }
-    side.text += "\r\n" + ruleLine() + nameField("Total") +
-                 MaskCell(side.total, kValueMask, kValueWidth) + "\r\n";
+    side.text += "\r\n" + ruleLine() + nameField("Total") + fittedValue(side.total) + "\r\n";
     return side;
 }
 

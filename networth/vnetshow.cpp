@@ -68,7 +68,8 @@ void printStatement(PrintComposer& out, const std::optional<std::string>& header
 DispNet::DispNet() : tk::Form("DispNet", "Net Worth Statement", 0, 0, 25, 80) {
     addLabel("Label1", 1, 0, 1, 38, " Assets");
     addLabel("Label2", 1, 39, 1, 39, " Liabilities");
-    addTextBox("Asset", 2, 0, 17, 38, "", true).onKeyPress = [this](int& key) {
+    // 39 columns, so that its lines show the same 38 characters as the liabilities box's.
+    addTextBox("Asset", 2, 0, 17, 39, "", true).onKeyPress = [this](int& key) {
         StatementBox_KeyPress(key);
     };
     addTextBox("Liab", 2, 39, 17, 39, "", true).onKeyPress = [this](int& key) {
@@ -96,7 +97,10 @@ void DispNet::BuildStatement() {
     control("Asset").setText(statement.assets.text);
     control("Liab").setText(statement.liabilities.text);
     tk::Control& netLabel = control("Net");
-    netLabel.caption = formatMask(statement.net, kNetMask);
+    // Sized to its text, up to the frame; a net worth longer than that shows as "*".
+    const std::string net = formatMask(statement.net, kNetMask);
+    const std::size_t room = static_cast<std::size_t>(clientCols() - netLabel.col);
+    netLabel.caption = net.size() <= room ? net : std::string(room, '*');
     netLabel.width = static_cast<int>(netLabel.caption.size());
     s.NetLines(kNetTotalsRow, ColAssetValue) = SingleValueText(statement.assets.total);
     s.NetLines(kNetTotalsRow, ColLiabValue) = SingleValueText(statement.liabilities.total);

@@ -116,6 +116,11 @@ inline std::vector<std::string> boxLines(tk::Session& s, const char* box) {
     return lines;
 }
 
-inline const std::string kRule = std::string(24, ' ') + std::string(10, static_cast<char>(196));
+// A statement line's value field: the shown amount right-justified in its 16 columns.
+inline std::string valueField(const std::string& shown) {
+    return std::string(16 - shown.size(), ' ') + shown;
+}
+
+inline const std::string kRule = std::string(28, ' ') + std::string(10, static_cast<char>(196));
 
 }  // namespace nettest

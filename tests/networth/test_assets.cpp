@@ -111,8 +111,8 @@ TEST_F(AssetsGrid, SubTotalsOfEachGroupAndATotalThatCountsEachRowOnce) {
     const std::vector<std::string> lines = boxLines(s, "Asset");
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[2], kRule);
-    EXPECT_EQ(lines[3], "Sub Total             " + std::string(6, ' ') + "150.00");
-    EXPECT_EQ(lines.back(), "Total                 " + std::string(4, ' ') + "1,050.00");
+    EXPECT_EQ(lines[3], "Sub Total             " + valueField("150.00"));
+    EXPECT_EQ(lines.back(), "Total                 " + valueField("1,050.00"));
     EXPECT_EQ(s.control("Net").caption, "$1,050.00");
 }
 
@@ -183,8 +183,7 @@ TEST_F(AssetsGrid, AValueTypedIntoASubTotalRowIsAddedIntoIt) {
     s.type("5");
     leaveGrid();
     EXPECT_EQ(state().NetLines(2, 1), " 105");
-    EXPECT_EQ(boxLines(s, "Asset").back(),
-              "Total                 " + std::string(6, ' ') + "100.00");
+    EXPECT_EQ(boxLines(s, "Asset").back(), "Total                 " + valueField("100.00"));
 }
 
 TEST_F(AssetsGrid, RowsWithoutANameAreDroppedWithTheirValues) {
@@ -201,8 +200,7 @@ TEST_F(AssetsGrid, RowsWithoutANameAreDroppedWithTheirValues) {
     EXPECT_EQ(names(0), (std::vector<std::string>{"Cash", "Car", " "}));
     EXPECT_EQ(state().NetLines(3, 1), "7");
     for (int row = 4; row <= 30; ++row) EXPECT_EQ(state().NetLines(row, 1), "") << row;
-    EXPECT_EQ(boxLines(s, "Asset").back(),
-              "Total                 " + std::string(7, ' ') + "37.00");
+    EXPECT_EQ(boxLines(s, "Asset").back(), "Total                 " + valueField("37.00"));
 
     s.click("EditAss");
     for (int k = 0; k < 3; ++k) {
@@ -288,7 +286,7 @@ TEST_F(AssetsGrid, InsertBlankLineMovesTheRowsBelowDown) {
     EXPECT_EQ(s.control("InAsset", 5).text(), shown("5.00"));
     EXPECT_TRUE(s.control("Nname", 2).hasFocus());
     leaveGrid();
-    EXPECT_EQ(boxLines(s, "Asset")[2], "Blankline             " + std::string(12, ' '));
+    EXPECT_EQ(boxLines(s, "Asset")[2], "Blankline             " + std::string(16, ' '));
 }
 
 TEST_F(AssetsGrid, InsertBlankLineOutOfRangeChangesNothing) {

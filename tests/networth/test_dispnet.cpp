@@ -26,7 +26,7 @@ TEST_F(DispNetScreen, ANewStatementShowsEmptySidesAndNoNetWorth) {
     openStatement(s);
     const tk::Form& f = s.app().form("DispNet");
     EXPECT_EQ(f.caption, "Net Worth Statement");
-    const std::vector<std::string> empty = {"", kRule, "Total" + blanks(17) + blanks(9) + ".00"};
+    const std::vector<std::string> empty = {"", kRule, "Total" + blanks(17) + valueField(".00")};
     EXPECT_EQ(boxLines(s, "Asset"), empty);
     EXPECT_EQ(boxLines(s, "Liab"), empty);
     EXPECT_EQ(s.control("Net").caption, "$.00");
@@ -59,11 +59,11 @@ TEST_F(DispNetScreen, LoadingTheSampleShowsItsStatementAndNetWorth) {
     EXPECT_TRUE(s.control("Asset").hasFocus());
     const std::vector<std::string> assets = boxLines(s, "Asset");
     ASSERT_EQ(assets.size(), 12u + 3u + 3u) << "12 rows, 3 sub-total rules, the total block";
-    EXPECT_EQ(assets[0], "Chequing account      " + blanks(4) + "2,450.50");
+    EXPECT_EQ(assets[0], "Chequing account      " + valueField("2,450.50"));
     EXPECT_EQ(assets[3], kRule);
-    EXPECT_EQ(assets[4], "Sub Total             " + blanks(3) + "25,650.50");
-    EXPECT_EQ(assets.back(), "Total                 " + blanks(2) + "407,456.00");
-    EXPECT_EQ(boxLines(s, "Liab").back(), "Total                 " + blanks(2) + "178,886.00");
+    EXPECT_EQ(assets[4], "Sub Total             " + valueField("25,650.50"));
+    EXPECT_EQ(assets.back(), "Total                 " + valueField("407,456.00"));
+    EXPECT_EQ(boxLines(s, "Liab").back(), "Total                 " + valueField("178,886.00"));
     EXPECT_EQ(s.control("Net").caption, "$228,570.00");
     EXPECT_EQ(s.control("Net").width, 11) << "sized to its text";
     EXPECT_EQ(s.app().findForm("FileOpen"), nullptr);
@@ -82,6 +82,49 @@ TEST_F(DispNetScreen, TheNetWorthHasTheSevenDigitsOfASinglePrecisionTotal) {
     ASSERT_EQ(s.printed().size(), 1u);
     EXPECT_NE(s.printed()[0].find("Net Worth = 12,345,680.00\r\n"), std::string::npos)
         << s.printed()[0];
+}
+
+// Rows of up to 9,999,999,999.99 show whole; single-precision totals show their seven digits;
+// what is still too long for its field is a row of "*" of that width, never a cut number.
+TEST_F(DispNetScreen, LargeAmountsShowWholeOrAsARowOfStars) {
+    const std::string stars16(16, '*');
+    const struct {
+        const char* asset;
+        const char* liability;
+        std::string shownRow;  // the first line's value field, on its side
+        std::string shownTotal;
+        std::string net;
+    } cases[] = {
+        {"1234567890", "", "1,234,567,890.00", "1,234,568,000.00", "$1,234,568,000.00"},
+        // The single nearest to 9,999,999,999.99 is 10,000,000,000: 17 characters.
+        {"9999999999.99", "", "9,999,999,999.99", stars16, "$10,000,000,000.00"},
+        {"99999999999", "", stars16, stars16, "$100,000,000,000.00"},
+        // 42 characters do not fit the 38 columns from the label to the frame.
+        {"10000000000000000000000000000", "", stars16, stars16, std::string(38, '*')},
+        {"", "1234567890", "1,234,567,890.00", "1,234,568,000.00", "-$1,234,568,000.00"},
+    };
+    openStatement(s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.asset) + c.liability);
+        const bool asset = *c.asset != '\0';
+        writeBytes(path("BIG.TVN"),
+                   netFile(asset ? "1,0" : "0,1",
+                           {{asset ? "Land" : "", c.asset, asset ? "" : "Loan", c.liability}}));
+        loadFile(s, "BIG.TVN");
+        ASSERT_TRUE(s.messages().empty()) << s.lastMessage().text;
+        const std::vector<std::string> lines = boxLines(s, asset ? "Asset" : "Liab");
+        ASSERT_EQ(lines.size(), 4u);
+        const std::string row = (asset ? "Land" : "Loan") + blanks(18) + valueField(c.shownRow);
+        EXPECT_EQ(lines[0], row);
+        EXPECT_EQ(lines[3], "Total" + blanks(17) + valueField(c.shownTotal));
+        // Both boxes show a whole line of 38 characters on screen (screen row 3 is client row 2).
+        EXPECT_EQ(s.row(3).substr(asset ? 1 : 40, 38), row);
+        const tk::Control& net = s.control("Net");
+        EXPECT_EQ(net.caption, c.net);
+        EXPECT_EQ(net.width, static_cast<int>(c.net.size()));
+        EXPECT_LE(net.col + net.width, 78) << "within the frame";
+        EXPECT_EQ(s.row(21).substr(41, c.net.size()), c.net);
+    }
 }
 
 TEST_F(DispNetScreen, CancellingTheFileChooserChangesNothing) {

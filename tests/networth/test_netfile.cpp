@@ -42,7 +42,7 @@ TEST(NetSubTotal, ExactWordsInAnyCaseWithoutBlanksAround) {
 TEST(NetStatementSide, AnEmptySideIsABlankLineTheRuleAndAZeroTotal) {
     setRows({}, 0, 0);
     const StatementSide side = BuildStatementSide(state().NetLines, 0, ColAssetName);
-    EXPECT_EQ(side.text, "\r\n" + kRule + "\r\n" + name22("Total") + "         .00\r\n");
+    EXPECT_EQ(side.text, "\r\n" + kRule + "\r\n" + name22("Total") + valueField(".00") + "\r\n");
     EXPECT_EQ(side.total, 0.0f);
 }
 
@@ -54,14 +54,14 @@ TEST(NetStatementSide, ASubTotalRowGetsARuleAndIsNotCountedAgain) {
             4, 0);
     const StatementSide side = BuildStatementSide(state().NetLines, 4, ColAssetName);
     const std::vector<std::string> expected = {
-        name22("Cash") + "    1,000.00",
-        name22("Bonds") + "      500.00",
+        name22("Cash") + valueField("1,000.00"),
+        name22("Bonds") + valueField("500.00"),
         kRule,
-        name22("Sub Total") + "    1,500.00",
-        name22("House") + "  200,000.00",
+        name22("Sub Total") + valueField("1,500.00"),
+        name22("House") + valueField("200,000.00"),
         "",
         kRule,
-        name22("Total") + "  201,500.00",
+        name22("Total") + valueField("201,500.00"),
         "",
     };
     EXPECT_EQ(crlfLines(side.text), expected);
@@ -74,8 +74,8 @@ TEST(NetStatementSide, LongNamesAreCutAndEmptyValuesLeaveTheFieldBlank) {
     const StatementSide side = BuildStatementSide(state().NetLines, 2, ColLiabName);
     const std::vector<std::string> lines = crlfLines(side.text);
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "A name well beyond twe" + std::string(12, ' '));
-    EXPECT_EQ(lines[1], name22(" sub total") + std::string(12, ' '))
+    EXPECT_EQ(lines[0], "A name well beyond twe" + std::string(16, ' '));
+    EXPECT_EQ(lines[1], name22(" sub total") + std::string(16, ' '))
         << "a leading blank makes it an ordinary row: no rule before it";
 }
 
@@ -84,10 +84,10 @@ TEST(NetStatementSide, TheTotalHasTheSevenDigitsOfSinglePrecision) {
     const StatementSide side = BuildStatementSide(state().NetLines, 1, ColAssetName);
     EXPECT_EQ(side.total, 12345679.0f);
     EXPECT_EQ(SingleValueText(side.total), " 1.234568E+7");
-    // Thirteen characters in the twelve of the value field keep their first twelve.
+    // The row keeps the cents it was typed with; the total shows what single precision holds.
     const std::vector<std::string> lines = crlfLines(side.text);
-    EXPECT_EQ(lines[0], name22("Land") + "12,345,678.9");
-    EXPECT_EQ(lines[3], name22("Total") + "12,345,680.0");
+    EXPECT_EQ(lines[0], name22("Land") + valueField("12,345,678.91"));
+    EXPECT_EQ(lines[3], name22("Total") + valueField("12,345,680.00"));
 }
 
 class NetFile : public NetWorthDir {};
