@@ -179,6 +179,8 @@ LoadResult loadFundStore(const std::string& path, const std::string& fileName) {
         return LoadResult::Failed;
     }
     state().CurFileName = fileName;
+    // The store now holds just what the file holds.
+    state().FileChanged = 0;
     return firstDateConverts() ? LoadResult::Loaded : LoadResult::WrongDateFormat;
 }
 

@@ -28,8 +28,8 @@ void readFundFile(std::string_view bytes);
 bool firstDateConverts();
 
 enum class LoadResult { Loaded, WrongDateFormat, Failed };
-// Reads the file at path into the store; on success CurFileName becomes fileName and the
-// date check runs. FileChanged is left alone.
+// Reads the file at path into the store; on success CurFileName becomes fileName,
+// FileChanged 0, and the date check runs. On failure both keep their values.
 LoadResult loadFundStore(const std::string& path, const std::string& fileName);
 
 // Writes the store to path through a temporary file renamed over it, so a failed save leaves

@@ -25,6 +25,17 @@ bool NoRecordsInMemory() {
     return true;
 }
 
+// Asked before unsaved records would be replaced or discarded; true when the user wants to go
+// back and save them first.
+bool GoBackToSave() {
+    const SharedState& s = state();
+    if (s.FileChanged != 1 || s.RecCount == 0) return false;
+    return tk::app().msgBox(
+               s.CurFileName +
+                   " file in memory will be erased.\r\nWant to go back and save it to Disk?",
+               tk::MbYesNo, "Changed File") == tk::IdYes;
+}
+
 void addCommand(tk::Form& form, std::string name, int row, int col, std::string caption,
                 std::function<void()> click) {
     form.addButton(std::move(name), row, col, 3, 24, std::move(caption)).onClick = std::move(click);
@@ -64,7 +75,7 @@ bool FundMenu::ChooseFundFile(const char* title) {
 }
 
 void FundMenu::Loadfile_Click() {
-    if (!ChooseFundFile("Load a File")) return;
+    if (GoBackToSave() || !ChooseFundFile("Load a File")) return;
     LoadFundFile(state().DirChosen, state().FileChosen);
     StatusLine();
 }
@@ -113,14 +124,7 @@ void FundMenu::Editrec_Click() {
 }
 
 void FundMenu::Exitbutton_Click() {
-    const SharedState& s = state();
-    if (s.FileChanged == 1 && s.RecCount != 0) {
-        const int answer = tk::app().msgBox(
-            s.CurFileName +
-                " file in memory will be erased.\r\nWant to go back and save it to Disk?",
-            tk::MbYesNo, "Changed File");
-        if (answer == tk::IdYes) return;
-    }
+    if (GoBackToSave()) return;
     DiscardFundStore();
     tk::app().show("Menu");
     unload();

@@ -142,7 +142,7 @@ TEST_F(FundFile, AStoreRoundTripsThroughAFileWithEveryDigitAndByteForByte) {
     EXPECT_EQ(formatFundFile(), bytes);
 }
 
-TEST_F(FundFile, LoadingKeepsFileChangedAndRowsAboveTheNewCounts) {
+TEST_F(FundFile, LoadingClearsFileChangedAndKeepsRowsAboveTheNewCounts) {
     fillStore();
     state().FileChanged = 1;
     writeBytes(path("ZERO.TVS"), "0,1,\"All Records\",\"31\"\r\n\"Lonely\",\" 1\"\r\n");
@@ -153,7 +153,7 @@ TEST_F(FundFile, LoadingKeepsFileChangedAndRowsAboveTheNewCounts) {
     EXPECT_EQ(state().FundNames(1, 0), "Lonely");
     EXPECT_EQ(state().FundNames(2, 0), "Bond Fund");
     EXPECT_EQ(state().RecText(1, ColTradeDate), "03/15/1994");
-    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(state().FileChanged, 0) << "the store holds what the file holds";
     EXPECT_EQ(state().CurFileName, "ZERO.TVS");
 }
 

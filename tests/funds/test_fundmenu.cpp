@@ -101,6 +101,67 @@ TEST_F(FundMenuScreen, LoadOfAMissingFileIsALoadErrorAndCancelChangesNothing) {
     EXPECT_EQ(s().control("InfoBox").caption, "OLD.TVS    Funds = 1    Records = 1");
 }
 
+struct LoadOverCase {
+    const char* what;
+    int fileChanged;
+    bool withRecord;
+    const char* answer;  // to the Changed File question; "" when none is expected
+    bool chooserCancelled;
+    bool loads;
+};
+
+// Load asks the Exit question before it would replace unsaved records; a load clears the
+// change, so leaving afterwards asks nothing.
+TEST_F(FundMenuScreen, LoadAsksBeforeReplacingUnsavedRecordsAndALoadedFileIsUnchanged) {
+    const LoadOverCase cases[] = {
+        {"nothing changed", 0, true, "", false, true},
+        {"changed but no records", 1, false, "", false, true},
+        {"changed, Yes to go back and save", 1, true, "y", false, false},
+        {"changed, No to replace them", 1, true, "n", false, true},
+        {"changed, No, then the chooser cancelled", 1, true, "n", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startManager();
+        state().CurFileName = "MINE.TVS";
+        addFund("Growth");
+        if (c.withRecord) addRecord(1, "B", "03/15/1994", 10, 5);
+        state().FileChanged = c.fileChanged;
+        s().queueKeys(c.answer);
+        if (c.chooserCancelled) {
+            s().queueClick("FileOpen", "Xbutton");
+        } else if (c.loads) {
+            queueChosenPath(kSample);
+        }
+        s().click("Loadfile");
+        if (*c.answer != '\0') {
+            ASSERT_EQ(s().messages().size(), 1u);
+            EXPECT_EQ(
+                s().lastMessage().text,
+                "MINE.TVS file in memory will be erased.\r\nWant to go back and save it to Disk?");
+            EXPECT_EQ(s().lastMessage().kind, 4);
+            EXPECT_EQ(s().lastMessage().title, "Changed File");
+        } else {
+            EXPECT_TRUE(s().messages().empty());
+        }
+        EXPECT_FALSE(s().app().isLoaded("FileOpen"));
+        if (c.loads) {
+            EXPECT_EQ(state().RecCount, 81);
+            EXPECT_EQ(state().CurFileName, "Dtasampl.TVS");
+            EXPECT_EQ(state().FileChanged, 0);
+            s().click("Exitbutton");
+            EXPECT_EQ(s().messages().size(), *c.answer != '\0' ? 1u : 0u) << "nothing to save";
+            EXPECT_TRUE(s().app().isLoaded("Menu"));
+        } else {
+            EXPECT_EQ(state().RecCount, 1);
+            EXPECT_EQ(state().CurFileName, "MINE.TVS");
+            EXPECT_EQ(state().FileChanged, 1);
+            // Not refreshed: the status line still shows the empty store it opened with.
+            EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 0    Records = 0");
+        }
+    }
+}
+
 TEST_F(FundMenuScreen, SaveWritesTheFileTheLoadReadAndClearsTheChange) {
     TempDir dir;
     startManager();
