@@ -26,14 +26,14 @@ bool NoRecordsInMemory() {
 }
 
 // Asked before unsaved records would be replaced or discarded; true when the user wants to go
-// back and save them first.
+// back and save them first. Esc goes back too: it never throws work away.
 bool GoBackToSave() {
     const SharedState& s = state();
     if (s.FileChanged != 1 || s.RecCount == 0) return false;
     return tk::app().msgBox(
                s.CurFileName +
                    " file in memory will be erased.\r\nWant to go back and save it to Disk?",
-               tk::MbYesNo, "Changed File") == tk::IdYes;
+               tk::MbYesNo, "Changed File", tk::IdYes) == tk::IdYes;
 }
 
 void addCommand(tk::Form& form, std::string name, int row, int col, std::string caption,

@@ -155,10 +155,11 @@ void DispNet::SaveNet_Click() {
 
 void DispNet::Exit1_Click() {
     SharedState& s = state();
+    // Yes keeps the statement open for a save; so does Esc, which never throws work away.
     if (s.NetChanged == 1 && (s.AssetCount != 0 || s.LiabCount != 0) &&
         tk::app().msgBox(
             s.NetFileName + " file in memory will be erased.\r\nDo you want to save it to Disk?.",
-            tk::MbYesNo, "Changed File") == tk::IdYes)
+            tk::MbYesNo, "Changed File", tk::IdYes) == tk::IdYes)
         return;
     // Nothing of this statement outlives the screen, not even a changed flag of rows that
     // were all emptied: the next opening starts clean.

@@ -383,9 +383,9 @@ Form* App::topForm() const {
     return impl_->top();
 }
 
-int App::msgBox(std::string_view text, int kind, std::string_view title) {
+int App::msgBox(std::string_view text, int kind, std::string_view title, int onEscape) {
     if (observer_) observer_->messageShown({std::string(text), kind, std::string(title), 0});
-    int answer = escapeAnswer(kind);
+    int answer = onEscape != 0 ? onEscape : escapeAnswer(kind);
     std::unique_ptr<Form> made = makeMessageForm(text, kind, title, answer);
     Form& f = *made;
     f.loaded_ = true;

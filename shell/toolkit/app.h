@@ -80,8 +80,11 @@ class App {
     Form* findForm(std::string_view name);
     Form* topForm() const;
 
-    // Message box: CR LF pairs break lines; returns IdOk, IdCancel, IdYes or IdNo.
-    int msgBox(std::string_view text, int kind = MbOk, std::string_view title = "");
+    // Message box: CR LF pairs break lines; returns IdOk, IdCancel, IdYes or IdNo. Esc answers
+    // onEscape when given (a question whose Cancel or No would throw work away), otherwise
+    // Cancel or No, or OK where OK is the only button.
+    int msgBox(std::string_view text, int kind = MbOk, std::string_view title = "",
+               int onEscape = 0);
 
     void beep();
     // The observer told of message boxes and beeps (none by default; not owned).

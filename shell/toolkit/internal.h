@@ -78,7 +78,8 @@ void drawForm(const Form& form, CellScreen& screen, bool active);
 }  // namespace tk::detail
 
 namespace tk {
-// The message box form, and the answer Esc gives for a kind.
+// The message box form, and the answer Esc gives for a kind. `answer` comes in holding what
+// Esc answers and goes out holding the button chosen.
 std::unique_ptr<Form> makeMessageForm(std::string_view text, int kind, std::string_view title,
                                       int& answer);
 int escapeAnswer(int kind);

@@ -117,6 +117,7 @@ TEST_F(FundMenuScreen, LoadAsksBeforeReplacingUnsavedRecordsAndALoadedFileIsUnch
         {"nothing changed", 0, true, "", false, true},
         {"changed but no records", 1, false, "", false, true},
         {"changed, Yes to go back and save", 1, true, "y", false, false},
+        {"changed, Esc goes back as Yes does", 1, true, "\x1b", false, false},
         {"changed, No to replace them", 1, true, "n", false, true},
         {"changed, No, then the chooser cancelled", 1, true, "n", true, false},
     };
@@ -343,7 +344,7 @@ struct ExitCase {
     const char* what;
     int fileChanged;
     bool withRecord;
-    const char* answer;  // "" when no question is expected
+    const char* answer;  // keys answering the question; "" when none is expected
     bool staysOpen;
 };
 
@@ -352,6 +353,7 @@ TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu
         {"nothing changed", 0, true, "", false},
         {"changed but no records", 1, false, "", false},
         {"changed, Yes to go back and save", 1, true, "y", true},
+        {"changed, Esc keeps them as Yes does", 1, true, "\x1b", true},
         {"changed, No to erase", 1, true, "n", false},
     };
     for (const auto& c : cases) {
@@ -371,6 +373,7 @@ TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu
                 << c.what;
             EXPECT_EQ(s().lastMessage().kind, 4) << c.what;
             EXPECT_EQ(s().lastMessage().title, "Changed File") << c.what;
+            EXPECT_EQ(s().lastMessage().answer, c.staysOpen ? tk::IdYes : tk::IdNo) << c.what;
         } else {
             EXPECT_TRUE(s().messages().empty()) << c.what;
         }

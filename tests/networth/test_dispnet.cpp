@@ -233,14 +233,21 @@ TEST_F(DispNetScreen, ExitAfterAnEditAsksWhetherToSaveFirst) {
     s.click("CurValOK");  // leaving the grid marks the rows changed
     ASSERT_EQ(state().NetChanged, 1);
 
-    s.queueKeys("y");
-    s.click("Exit1");
-    EXPECT_EQ(s.lastMessage().text,
-              "Netsampl.TVN file in memory will be erased.\r\nDo you want to save it to Disk?.");
-    EXPECT_EQ(s.lastMessage().kind, 4);
-    EXPECT_EQ(s.lastMessage().title, "Changed File");
-    EXPECT_TRUE(s.app().isLoaded("DispNet")) << "Yes: the screen stays for a save";
-    EXPECT_EQ(state().AssetCount, 12);
+    // Yes, and Esc, which never throws work away, keep the screen open for a save.
+    for (const char* answer : {"y", "\x1b"}) {
+        SCOPED_TRACE(answer);
+        s.queueKeys(answer);
+        s.click("Exit1");
+        EXPECT_EQ(
+            s.lastMessage().text,
+            "Netsampl.TVN file in memory will be erased.\r\nDo you want to save it to Disk?.");
+        EXPECT_EQ(s.lastMessage().kind, 4);
+        EXPECT_EQ(s.lastMessage().title, "Changed File");
+        EXPECT_EQ(s.lastMessage().answer, tk::IdYes);
+        EXPECT_TRUE(s.app().isLoaded("DispNet"));
+        EXPECT_EQ(state().AssetCount, 12);
+        EXPECT_EQ(state().NetChanged, 1);
+    }
 
     s.queueKeys("n");
     s.click("Exit1");
