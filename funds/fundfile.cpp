@@ -1,7 +1,6 @@
 // Reading and writing the fund file.
 #include "funds/fundfile.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "funds/vmodule.h"
@@ -29,18 +28,6 @@ bool storable(std::string_view text) {
     return true;
 }
 
-// Only CR LF and LF may stand among the printable bytes of a fund file, and every line of
-// it ends with one, so a file cut short anywhere but between lines is refused here.
-void requireText(std::string_view bytes) {
-    if (bytes.empty() || bytes.back() != '\n') notAFundFile();
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        const bool lineEnd =
-            c == '\n' || (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n');
-        if (isControlByte(c) && !lineEnd) notAFundFile();
-    }
-}
-
 // A number item as the system writes it: blanks, an optional "-", digits with at most one
 // point (never the exponent form, never empty), read exactly into Currency.
 Currency currencyFromText(std::string_view text) {
@@ -64,17 +51,6 @@ int countFromText(std::string_view text, int max) {
     if (c.raw() % Currency::kScale != 0 || c.raw() < 0 || c.raw() / Currency::kScale > max)
         notAFundFile();
     return static_cast<int>(c.raw() / Currency::kScale);
-}
-
-// The items of one line, which must hold exactly `count` of them.
-std::vector<std::string> lineItems(const std::string& line, std::size_t count) {
-    // Texts never hold a quote, so an odd number of them is a text left open.
-    if (std::count(line.begin(), line.end(), '"') % 2 != 0) notAFundFile();
-    DelimitedReader reader(line);
-    std::vector<std::string> items;
-    for (std::size_t n = 0; n < count; ++n) items.push_back(reader.readText());
-    if (!reader.atEnd()) notAFundFile();
-    return items;
 }
 
 // The store's tables as a load starts from them: a copy of what is held (rows above the
@@ -117,7 +93,6 @@ std::string formatFundFile() {
 }
 
 void readFundFile(std::string_view bytes) {
-    requireText(bytes);
     const std::vector<std::string> lines = tk::splitLines(bytes);
     std::size_t next = 0;
     auto nextLine = [&]() -> const std::string& {
@@ -125,7 +100,7 @@ void readFundFile(std::string_view bytes) {
         return lines[next++];
     };
 
-    const std::vector<std::string> counts = lineItems(nextLine(), 4);
+    const std::vector<std::string> counts = readFileLineItems(nextLine(), 4);
     const int recCount = countFromText(counts[0], kMaxRecords);
     const int itemCount = countFromText(counts[1], kMaxFunds);
     if (counts[2] != "All Records" || counts[3] != "31") notAFundFile();
@@ -138,14 +113,14 @@ void readFundFile(std::string_view bytes) {
     names(kAllFundsRow, ColFundNumText) = counts[3];
 
     for (int k = 1; k <= itemCount; ++k) {
-        std::vector<std::string> fund = lineItems(nextLine(), 2);
+        std::vector<std::string> fund = readFileLineItems(nextLine(), 2);
         // Records refer to a fund by its row; a fund line out of its place would misfile them.
         if (fund[1] != fundNumText(k)) notAFundFile();
         names(k, ColFundName) = std::move(fund[0]);
         names(k, ColFundNumText) = std::move(fund[1]);
     }
     for (int r = 1; r <= recCount; ++r) {
-        std::vector<std::string> rec = lineItems(nextLine(), 8);
+        std::vector<std::string> rec = readFileLineItems(nextLine(), 8);
         const int fundNo = countFromText(rec[0], itemCount);
         if (fundNo < 1) notAFundFile();
         numbers(r, ColFundNo) = Currency::fromInt(fundNo);

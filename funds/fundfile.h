@@ -22,6 +22,8 @@ std::string formatFundFile();
 // file within the store's limits (counts beyond 30 funds or 1000 records, a number outside
 // Currency, control bytes, missing or extra items, a record of no listed fund) is a Failure
 // and leaves the store exactly as it was. Rows above the new counts keep what they held.
+// Lines may end in CR LF, LF or CR, the last one need not end, a final byte 26 is passed
+// over, and a tab inside a quoted text reads as a blank.
 void readFundFile(std::string_view bytes);
 
 // True when record 1's TradeDate converts in the computer's date order.

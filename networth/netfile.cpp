@@ -60,17 +60,6 @@ bool storable(std::string_view text) {
     });
 }
 
-// The items of one line, which must hold exactly `count` of them.
-std::vector<std::string> lineItems(const std::string& line, std::size_t count) {
-    // Texts never hold a quote, so an odd number of them is a text left open.
-    if (std::count(line.begin(), line.end(), '"') % 2 != 0) notANetWorthFile();
-    DelimitedReader reader(line);
-    std::vector<std::string> items;
-    for (std::size_t n = 0; n < count; ++n) items.push_back(reader.readText());
-    if (!reader.atEnd()) notANetWorthFile();
-    return items;
-}
-
 // A count of the first line: a whole number from 0 to 30.
 int rowCount(const std::string& text) {
     if (text.empty() || text.size() > 2 ||
@@ -149,20 +138,16 @@ std::string FormatNetFile() {
 }
 
 NetFileContents ReadNetFile(std::string_view bytes) {
-    if (std::any_of(bytes.begin(), bytes.end(), [](char c) {
-            return c != '\r' && c != '\n' && isControlByte(static_cast<unsigned char>(c));
-        }))
-        notANetWorthFile();
     const std::vector<std::string> fileLines = tk::splitLines(bytes);
     if (fileLines.size() != kFileLines) notANetWorthFile();
 
     NetFileContents contents;
-    const std::vector<std::string> counts = lineItems(fileLines[0], 2);
+    const std::vector<std::string> counts = readFileLineItems(fileLines[0], 2);
     contents.assetCount = rowCount(counts[0]);
     contents.liabCount = rowCount(counts[1]);
     contents.lines.redim(kNetTotalsRow, ColLiabValue);
     for (int row = 1; row <= kNetTotalsRow; ++row) {
-        std::vector<std::string> cells = lineItems(fileLines[row], 4);
+        std::vector<std::string> cells = readFileLineItems(fileLines[row], 4);
         for (int col = ColAssetName; col <= ColLiabValue; ++col)
             contents.lines(row, col) = std::move(cells[col]);
     }

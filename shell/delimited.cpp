@@ -191,3 +191,26 @@ bool DelimitedReader::atEnd() const {
     }
     return true;
 }
+
+std::vector<std::string> readFileLineItems(std::string_view line, std::size_t count) {
+    const auto refuse = [] { throw Failure(FailureKind::BadFileFormat); };
+    std::string plain(line);
+    bool quoted = false;
+    for (char& c : plain) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '\t' && quoted) {
+            c = ' ';
+        } else if (byte < 32 || byte == 127) {
+            refuse();
+        }
+    }
+    // Texts never hold a quote, so one left open is a broken line.
+    if (quoted) refuse();
+    DelimitedReader reader(plain);
+    std::vector<std::string> items;
+    for (std::size_t n = 0; n < count; ++n) items.push_back(reader.readText());
+    if (!reader.atEnd()) refuse();
+    return items;
+}

@@ -54,3 +54,8 @@ private:
     std::size_t pos_ = 0;
     bool afterComma_ = false;  // the next item may be empty: "a,,b" and "a," at a line end
 };
+
+// The items of one line of a fund or net worth file: exactly `count` of them, or a Failure
+// (BadFileFormat). Texts hold no double quote, and a control byte is refused, except a tab
+// inside a quoted text (as an editor may leave one), which reads as a blank.
+std::vector<std::string> readFileLineItems(std::string_view line, std::size_t count);

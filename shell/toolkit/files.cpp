@@ -171,13 +171,15 @@ std::string readWholeFile(const std::string& path) {
 }
 
 std::vector<std::string> splitLines(std::string_view bytes) {
+    constexpr char kEndOfFile = 26;
+    if (bytes.ends_with(kEndOfFile)) bytes.remove_suffix(1);
     std::vector<std::string> lines;
     while (!bytes.empty()) {
-        const auto end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-        lines.emplace_back(line);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        const auto end = bytes.find_first_of("\r\n");
+        lines.emplace_back(bytes.substr(0, end));
+        if (end == std::string_view::npos) break;
+        const bool crLf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+        bytes.remove_prefix(end + (crLf ? 2 : 1));
     }
     return lines;
 }

@@ -10,7 +10,8 @@ namespace tk {
 // The whole file as bytes. Failure FileNotFound when it does not exist, FileIO otherwise.
 std::string readWholeFile(const std::string& path);
 
-// Splits bytes into lines at CR LF or a bare LF (the line ends removed).
+// Splits bytes into lines at CR LF, a bare LF or a bare CR (the line ends removed). A final
+// end-of-file byte 26, which old editors leave, is no part of the text.
 std::vector<std::string> splitLines(std::string_view bytes);
 
 // Writes a temporary file beside the target, flushes and syncs it, renames it over the

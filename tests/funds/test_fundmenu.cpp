@@ -163,6 +163,65 @@ TEST_F(FundMenuScreen, LoadAsksBeforeReplacingUnsavedRecordsAndALoadedFileIsUnch
     }
 }
 
+// One fund and two records, as the system writes them.
+const std::string kTwoRecords =
+    "2,1,\"All Records\",\"31\"\r\n"
+    "\"Growth Fund\",\" 1\"\r\n"
+    "1,10.5,100,25,0,1075,\"B\",\"03/15/1994\"\r\n"
+    "1,12,-50,25,0,-575,\"S\",\"11/02/1995\"\r\n";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Files from other editors and older systems load, whatever their last line looks like;
+// anything else that is not the system's own text is still refused.
+TEST_F(FundMenuScreen, FilesLoadWhateverTheirLastLineLooksLike) {
+    const std::string noFinalEnd = kTwoRecords.substr(0, kTwoRecords.size() - 2);
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool loads;
+    } cases[] = {
+        {"no line end after the last line", noFinalEnd, true},
+        {"an end-of-file byte 26", kTwoRecords + "\x1a", true},
+        {"byte 26 right after the last line", noFinalEnd + "\x1a", true},
+        {"lines ended by CR only", replaced(kTwoRecords, "\r\n", "\r"), true},
+        {"CR only, the last line open", replaced(noFinalEnd, "\r\n", "\r"), true},
+        {"a tab in a quoted name", replaced(kTwoRecords, "Growth Fund", "Growth\tFund"), true},
+        {"a tab between items", replaced(kTwoRecords, ",10.5,", ",\t10.5,"), false},
+        {"byte 26 in a name", replaced(kTwoRecords, "Growth", "Gro\x1awth"), false},
+        {"byte 26 before the last line end", noFinalEnd + "\x1a\r\n", false},
+        {"the last record cut short", kTwoRecords.substr(0, kTwoRecords.size() - 4), false},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startManager();
+        std::ofstream(dir.path / "ENDS.TVS", std::ios::binary) << c.bytes;
+        queueChosenPath((dir.path / "ENDS.TVS").string());
+        if (!c.loads) s().queueKey(tk::KeyEnter);
+        s().click("Loadfile");
+        if (!c.loads) {
+            ASSERT_EQ(s().messages().size(), 1u);
+            EXPECT_EQ(s().lastMessage().title, "Load Error");
+            EXPECT_EQ(state().RecCount, 0);
+            continue;
+        }
+        EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
+        EXPECT_EQ(s().control("InfoBox").caption, "ENDS.TVS    Funds = 1    Records = 2");
+        EXPECT_EQ(fundNames(), std::vector<std::string>{"Growth Fund"});
+        EXPECT_EQ(records()[1], (FundRecord{money(1), money(12), money(-50), money(25), money(0),
+                                            money(-575), "S", "11/02/1995"}));
+        // Saved again, it is the system's own file.
+        queueChosenPath((dir.path / "ENDS.TVS").string());
+        s().click("SaveFile");
+        EXPECT_EQ(fileBytes(dir.path / "ENDS.TVS"), kTwoRecords);
+    }
+}
+
 TEST_F(FundMenuScreen, SaveWritesTheFileTheLoadReadAndClearsTheChange) {
     TempDir dir;
     startManager();

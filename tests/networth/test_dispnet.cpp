@@ -127,6 +127,57 @@ TEST_F(DispNetScreen, LargeAmountsShowWholeOrAsARowOfStars) {
     }
 }
 
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Files from other editors and older systems load, whatever their last line looks like;
+// anything else that is not the system's own text is still refused.
+TEST_F(DispNetScreen, FilesLoadWhateverTheirLastLineLooksLike) {
+    const std::string file =
+        netFile("2,1", {{"Cash", "1000", "Car Loan", "850.50"}, {"House", "200000", "", ""}});
+    const std::string noFinalEnd = file.substr(0, file.size() - 2);
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool loads;
+    } cases[] = {
+        {"no line end after the last line", noFinalEnd, true},
+        {"an end-of-file byte 26", file + "\x1a", true},
+        {"lines ended by CR only", replaced(file, "\r\n", "\r"), true},
+        {"CR only with byte 26", replaced(noFinalEnd, "\r\n", "\r") + "\x1a", true},
+        {"a tab in a quoted name", replaced(file, "Car Loan", "Car\tLoan"), true},
+        {"a tab between items", replaced(file, "\"House\",", "\"House\",\t"), false},
+        {"byte 26 in a value", replaced(file, "200000", "200\x1a" "000"), false},
+        {"a line too many", file + "\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openStatement(s);
+        writeBytes(path("ENDS.TVN"), c.bytes);
+        const std::size_t before = s.messages().size();
+        queueFileName(s, "ENDS.TVN");
+        if (!c.loads) s.queueKey(tk::KeyEnter);  // answers the Load Error
+        s.click("Loadnet");
+        if (c.loads) {
+            EXPECT_EQ(s.messages().size(), before);
+            EXPECT_EQ(state().AssetCount, 2);
+            EXPECT_EQ(state().LiabCount, 1);
+            EXPECT_EQ(state().NetLines(1, 2), "Car Loan");
+            EXPECT_EQ(boxLines(s, "Liab")[0], "Car Loan" + blanks(14) + valueField("850.50"));
+            EXPECT_EQ(s.control("Net").caption, "$200,149.50");
+        } else {
+            ASSERT_EQ(s.messages().size(), before + 1);
+            EXPECT_EQ(s.lastMessage().title, "Load Error");
+            EXPECT_EQ(state().AssetCount, 0);
+        }
+        s.click("Exit1");
+        ASSERT_FALSE(s.app().isLoaded("DispNet")) << "nothing was changed: no question";
+    }
+}
+
 TEST_F(DispNetScreen, CancellingTheFileChooserChangesNothing) {
     fs::copy_file(kSamplePath, path("Netsampl.TVN"));
     openStatement(s);

@@ -128,8 +128,14 @@ TEST(SplitLines, LineEnds) {
         {"\r\n\r\n", {"", ""}},
         {"\n", {""}},
         {"a\r\n\r\nb", {"a", "", "b"}},
-        {"a\rb\r\n", {"a\rb"}},
-        {"a\r", {"a\r"}},
+        {"a\rb\r\n", {"a", "b"}},
+        {"a\r", {"a"}},
+        {"a\rb\rc", {"a", "b", "c"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\r\n\x1a", {"a"}},
+        {"a\x1a", {"a"}},
+        {"\x1a", {}},
+        {"a\x1a\r\n", {"a\x1a"}},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(tk::splitLines(text), lines) << testing::PrintToString(text);
