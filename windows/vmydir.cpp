@@ -36,11 +36,29 @@ bool hasWildcard(std::string_view name) {
     return name.find_first_of("*?") != name.npos;
 }
 
+// A directory of dir named as typed, or else one whose name matches without regard to case
+// (the first in order); the typed name when there is none, so the listing reports it.
+std::string ownDirectorySpelling(const std::string& dir, const std::string& name) {
+    if (tk::isDirectory(dir + "/" + name)) return name;
+    try {
+        for (const auto& sub : tk::subdirectories(dir))
+            if (sameWithoutCase(sub, name)) return sub;
+    } catch (const Failure&) {
+        // An unreadable directory: the typed name stands and the move reports the failure.
+    }
+    return name;
+}
+
 // A typed directory, relative to the directory list's path unless it starts at the root.
+// Directories match without regard to case, as file names do.
 std::string resolveDirectory(const std::string& base, const std::string& typed) {
-    std::string dir = (std::filesystem::path(base) / typed).lexically_normal().string();
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    return dir;
+    const std::filesystem::path full = (std::filesystem::path(base) / typed).lexically_normal();
+    std::filesystem::path dir = full.root_path();
+    for (const auto& part : full.relative_path())
+        if (!part.empty()) dir /= ownDirectorySpelling(dir.string(), part.string());
+    std::string text = dir.string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
 }
 
 // Fails with the listing's own text before a list is moved to a directory it cannot read,

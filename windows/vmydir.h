@@ -5,7 +5,7 @@
 // DirChosen (ends in "/") and FileChosen. FileChosen is the bare name: a directory typed in
 // front of it moves the lists there instead. Names are case-sensitive on this system, so an
 // existing file that matches without regard to case is returned as it is spelled on disk; a
-// new name is returned in upper case.
+// new name is returned in upper case. Typed directories match without regard to case too.
 #pragma once
 
 #include <string>

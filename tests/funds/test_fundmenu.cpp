@@ -222,6 +222,18 @@ TEST_F(FundMenuScreen, FilesLoadWhateverTheirLastLineLooksLike) {
     }
 }
 
+TEST_F(FundMenuScreen, LoadOpensAFileWhoseDirectoryIsTypedInAnotherCase) {
+    TempDir dir;
+    fs::create_directory(dir.path / "sub");
+    fs::copy_file(kSample, dir.path / "sub" / "INNER.TVS");
+    startManager();
+    queueChosenPath((dir.path / "SUB" / "inner.tvs").string());
+    s().click("Loadfile");
+    EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
+    EXPECT_EQ(state().DirChosen, (dir.path / "sub").string() + "/");
+    EXPECT_EQ(s().control("InfoBox").caption, "INNER.TVS    Funds = 5    Records = 81");
+}
+
 TEST_F(FundMenuScreen, SaveWritesTheFileTheLoadReadAndClearsTheChange) {
     TempDir dir;
     startManager();

@@ -260,6 +260,39 @@ TEST_F(FileChooser, ADirectoryTypedInFrontMovesTheListsAndTheBareNameIsReturned)
     }
 }
 
+// Typed directories match as file names do, without regard to case; a directory spelled
+// exactly as typed comes first.
+TEST_F(FileChooser, ATypedDirectoryMatchesWithoutRegardToCase) {
+    fs::create_directories(root_ / "sub" / "Deeper");
+    fs::create_directory(root_ / "CASE");
+    fs::create_directory(root_ / "case");
+    touch("sub/INNER.TVS");
+    struct Case {
+        std::string typed;
+        const char* dir;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"SUB/inner.tvs", "sub", "INNER.TVS"},
+        {"Sub/Inner.Tvs", "sub", "INNER.TVS"},
+        {root_.string() + "/SUB/inner.tvs", "sub", "INNER.TVS"},
+        {"SUB/deeper/../DEEPER/new.tvs", "sub/Deeper", "NEW.TVS"},
+        {"case/a.tvs", "case", "A.TVS"},
+        {"CASE/a.tvs", "CASE", "A.TVS"},
+        {"Case/a.tvs", "CASE", "A.TVS"},  // no exact match: the first in order
+    };
+    for (const Case& c : cases) {
+        tk::Session s(registerAllForms, "Menu");
+        open(s, 1);
+        typeName(s, c.typed);
+        s.click("Calc");
+        EXPECT_FALSE(isOpen(s)) << c.typed;
+        EXPECT_TRUE(s.messages().empty()) << c.typed;
+        EXPECT_EQ(state().DirChosen, dirOf(c.dir)) << c.typed;
+        EXPECT_EQ(state().FileChosen, c.chosen) << c.typed;
+    }
+}
+
 TEST_F(FileChooser, ADirectoryThatDoesNotExistKeepsTheDialogOpen) {
     touch("here.tvs");
     tk::Session s(registerAllForms, "Menu");
