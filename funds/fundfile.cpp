@@ -156,7 +156,9 @@ LoadResult loadFundStore(const std::string& path, const std::string& fileName) {
     state().CurFileName = fileName;
     // The store now holds just what the file holds.
     state().FileChanged = 0;
-    return firstDateConverts() ? LoadResult::Loaded : LoadResult::WrongDateFormat;
+    // Rows above the counts are not the file's: with no records there is no date to check.
+    if (state().RecCount == 0 || firstDateConverts()) return LoadResult::Loaded;
+    return LoadResult::WrongDateFormat;
 }
 
 bool saveFundStore(const std::string& path, const std::string& fileName) {

@@ -31,7 +31,8 @@ bool firstDateConverts();
 
 enum class LoadResult { Loaded, WrongDateFormat, Failed };
 // Reads the file at path into the store; on success CurFileName becomes fileName,
-// FileChanged 0, and the date check runs. On failure both keep their values.
+// FileChanged 0, and the date check runs when the file holds a record. On failure both keep
+// their values.
 LoadResult loadFundStore(const std::string& path, const std::string& fileName);
 
 // Writes the store to path through a temporary file renamed over it, so a failed save leaves

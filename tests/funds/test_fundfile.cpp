@@ -146,13 +146,14 @@ TEST_F(FundFile, LoadingClearsFileChangedAndKeepsRowsAboveTheNewCounts) {
     fillStore();
     state().FileChanged = 1;
     writeBytes(path("ZERO.TVS"), "0,1,\"All Records\",\"31\"\r\n\"Lonely\",\" 1\"\r\n");
-    // No record line is read: the date check looks at the record 1 still held.
+    // No record line is read, and the record 1 still held is not the file's: no date check.
+    state().RecText(1, ColTradeDate) = "not a date";
     EXPECT_EQ(loadFundStore(path("ZERO.TVS"), "ZERO.TVS"), LoadResult::Loaded);
     EXPECT_EQ(state().RecCount, 0);
     EXPECT_EQ(state().ItemCount, 1);
     EXPECT_EQ(state().FundNames(1, 0), "Lonely");
     EXPECT_EQ(state().FundNames(2, 0), "Bond Fund");
-    EXPECT_EQ(state().RecText(1, ColTradeDate), "03/15/1994");
+    EXPECT_EQ(state().RecText(1, ColTradeDate), "not a date");
     EXPECT_EQ(state().FileChanged, 0) << "the store holds what the file holds";
     EXPECT_EQ(state().CurFileName, "ZERO.TVS");
 }

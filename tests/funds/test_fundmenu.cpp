@@ -76,6 +76,46 @@ TEST_F(FundMenuScreen, LoadInTheOtherDateOrderWarnsButKeepsTheRecords) {
     EXPECT_EQ(s().control("InfoBox").caption, "Dtasampl.TVS    Funds = 5    Records = 81");
 }
 
+// The date check reads record 1 of the file; a file without records has none to read.
+TEST_F(FundMenuScreen, OnlyAFileWithRecordsHasItsFirstDateChecked) {
+    const struct {
+        const char* what;
+        const char* heldDate;  // record 1's date before the load, "" for a fresh store
+        std::string bytes;
+        bool warns;
+    } cases[] = {
+        {"no funds, no records", "", "0,0,\"All Records\",\"31\"\r\n", false},
+        {"a fund without records", "", "0,1,\"All Records\",\"31\"\r\n\"Lone\",\" 1\"\r\n", false},
+        {"no records over a date that does not convert", "2001-02-03",
+         "0,1,\"All Records\",\"31\"\r\n\"Lone\",\" 1\"\r\n", false},
+        {"a record in the other date order", "",
+         "1,1,\"All Records\",\"31\"\r\n\"Lone\",\" 1\"\r\n"
+         "1,10,5,0,0,50,\"B\",\"31/12/1999\"\r\n",
+         true},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startManager();
+        if (*c.heldDate != '\0') {
+            addFund("Held");
+            addRecord(1, "B", c.heldDate, 10, 5);
+        }
+        std::ofstream(dir.path / "FEW.TVS", std::ios::binary) << c.bytes;
+        queueChosenPath((dir.path / "FEW.TVS").string());
+        if (c.warns) s().queueKey(tk::KeyEnter);
+        s().click("Loadfile");
+        if (c.warns) {
+            ASSERT_EQ(s().messages().size(), 1u);
+            EXPECT_EQ(s().lastMessage().text, kDateWarningText);
+        } else {
+            EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
+        }
+        EXPECT_EQ(state().CurFileName, "FEW.TVS");
+        EXPECT_EQ(state().RecCount, c.warns ? 1 : 0);
+    }
+}
+
 TEST_F(FundMenuScreen, LoadOfAMissingFileIsALoadErrorAndCancelChangesNothing) {
     TempDir dir;
     startManager();
