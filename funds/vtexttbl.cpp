@@ -25,28 +25,45 @@ constexpr int kSharesHeld = 0, kBookCost = 1, kNotSales = 2;
 const Currency kZero;
 const Currency kThousandth = Currency::fromRaw(10);  // 0.001
 
+// Every column keeps a blank in front of its value, so no two values run together; the
+// widths share out the 77 columns a line of the table box shows (78 on paper).
 const char kScreenHeadings[] =
-    " Trans-       Trade      Share      Number       Comm  Cash Div        Book\r\n"
-    " action        Date      Price      Shares       Fees     Total       Value\r\n";
+    " Trans-        Trade      Share       Number     Comm  Cash Div          Book\r\n"
+    " action         Date      Price       Shares     Fees     Total         Value\r\n";
 
 std::string printHeadings(const std::string& fundName) {
     return Blanks(25) + fundName + LineEnds(2) +
-           "Transaction   Trade      Share      Number        Comm  Cash Div          Book\r\n"
-           "Type           Date      Price      Shares        Fees     Total         Value\r\n" +
+           "Transaction   Trade      Share      Number      Comm   Cash Div           Book\r\n"
+           "Type           Date      Price      Shares      Fees      Total          Value\r\n" +
            PrintRule(0, 78) + LineEnds(2);
 }
 
+// A value right-justified in its column behind at least one blank; one too long for that
+// shows as "*", since a cut number would be a wrong one.
+template <class T>
+std::string spacedCell(T value, std::string_view mask, int width) {
+    const std::string text = formatMask(value, mask);
+    if (static_cast<int>(text.size()) < width) return RightJustify(text, width);
+    return " " + std::string(static_cast<std::size_t>(width - 1), '*');
+}
+
+// The date as typed, after the blank that parts it from the type name.
+std::string dateCell(const std::string& date) {
+    return " " + RightJustify(date, 10);
+}
+
 std::string screenLine(const FundRecord& rec, const std::string& typeName) {
-    return " " + typeName + RightJustify(rec.tradeDate, 10) +
-           MaskCell(rec.sharePrice, "##,##0.0000", 11) + MaskCell(rec.shares, "##,##0.0000", 12) +
-           MaskCell(rec.fees, "##,##0.00", 11) + MaskCell(rec.cashDiv, "##,##0.00", 10) +
-           MaskCell(rec.bookValue, "#,###,##0.00", 12) + std::string(CrLf);
+    return " " + typeName + dateCell(rec.tradeDate) +
+           spacedCell(rec.sharePrice, "##,##0.0000", 11) +
+           spacedCell(rec.shares, "##,##0.0000", 13) + spacedCell(rec.fees, "##,##0.00", 9) +
+           spacedCell(rec.cashDiv, "##,##0.00", 10) +
+           spacedCell(rec.bookValue, "#,###,##0.00", 14) + std::string(CrLf);
 }
 
 std::string printLine(const FundRecord& rec, const std::string& typeName) {
-    return typeName + RightJustify(rec.tradeDate, 11) + MaskCell(rec.sharePrice, "$#,##0.00", 11) +
-           MaskCell(rec.shares, "#,##0.000", 12) + MaskCell(rec.fees, "$#,##0.00", 12) +
-           MaskCell(rec.cashDiv, "$#,##0.00", 10) + MaskCell(rec.bookValue, "$###,##0.00", 14) +
+    return typeName + dateCell(rec.tradeDate) + spacedCell(rec.sharePrice, "$#,##0.00", 11) +
+           spacedCell(rec.shares, "#,##0.000", 12) + spacedCell(rec.fees, "$#,##0.00", 10) +
+           spacedCell(rec.cashDiv, "$#,##0.00", 11) + spacedCell(rec.bookValue, "$###,##0.00", 15) +
            std::string(CrLf);
 }
 
@@ -191,7 +208,8 @@ void TextTable::ShowTotals(std::string& screen) {
     const Currency cost = s.FundTotals(kAllFundsRow, kBookCost);
     s.AvgCost = AverageCostPerShare(shares, cost);
 
-    screen += ScreenRule(1, 74) + std::string(CrLf) + " Total:" + Blanks(21) +
+    // The totals stand under the columns of the shares and the book value.
+    screen += ScreenRule(1, 76) + std::string(CrLf) + " Total:" + Blanks(23) +
               MaskCell(shares, "#,###,###.0000", 14) + Blanks(19) +
               MaskCell(cost, "$#,###,###.00", 14) + LineEnds(3) +
               " Average Cost per Share   =" + MaskCell(s.AvgCost, "$##,###.0000", 10);

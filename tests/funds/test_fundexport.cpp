@@ -71,7 +71,7 @@ class FundExport : public fundtest::FundReports {
         std::size_t row = 1;
         for (const std::string& line : lines) {
             // Record lines are as wide as the rule and the totals line, which are not records.
-            if (line.size() != 75 || line[1] == '\xC4' || line.find("Total") != std::string::npos)
+            if (line.size() != 77 || line[1] == '\xC4' || line.find("Total") != std::string::npos)
                 continue;
             if (row >= rows.size()) break;
             const Fields& cells = rows[row++];
@@ -81,8 +81,8 @@ class FundExport : public fundtest::FundReports {
                 EXPECT_EQ(cells[0], fund);
             }
             EXPECT_EQ(cells[1], trimmed(line.substr(1, 8))) << line;
-            EXPECT_EQ(cells[2], trimmed(line.substr(9, 10))) << line;
-            EXPECT_EQ(Fields(cells.begin() + 3, cells.end()), plainNumbers(line.substr(19)))
+            EXPECT_EQ(cells[2], trimmed(line.substr(9, 11))) << line;
+            EXPECT_EQ(Fields(cells.begin() + 3, cells.end()), plainNumbers(line.substr(20)))
                 << line;
         }
         return row - 1;

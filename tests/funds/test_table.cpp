@@ -14,14 +14,15 @@ using fundtest::addRecord;
 using fundtest::FundReports;
 using Lines = std::vector<std::string>;
 
+// Each heading stands right-aligned over its column, the screen's in 77 columns.
 const std::string kScreenHeading1 =
-    " Trans-       Trade      Share      Number       Comm  Cash Div        Book";
+    " Trans-        Trade      Share       Number     Comm  Cash Div          Book";
 const std::string kScreenHeading2 =
-    " action        Date      Price      Shares       Fees     Total       Value";
+    " action         Date      Price       Shares     Fees     Total         Value";
 const std::string kPrintHeading1 =
-    "Transaction   Trade      Share      Number        Comm  Cash Div          Book";
+    "Transaction   Trade      Share      Number      Comm   Cash Div           Book";
 const std::string kPrintHeading2 =
-    "Type           Date      Price      Shares        Fees     Total         Value";
+    "Type           Date      Price      Shares      Fees      Total          Value";
 // The last record's line end and two more leave two empty lines above the advice.
 const std::string kAdvice[] = {"",
                                "",
@@ -62,11 +63,11 @@ TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
     EXPECT_EQ(nameHeader(), "Alpha Growth");
     EXPECT_EQ(headings(), kScreenHeading1 + "\r\n" + kScreenHeading2 + "\r\n");
     const Lines screen = {
-        " Bought  01/15/1995    10.0000    100.0000      25.00      0.00    1,025.00",
-        " Sold    06/30/1995    12.5000    -40.0000      10.00      0.00     -490.00",
-        " Cash Div12/31/1995     0.0000      0.0000       0.00     30.00      -30.00",
-        screenRule(1, 74),
-        " Total:" + blanks(21) + blanks(7) + "60.0000" + blanks(19) + blanks(7) + "$505.00",
+        " Bought   01/15/1995    10.0000     100.0000    25.00      0.00      1,025.00",
+        " Sold     06/30/1995    12.5000     -40.0000    10.00      0.00       -490.00",
+        " Cash Div 12/31/1995     0.0000       0.0000     0.00     30.00        -30.00",
+        screenRule(1, 76),
+        " Total:" + blanks(23) + blanks(7) + "60.0000" + blanks(19) + blanks(7) + "$505.00",
         "",
         "",
         " Average Cost per Share   =   $8.4167",
@@ -80,9 +81,9 @@ TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
     const Lines paper = joined(
         printOpening("My Header", "Alpha Growth"),
         {
-            "Bought   01/15/1995     $10.00     100.000      $25.00     $0.00     $1,025.00",
-            "Sold     06/30/1995     $12.50     -40.000      $10.00     $0.00      -$490.00",
-            "Cash Div 12/31/1995      $0.00       0.000       $0.00    $30.00       -$30.00",
+            "Bought   01/15/1995     $10.00     100.000    $25.00      $0.00      $1,025.00",
+            "Sold     06/30/1995     $12.50     -40.000    $10.00      $0.00       -$490.00",
+            "Cash Div 12/31/1995      $0.00       0.000     $0.00     $30.00        -$30.00",
             dashes(78),
             "",
             "Total:" + blanks(24) + blanks(5) + "60.0000" + blanks(23) + blanks(6) + "$505.00",
@@ -105,7 +106,7 @@ TEST_F(TableWindow, FiftyRecordsFillAPageAndNextPageShowsOnlyTheTotals) {
     display(0);
     Lines page = tableLines();
     ASSERT_EQ(page.size(), 57u);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(page[i].substr(0, 9), " Bought  ") << i;
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(page[i].substr(0, 10), " Bought   ") << i;
     EXPECT_EQ(Lines(page.begin() + 50, page.end()), Lines(std::begin(kAdvice), std::end(kAdvice)));
     EXPECT_TRUE(visible("Continue"));
     EXPECT_FALSE(visible("DrwGraph"));
@@ -115,13 +116,13 @@ TEST_F(TableWindow, FiftyRecordsFillAPageAndNextPageShowsOnlyTheTotals) {
     ASSERT_EQ(first.size(), 10u + 50u + 2u);
     EXPECT_EQ(Lines(first.begin(), first.begin() + 10), printOpening("Steady Page", "Steady"));
     EXPECT_EQ(first[59],
-              "Bought   02/01/1996      $1.00       1.000       $0.00     $0.00         $1.00");
+              "Bought   02/01/1996      $1.00       1.000     $0.00      $0.00          $1.00");
 
     s().click("Continue");
     EXPECT_EQ(state().CallMode, 8);
     const Lines totals = {
-        screenRule(1, 74),
-        " Total:" + blanks(21) + blanks(7) + "50.0000" + blanks(19) + blanks(8) + "$50.00",
+        screenRule(1, 76),
+        " Total:" + blanks(23) + blanks(7) + "50.0000" + blanks(19) + blanks(8) + "$50.00",
         "",
         "",
         " Average Cost per Share   =   $1.0000",
@@ -149,14 +150,14 @@ TEST_F(TableWindow, AllRecordsInPagesOf50_50And20WithTotalsOverAll) {
         int records;
         std::string firstShares;
     };
-    const Page pages[] = {{50, "      1.0000"}, {50, "     51.0000"}, {20, "    101.0000"}};
+    const Page pages[] = {{50, "       1.0000"}, {50, "      51.0000"}, {20, "     101.0000"}};
     for (const Page& page : pages) {
         SCOPED_TRACE(page.firstShares);
         const Lines lines = tableLines();
         EXPECT_EQ(fundtest::countHolding(lines, " Bought  "), page.records);
         ASSERT_FALSE(lines.empty());
         // A page starts with the record after the last one of the page before.
-        EXPECT_EQ(lines[0].substr(30, 12), page.firstShares);
+        EXPECT_EQ(lines[0].substr(31, 13), page.firstShares);
         if (page.records == 50) {
             EXPECT_TRUE(visible("Continue"));
             s().click("Continue");
@@ -165,7 +166,7 @@ TEST_F(TableWindow, AllRecordsInPagesOf50_50And20WithTotalsOverAll) {
     const Lines last = tableLines();
     ASSERT_EQ(last.size(), 25u);
     // 1 + 2 + ... + 120 shares at 2.00 each
-    EXPECT_EQ(last[21], " Total:" + blanks(21) + blanks(4) + "7,260.0000" + blanks(19) + blanks(4) +
+    EXPECT_EQ(last[21], " Total:" + blanks(23) + blanks(4) + "7,260.0000" + blanks(19) + blanks(4) +
                             "$14,520.00");
     EXPECT_EQ(last[24], " Average Cost per Share   =   $2.0000");
     EXPECT_FALSE(visible("Continue"));
@@ -209,7 +210,45 @@ TEST_F(TableWindow, AverageCostOnlyForSharesHeldAtAPositiveCost) {
     // The sales alone: 15 shares out for 69.00 in.
     display(0);
     EXPECT_EQ(tableLines()[3],
-              " Total:" + blanks(21) + blanks(6) + "-15.0000" + blanks(19) + blanks(7) + "-$69.00");
+              " Total:" + blanks(23) + blanks(6) + "-15.0000" + blanks(19) + blanks(7) + "-$69.00");
+}
+
+// Large values keep a blank between them on screen and on paper: a book value of a million,
+// a sale of ten thousand shares, a five-figure dividend; a price too long for the screen's
+// column shows as "*" there and whole on paper.
+TEST_F(TableWindow, ValuesNeverRunIntoEachOther) {
+    const int fund = addFund("Large");
+    addRecord(fund, "B", "01/15/1995", 1219.32, 1000, 26.19);  // 1,219,320.00 + 26.19
+    addRecord(fund, "S", "11/02/1995", 25, 10000, 50);         // -250,000.00 + 50.00
+    addRecord(fund, "C", "12/31/1995", 0, 0, 0, 12345.67);
+    addRecord(fund, "B", "02/01/1996", 12345.67, 1);
+    display(0);
+    const Lines screen = {
+        " Bought   01/15/1995 1,219.3200   1,000.0000    26.19      0.00  1,219,346.19",
+        " Sold     11/02/1995    25.0000 -10,000.0000    50.00      0.00   -249,950.00",
+        " Cash Div 12/31/1995     0.0000       0.0000     0.00 12,345.67    -12,345.67",
+        " Bought   02/01/1996 **********       1.0000     0.00      0.00     12,345.67",
+        screenRule(1, 76),
+        // 1,000 - 10,000 + 1 shares; 1,219,346.19 - 249,950.00 - 12,345.67 + 12,345.67
+        " Total:" + blanks(23) + "   -8,999.0000" + blanks(19) + "   $969,396.19",
+        "",
+        "",
+        " Average Cost per Share   =    $.0000",
+    };
+    EXPECT_EQ(tableLines(), screen);
+    // The box shows each line whole: client row 3 of the window is screen row 4.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(s().row(4 + i).substr(1, 77), screen[i]) << i;
+
+    const Lines paper = printPage("Big");
+    ASSERT_EQ(paper.size(), 10u + 4u + 7u);
+    EXPECT_EQ(Lines(paper.begin() + 10, paper.begin() + 14),
+              (Lines{
+                  "Bought   01/15/1995  $1,219.32   1,000.000    $26.19      $0.00  $1,219,346.19",
+                  "Sold     11/02/1995     $25.00 -10,000.000    $50.00      $0.00   -$249,950.00",
+                  "Cash Div 12/31/1995      $0.00       0.000     $0.00 $12,345.67    -$12,345.67",
+                  "Bought   02/01/1996 $12,345.67       1.000     $0.00      $0.00     $12,345.67",
+              }));
+    EXPECT_EQ(paper[16], "Total:" + blanks(24) + " -8,999.0000" + blanks(23) + "  $969,396.19");
 }
 
 TEST_F(TableWindow, CurrentValueOfTheFundIsAppendedEachTimeItIsAsked) {
@@ -321,7 +360,7 @@ TEST_F(TableWindow, BoxesTakeNoTypingAndExitGoesBackToTheFundMenu) {
     display(1);
     EXPECT_EQ(nameHeader(), "Beta");
     EXPECT_EQ(tableLines()[0],
-              " Bought  03/01/1995     5.0000     10.0000       0.00      0.00       50.00");
+              " Bought   03/01/1995     5.0000      10.0000     0.00      0.00         50.00");
 }
 
 }  // namespace
