@@ -1,19 +1,40 @@
 // Thrivane: starts the terminal, shows the main menu and runs until Exit Program.
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <string>
 
+#include "app/command_line.h"
 #include "app/forms.h"
 #include "shell/toolkit/app.h"
 #include "shell/toolkit/curses_terminal.h"
 #include "shell/toolkit/dates.h"
 #include "shell/toolkit/printer.h"
 
-int main() {
+namespace {
+
+// Why printing failed, on the normal screen once the terminal is given back.
+void reportPrinterProblems() {
+    for (const std::string& reason : tk::printerProblems()) {
+        std::fprintf(stderr, "%s\n", tk::printerProblemLine(reason).c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const auto status = answerCommandLine(argc, argv, stdout, stderr)) return *status;
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+        std::fprintf(stderr, "thrivane: standard input and output must be a terminal\n");
+        return 1;
+    }
     // Only the categories the program reads (character type for the terminal and case, dates,
     // system error texts): loading every category was a measurable part of start-up.
     for (int category : {LC_CTYPE, LC_TIME, LC_MESSAGES}) std::setlocale(category, "");
     tk::setDateOrderFromLocale();
+    int status = 0;
     try {
         // Leaving this block destroys the terminal first, so a report lands on a normal screen.
         tk::CursesTerminal terminal;
@@ -23,7 +44,8 @@ int main() {
         app.run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "thrivane: %s\n", failure.what());
-        return 1;
+        status = 1;
     }
-    return 0;
+    reportPrinterProblems();
+    return status;
 }

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Far above 1000 records and 30 funds at their widest; anything larger is no fund file.
+constexpr std::size_t kMaxFundFileBytes = 8 * 1024 * 1024;
+
 [[noreturn]] void notAFundFile() {
     throw Failure(FailureKind::BadFileFormat);
 }
@@ -149,7 +152,7 @@ bool firstDateConverts() {
 
 LoadResult loadFundStore(const std::string& path, const std::string& fileName) {
     try {
-        readFundFile(tk::readWholeFile(path));
+        readFundFile(tk::readWholeFile(path, kMaxFundFileBytes));
     } catch (const Failure&) {
         return LoadResult::Failed;
     }

@@ -22,8 +22,17 @@ struct StoreSnapshot {
     }
     bool matches() const {
         const SharedState& s = state();
-        return sameTable(names, s.FundNames) && sameTable(numbers, s.NumTable) &&
-               sameTable(texts, s.RecText) && recCount == s.RecCount && itemCount == s.ItemCount;
+        return recCount == s.RecCount && itemCount == s.ItemCount &&
+               sameTable(names, s.FundNames) && sameTable(numbers, s.NumTable) &&
+               sameTable(texts, s.RecText);
+    }
+    void restore() const {
+        SharedState& s = state();
+        s.FundNames = names;
+        s.NumTable = numbers;
+        s.RecText = texts;
+        s.RecCount = recCount;
+        s.ItemCount = itemCount;
     }
 };
 
@@ -49,17 +58,31 @@ void fillStore() {
     s.ItemCount = 2;
 }
 
+// The store every input is read into, built once: most inputs are refused and leave it as it
+// is, so it is put back only after one was taken.
+const StoreSnapshot& startingStore() {
+    static const StoreSnapshot store = [] {
+        fillStore();
+        return StoreSnapshot::take();
+    }();
+    return store;
+}
+
+bool storeChanged = false;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fillStore();
-    const StoreSnapshot before = StoreSnapshot::take();
+    const StoreSnapshot& before = startingStore();
+    if (storeChanged) before.restore();
+    storeChanged = false;
     try {
         readFundFile(asText(data, size));
     } catch (const Failure&) {
         fuzzCheck(before.matches(), "a refused fund file changed the store");
         return 0;
     }
+    storeChanged = true;
     fuzzCheck(state().RecCount >= 0 && state().RecCount <= kMaxRecords, "RecCount out of limits");
     fuzzCheck(state().ItemCount >= 0 && state().ItemCount <= kMaxFunds, "ItemCount out of limits");
     (void)firstDateConverts();

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "shell/numbers.h"
@@ -65,6 +66,13 @@ bool isPlainFile(const std::string& path) {
     return tk::fileExists(path) && !tk::isDirectory(path);
 }
 
+// The guide's bytes, from where GuideFilePath finds it; a guide found nowhere is missing.
+std::string readGuideBytes(std::string_view file) {
+    const std::optional<std::string> path = GuideFilePath(file);
+    if (!path) throw Failure(FailureKind::FileNotFound);
+    return tk::readWholeFile(*path, kMaxGuideBytes);
+}
+
 }  // namespace
 
 const GuideText& GuideFor(int callMode) {
@@ -83,14 +91,14 @@ std::vector<std::string> GuideFolders() {
     return folders;
 }
 
-std::string GuideFilePath(std::string_view file) {
+std::optional<std::string> GuideFilePath(std::string_view file) {
     const std::string bare(file);
     if (isPlainFile(bare)) return bare;
     for (const std::string& folder : GuideFolders()) {
         const std::string path = (std::filesystem::path(folder) / bare).string();
         if (isPlainFile(path)) return path;
     }
-    return bare;
+    return std::nullopt;
 }
 
 GildReader::GildReader() : tk::Form("GildReader", "Guide", 0, 0, 25, 80) {
@@ -138,8 +146,7 @@ void GildReader::ReadGuideFile() {
     caption = std::string(guide_->caption);
     app.setPointer(kHourglass);
     try {
-        const std::string bytes = tk::readWholeFile(GuideFilePath(guide_->file));
-        if (bytes.size() > kMaxGuideBytes) throw Failure(FailureKind::FileIO, "File too large");
+        const std::string bytes = readGuideBytes(guide_->file);
         for (const std::string& line : tk::splitLines(bytes)) s.ReportText(1) += line + "\r\n";
         control("TextBox").setText(s.ReportText(1));
     } catch (const std::exception&) {
@@ -255,8 +262,7 @@ void GildReader::Exitbutton_Click() {
 // The guide file itself is printed, each line at column 5, its pages counted.
 void GildReader::Ptr_Click() {
     RunPrintJob([this](PrintComposer& out) {
-        const std::vector<std::string> lines =
-            tk::splitLines(tk::readWholeFile(GuideFilePath(guide_->file)));
+        const std::vector<std::string> lines = tk::splitLines(readGuideBytes(guide_->file));
         out.blank();
         PageCounter pages(out, 1, [](PrintComposer& page) { page.blank(2); });
         for (const std::string& line : lines)

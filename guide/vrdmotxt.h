@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,10 @@ const GuideText& GuideFor(int callMode);
 // by THRIVANE_DATA_DIR when that is set (and only it), otherwise the installed data folder,
 // share/thrivane beside the running program's folder and the source tree's data folder.
 std::vector<std::string> GuideFolders();
-// Where to open a guide file: its bare name when the current directory holds it, else the
-// first of GuideFolders() that does, else the bare name (which then fails to open).
-std::string GuideFilePath(std::string_view file);
+// Where to open a guide file: its bare name when the current directory holds it as a regular
+// file, else the first of GuideFolders() that does; nothing when none does (a FIFO or device
+// of that name is passed over, never opened).
+std::optional<std::string> GuideFilePath(std::string_view file);
 
 class GildReader : public tk::Form {
   public:

@@ -19,6 +19,8 @@ constexpr int kValueWidth = 16;
 constexpr int kRuleWidth = 10;
 constexpr int kFileLines = 32;
 constexpr char kRuleChar = static_cast<char>(196);
+// Far above 32 lines at their widest; anything larger is no net worth file.
+constexpr std::size_t kMaxNetFileBytes = 1024 * 1024;
 
 [[noreturn]] void notANetWorthFile() {
     throw Failure(FailureKind::BadFileFormat);
@@ -165,7 +167,7 @@ NetFileContents ReadNetFile(std::string_view bytes) {
 bool LoadNetFile(const std::string& path, const std::string& fileName) {
     NetFileContents contents;
     try {
-        contents = ReadNetFile(tk::readWholeFile(path));
+        contents = ReadNetFile(tk::readWholeFile(path, kMaxNetFileBytes));
     } catch (const Failure&) {
         return false;
     }

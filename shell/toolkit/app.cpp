@@ -443,6 +443,7 @@ void App::refresh() {
         return;
     }
     const auto desk = static_cast<std::uint8_t>(desktop_[0] & 15);
+    terminal_.setDesktopColour(desk);
     if (desktop_[3])
         screen_.clear(desk, Black, 0xB1);
     else

@@ -25,7 +25,10 @@ namespace {
 // on a terminal that is already given back.
 volatile std::sig_atomic_t cursesActive = 0;
 
-constexpr std::array<int, 3> kFatalSignals = {SIGTERM, SIGHUP, SIGINT};
+// Every signal that ends the program by default and can be caught, the program's own faults
+// included, so that no way out leaves the terminal raw.
+constexpr std::array<int, 9> kFatalSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT,
+                                              SIGSEGV, SIGBUS, SIGFPE, SIGXFSZ};
 constexpr int kEscapeWaitMs = 25;
 constexpr int kClickIntervalMs = 120;
 constexpr int kDoubleClickMs = 400;
@@ -48,12 +51,29 @@ extern "C" void restoreOnSignal(int signalNumber) {
     std::abort();
 }
 
-// ncurses shows wide characters only under a UTF-8 character type.
-void ensureUtf8CharacterType() {
+// ncurses shows wide characters only under a UTF-8 character type. False when the locale was
+// another one: the terminal then sends 8-bit bytes.
+bool ensureUtf8CharacterType() {
     const char* codeset = nl_langinfo(CODESET);
-    if (codeset && std::strcmp(codeset, "UTF-8") == 0) return;
+    if (codeset && std::strcmp(codeset, "UTF-8") == 0) return true;
     std::setlocale(LC_CTYPE, "C.UTF-8");
+    return false;
 }
+
+// A terminal that cannot move the cursor to a cell (TERM=dumb) cannot show the screens.
+bool canAddressTheCursor() {
+    char capability[] = "cup";
+    const char* cup = tigetstr(capability);
+    return cup != nullptr && cup != reinterpret_cast<char*>(-1);
+}
+
+std::string terminalName(const char* termType) {
+    const char* name = termType ? termType : std::getenv("TERM");
+    return name && *name ? std::string("\"") + name + "\"" : std::string("(TERM not set)");
+}
+
+constexpr std::string_view kTerminalNeeded =
+    "a terminal with cursor addressing of at least 80 x 25 is needed (such as xterm or linux)";
 
 char32_t decodeUtf8(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
@@ -171,10 +191,20 @@ std::optional<InputEvent> functionKey(int code) {
 }  // namespace
 
 CursesTerminal::CursesTerminal(const char* termType, FILE* out, FILE* in) {
-    ensureUtf8CharacterType();
+    eightBitInput_ = !ensureUtf8CharacterType();
     screen_ = newterm(termType, out, in);
-    if (!screen_) throw std::runtime_error("Cannot start the terminal");
+    if (!screen_) {
+        throw std::runtime_error("unknown terminal type " + terminalName(termType) + ": " +
+                                 std::string(kTerminalNeeded));
+    }
     set_term(screen_);
+    if (!canAddressTheCursor()) {
+        endwin();
+        delscreen(screen_);
+        screen_ = nullptr;
+        throw std::runtime_error("terminal type " + terminalName(termType) +
+                                 " cannot move the cursor: " + std::string(kTerminalNeeded));
+    }
     set_escdelay(kEscapeWaitMs);
     cursesActive = 1;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
@@ -231,6 +261,49 @@ bool CursesTerminal::bigEnough() const {
     return LINES >= kScreenRows && COLS >= kScreenCols;
 }
 
+int CursesTerminal::top() const {
+    return std::max(0, (LINES - kScreenRows) / 2);
+}
+
+int CursesTerminal::left() const {
+    return std::max(0, (COLS - kScreenCols) / 2);
+}
+
+void CursesTerminal::setDesktopColour(std::uint8_t colour) {
+    if (colour == desktopColour_) return;
+    desktopColour_ = colour;
+    shown_.reset();
+}
+
+void CursesTerminal::showHint(std::string_view text) {
+    if (text == hint_) return;
+    hint_ = std::string(text);
+    if (screen_ && shown_ && bigEnough()) {
+        drawHint();
+        wrefresh(stdscr);
+    }
+}
+
+// Blank cells in the desktop colour around the screen of a larger terminal.
+void CursesTerminal::drawSurround() {
+    const Look look = lookOf(Cell{' ', White, desktopColour_});
+    wbkgdset(stdscr, static_cast<chtype>(look.attributes) | COLOR_PAIR(look.pair) | ' ');
+    werase(stdscr);
+    wbkgdset(stdscr, ' ');
+}
+
+// The row below the screen, blank in the desktop colour but for the hint's text.
+void CursesTerminal::drawHint() {
+    const int row = top() + kScreenRows;
+    if (row >= LINES) return;
+    for (int col = 0; col < kScreenCols; ++col) {
+        const auto ch = col < static_cast<int>(hint_.size())
+                            ? static_cast<std::uint8_t>(hint_[static_cast<std::size_t>(col)])
+                            : static_cast<std::uint8_t>(' ');
+        drawCell(row, left() + col, Cell{ch, White, desktopColour_});
+    }
+}
+
 CursesTerminal::Look CursesTerminal::lookOf(const Cell& cell) const {
     const int fg = cell.fg & 15, bg = cell.bg & 15;
     const attr_t bold = (fg & 8) ? A_BOLD : A_NORMAL;
@@ -270,17 +343,24 @@ void CursesTerminal::present(const CellScreen& screen) {
         showNotice();
         return;
     }
-    if (!shown_) clearok(stdscr, TRUE);
+    const int top = this->top(), left = this->left();
+    if (shown_ && (top != shownTop_ || left != shownLeft_)) shown_.reset();
+    if (!shown_) {
+        clearok(stdscr, TRUE);
+        drawSurround();
+        drawHint();
+        shownTop_ = top, shownLeft_ = left;
+    }
     for (int row = 0; row < kScreenRows; ++row) {
         for (int col = 0; col < kScreenCols; ++col) {
             const Cell& cell = screen.at(row, col);
-            if (!shown_ || shown_->at(row, col) != cell) drawCell(row, col, cell);
+            if (!shown_ || shown_->at(row, col) != cell) drawCell(top + row, left + col, cell);
         }
     }
     shown_ = screen;
     if (screen.cursorRow() >= 0) {
         curs_set(1);
-        wmove(stdscr, screen.cursorRow(), screen.cursorCol());
+        wmove(stdscr, top + screen.cursorRow(), left + screen.cursorCol());
     } else {
         curs_set(0);
     }
@@ -301,8 +381,11 @@ std::optional<InputEvent> CursesTerminal::mouseEvent() {
     MEVENT mouse{};
     if (getmouse(&mouse) != OK) return std::nullopt;
     InputEvent event;
-    event.row = mouse.y;
-    event.col = mouse.x;
+    event.row = mouse.y - top();
+    event.col = mouse.x - left();
+    // Beside the screen of a larger terminal there is nothing to click.
+    if (event.row < 0 || event.row >= kScreenRows || event.col < 0 || event.col >= kScreenCols)
+        return std::nullopt;
     const mmask_t state = mouse.bstate;
     const bool press = (state & BUTTON1_PRESSED) != 0;
     // A press already reported makes its click no second one.
@@ -358,7 +441,7 @@ std::optional<InputEvent> CursesTerminal::decodeCharacter(wint_t ch) {
 std::optional<InputEvent> CursesTerminal::afterEscape() {
     wint_t ch = 0;
     wtimeout(stdscr, kEscapeWaitMs);
-    const int status = wget_wch(stdscr, &ch);
+    const int status = readInput(ch);
     wtimeout(stdscr, -1);
     if (status == ERR) return keyEvent(KeyEsc);
     std::optional<InputEvent> event =
@@ -372,6 +455,30 @@ std::optional<InputEvent> CursesTerminal::afterEscape() {
     return event;
 }
 
+// The next key as wget_wch reports it. An 8-bit terminal's bytes are read one by one (a lone
+// byte above 127 is no UTF-8), and 128 + a letter is Alt+letter.
+int CursesTerminal::readInput(wint_t& ch) {
+    if (!eightBitInput_) return wget_wch(stdscr, &ch);
+    const int code = wgetch(stdscr);
+    if (code == ERR) return ERR;
+    ch = static_cast<wint_t>(code);
+    return code >= KEY_MIN ? KEY_CODE_YES : OK;
+}
+
+namespace {
+
+std::optional<InputEvent> metaLetter(wint_t ch) {
+    if (ch < 128 || ch > 255) return std::nullopt;
+    const auto plain = static_cast<int>(ch - 128);
+    const bool lower = plain >= 'a' && plain <= 'z';
+    if (!lower && !(plain >= 'A' && plain <= 'Z')) return std::nullopt;
+    InputEvent event = keyEvent(lower ? plain : plain + ('a' - 'A'), !lower);
+    event.alt = true;
+    return event;
+}
+
+}  // namespace
+
 std::optional<InputEvent> CursesTerminal::decode(int status, wint_t ch) {
     if (status == KEY_CODE_YES) {
         if (ch == KEY_MOUSE) return mouseEvent();
@@ -384,18 +491,32 @@ std::optional<InputEvent> CursesTerminal::decode(int status, wint_t ch) {
         return functionKey(static_cast<int>(ch));
     }
     if (ch == 27) return afterEscape();
+    if (eightBitInput_) {
+        if (auto alt = metaLetter(ch)) return alt;
+    }
     return decodeCharacter(ch);
 }
+
+namespace {
+
+// While the terminal is too small only a resize acts: keys and clicks would act on a screen
+// that nobody sees.
+bool actsWhileTooSmall(const InputEvent& event) {
+    return event.type == EventType::Resize || event.type == EventType::None;
+}
+
+}  // namespace
 
 InputEvent CursesTerminal::next() {
     while (screen_) {
         wint_t ch = 0;
-        const int status = wget_wch(stdscr, &ch);
+        const int status = readInput(ch);
         if (status == ERR) {
             if (errno == EINTR) continue;
             break;  // the input is gone
         }
-        if (auto event = decode(status, ch)) return *event;
+        auto event = decode(status, ch);
+        if (event && (bigEnough() || actsWhileTooSmall(*event))) return *event;
     }
     return {};
 }

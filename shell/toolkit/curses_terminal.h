@@ -9,6 +9,8 @@
 #include <cwchar>
 #include <exception>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "shell/toolkit/terminal.h"
 
@@ -30,6 +32,12 @@ class CursesTerminal : public Terminal {
     void beep() override;
     void hold(int milliseconds) override;
     bool bigEnough() const override;
+    void setDesktopColour(std::uint8_t colour) override;
+    void showHint(std::string_view text) override;
+
+    // Where the 80 x 25 screen stands on the terminal: centred on a larger one.
+    int top() const;
+    int left() const;
 
     // Gives the terminal back as it was; safe to call more than once.
     void restore();
@@ -38,6 +46,9 @@ class CursesTerminal : public Terminal {
     void setUpColours();
     void drawCell(int row, int col, const Cell& cell) const;
     void showNotice();
+    void drawSurround();
+    void drawHint();
+    int readInput(wint_t& ch);
     struct Look {
         unsigned attributes;  // curses attr_t
         short pair;
@@ -57,9 +68,15 @@ class CursesTerminal : public Terminal {
     struct screen* screen_ = nullptr;
     std::optional<CellScreen> shown_;  // what the terminal shows now; empty: redraw all
     int colours_ = 0;                  // 16, 8 (bright foreground as bold) or 0 (attributes only)
+    std::uint8_t desktopColour_ = Blue;
+    std::string hint_;
+    int shownTop_ = 0, shownLeft_ = 0;  // where the screen was drawn last
+    // The terminal is 8-bit (its locale is not UTF-8): input is read byte by byte, and a byte
+    // 128 + letter is that letter with Alt held (a meta key that sets the eighth bit).
+    bool eightBitInput_ = false;
     bool pressed_ = false;  // the last mouse event was a press, so its click is not a second one
     std::optional<Click> lastClick_;
-    std::array<struct sigaction, 3> previousSignals_{};
+    std::array<struct sigaction, 9> previousSignals_{};
     std::terminate_handler previousTerminate_ = nullptr;
 };
 

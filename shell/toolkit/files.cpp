@@ -9,14 +9,18 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "shell/toolkit/failure.h"
+#include "shell/toolkit/ignore_signal.h"
 
 namespace tk {
 namespace {
+
+constexpr std::size_t kMaxMountTableBytes = 4 * 1024 * 1024;
 
 [[noreturn]] void fileFailure(const std::string& what, const std::string& path, int error) {
     throw Failure(FailureKind::FileIO, what + " " + path + ": " + std::strerror(error));
@@ -60,20 +64,88 @@ std::string directoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The new file keeps the permissions of the one it replaces.
-mode_t modeFor(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
-    return 0666;
+std::string baseName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void writeTemporary(const std::string& temp, const std::string& target, std::string_view bytes) {
-    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modeFor(target)));
-    if (fd.get() < 0) fileFailure("Cannot create", temp, errno);
-    writeAll(fd.get(), bytes, temp);
-    if (::fsync(fd.get()) != 0) fileFailure("Cannot sync", temp, errno);
-    if (!fd.close()) fileFailure("Cannot close", temp, errno);
+// A path through any chain of symbolic links to the name that is finally written, so that a
+// save replaces the file a link points to and keeps the link. A dangling link names the file
+// it would create.
+std::string finalTarget(std::string path) {
+    constexpr int kMaxLinks = 40;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1,
+                         '\0');
+        const ssize_t got = ::readlink(path.c_str(), link.data(), link.size());
+        if (got < 0 || static_cast<std::size_t>(got) >= link.size()) {
+            fileFailure("Cannot follow", path, got < 0 ? errno : ENAMETOOLONG);
+        }
+        link.resize(static_cast<std::size_t>(got));
+        path = link.front() == '/' ? link : directoryOf(path) + "/" + link;
+    }
+    fileFailure("Cannot follow", path, ELOOP);
 }
+
+// The permissions a replacement gets: those of the file it replaces, or what a newly created
+// file would get under the process's umask.
+mode_t modeForNewFile() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// An existing target must be a regular file that its mode lets us write; the rename would
+// otherwise replace a protected file (and root would pass any access() check).
+mode_t checkedTargetMode(const std::string& target) {
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) {
+        if (errno == ENOENT) return modeForNewFile();
+        fileFailure("Cannot save", target, errno);
+    }
+    if (!S_ISREG(info.st_mode))
+        fileFailure("Cannot save", target, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    const bool writable = (info.st_mode & 0222) != 0 && ::access(target.c_str(), W_OK) == 0;
+    if (!writable) fileFailure("Cannot save", target, EACCES);
+    return info.st_mode & 07777;
+}
+
+// A temporary beside the target, created exclusively (an existing name or a planted link is
+// never opened), named ".<target>.thrivane-XXXXXX" so that one left by a power cut is ours.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const std::string& target)
+        : path_(directoryOf(target) + "/." + baseName(target) + ".thrivane-XXXXXX"),
+          fd_(::mkostemp(path_.data(), O_CLOEXEC)) {
+        if (fd_.get() < 0) fileFailure("Cannot create", path_, errno);
+        linked_ = true;
+    }
+    ~TemporaryFile() {
+        if (linked_) ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    void fill(std::string_view bytes, mode_t mode) {
+        if (::fchmod(fd_.get(), mode) != 0) fileFailure("Cannot set the mode of", path_, errno);
+        writeAll(fd_.get(), bytes, path_);
+        if (::fsync(fd_.get()) != 0) fileFailure("Cannot sync", path_, errno);
+        if (!fd_.close()) fileFailure("Cannot close", path_, errno);
+    }
+    void renameOver(const std::string& target) {
+        if (::rename(path_.c_str(), target.c_str()) != 0) {
+            fileFailure("Cannot replace", target, errno);
+        }
+        linked_ = false;
+    }
+
+  private:
+    std::string path_;
+    Descriptor fd_;
+    bool linked_ = false;
+};
 
 // Names in a directory for which keep(entry path) holds, sorted.
 template <typename Keep>
@@ -154,20 +226,33 @@ bool isSystemArea(std::string_view point) {
 
 }  // namespace
 
-std::string readWholeFile(const std::string& path) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) {
+std::string readWholeFile(const std::string& path, std::size_t maxBytes) {
+    // Non-blocking, so that a FIFO or a device is refused at once instead of waited on.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
         if (errno == ENOENT) throw Failure(FailureKind::FileNotFound);
         fileFailure("Cannot open", path, errno);
     }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) fileFailure("Cannot read", path, errno);
+    if (!S_ISREG(info.st_mode)) {
+        throw Failure(FailureKind::FileIO, "Not a regular file: " + path);
+    }
+    const auto tooLarge = [&] { throw Failure(FailureKind::FileIO, "File too large: " + path); };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) tooLarge();
+    // The size may be 0 (files under /proc) or grow while read: the cap holds either way.
     std::string bytes;
     std::array<char, 65536> buffer;
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
-        bytes.append(buffer.data(), got);
+    while (true) {
+        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            fileFailure("Cannot read", path, errno);
+        }
+        if (got == 0) return bytes;
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) tooLarge();
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
     }
-    if (std::ferror(file.get())) fileFailure("Cannot read", path, errno);
-    return bytes;
 }
 
 std::vector<std::string> splitLines(std::string_view bytes) {
@@ -185,16 +270,16 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 }
 
 void writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    try {
-        writeTemporary(temp, path, bytes);
-        if (::rename(temp.c_str(), path.c_str()) != 0) fileFailure("Cannot replace", path, errno);
-    } catch (...) {
-        ::unlink(temp.c_str());
-        throw;
-    }
+    const std::string target = finalTarget(path);
+    const mode_t mode = checkedTargetMode(target);
+    // A file-size limit raises SIGXFSZ on the write that crosses it; ignored, that write fails
+    // with EFBIG like a full disk, and the save is refused rather than the program ended.
+    IgnoreSignal sizeLimitIsAnError(SIGXFSZ);
+    TemporaryFile temp(target);
+    temp.fill(bytes, mode);
+    temp.renameOver(target);
     // Makes the rename itself survive a crash; the data is already safe either way.
-    Descriptor dir(::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor dir(::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
@@ -229,7 +314,7 @@ std::vector<std::string> drivesFromMountTable(std::string_view table) {
 
 std::vector<std::string> mountedDrives() {
     try {
-        return drivesFromMountTable(readWholeFile("/proc/mounts"));
+        return drivesFromMountTable(readWholeFile("/proc/mounts", kMaxMountTableBytes));
     } catch (const Failure&) {
         return {"/"};
     }

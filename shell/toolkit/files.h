@@ -1,21 +1,27 @@
 // Sequential text files: read whole, written safely.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tk {
 
-// The whole file as bytes. Failure FileNotFound when it does not exist, FileIO otherwise.
-std::string readWholeFile(const std::string& path);
+// The whole file as bytes. Failure FileNotFound when it does not exist, FileIO otherwise:
+// also when it is not a regular file (a FIFO, a device, a directory: refused without waiting)
+// or holds more than maxBytes (refused before anything is read into memory).
+std::string readWholeFile(const std::string& path, std::size_t maxBytes);
 
 // Splits bytes into lines at CR LF, a bare LF or a bare CR (the line ends removed). A final
 // end-of-file byte 26, which old editors leave, is no part of the text.
 std::vector<std::string> splitLines(std::string_view bytes);
 
-// Writes a temporary file beside the target, flushes and syncs it, renames it over the
-// target. Any failure is a Failure (FileIO) and leaves the target as it was.
+// Writes a temporary file beside the target, syncs it, renames it over the target and syncs
+// the directory. A symbolic link is followed: the file it points to is replaced, the link
+// stays. An existing target that is not a regular file or has no write permission is refused.
+// Any failure (a file-size limit and a full disk included) is a Failure (FileIO), leaves the
+// target as it was and removes the temporary.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
 bool fileExists(const std::string& path);
@@ -24,7 +30,7 @@ std::string currentDirectory();
 
 // Directory listing helpers for the drive, directory and file list boxes. A directory that
 // cannot be listed is a Failure (FileIO).
-std::vector<std::string> mountedDrives();                      // "/" first, then mount points
+std::vector<std::string> mountedDrives();  // "/" first, then mount points
 // The same from the text of a mount table in the form of /proc/mounts.
 std::vector<std::string> drivesFromMountTable(std::string_view table);
 // The drive (mount point) holding a path: the longest of `drives` that is a whole leading part.

@@ -1,6 +1,7 @@
 // The printer object: statements of tab stops and text items, new page, end of document.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace tk {
 // Where finished bytes of a document go. write() and endDocument() raise a Failure
 // (FailureKind::PrinterError) when the destination cannot be opened or written.
 class PrinterSink {
-public:
+  public:
     virtual ~PrinterSink() = default;
     virtual void write(std::string_view bytes) = 0;
     virtual void endDocument() = 0;
@@ -20,15 +21,34 @@ public:
     virtual void abandonDocument() = 0;
 };
 
+// How long a destination may hold up the program.
+struct PrinterTimeouts {
+    // A destination that takes no bytes for this long fails the job (a command is ended).
+    std::chrono::milliseconds stall{10000};
+    // After a command has the whole document: how long its exit status is waited for. A
+    // command still running then is left to finish on its own (and reaped when it does).
+    std::chrono::milliseconds exitWait{1000};
+};
+
 // The destination named by THRIVANE_PRINTER: a file path (each document appended) or
 // "|command" (each document piped to it); unset, the system's "lp".
 std::unique_ptr<PrinterSink> printerSinkFromEnvironment();
-std::unique_ptr<PrinterSink> filePrinterSink(std::string path);
-std::unique_ptr<PrinterSink> commandPrinterSink(std::string command);
+// A FIFO without a reader fails at once; writes never wait longer than the stall timeout.
+std::unique_ptr<PrinterSink> filePrinterSink(std::string path, PrinterTimeouts timeouts = {});
+// A command that quits or fails before it has the whole document fails the whole document,
+// whichever write meets it: every later write of that document fails too, without starting
+// the command again.
+std::unique_ptr<PrinterSink> commandPrinterSink(std::string command, PrinterTimeouts timeouts = {});
+
+// Why printing failed, each distinct reason once in the order first met, for standard error
+// after the terminal is given back (the screen itself only says "Printer not ready").
+std::vector<std::string> printerProblems();
+// The line standard error gets for one of them, with the hint to choose another destination.
+std::string printerProblemLine(const std::string& reason);
 
 // Keeps documents in memory (the headless driver's printer); can be told to fail.
 class MemoryPrinterSink : public PrinterSink {
-public:
+  public:
     void write(std::string_view bytes) override;
     void endDocument() override;
     void abandonDocument() override;
@@ -40,7 +60,7 @@ public:
 
 // Lines end with CR LF; a new page is a form feed.
 class Printer {
-public:
+  public:
     explicit Printer(std::unique_ptr<PrinterSink> sink);
 
     // Tab to a 1-based column: blanks up to it; if the print position is already beyond it,
@@ -57,7 +77,7 @@ public:
     PrinterSink& sink() { return *sink_; }
     int column() const { return column_; }  // 1-based print position
 
-private:
+  private:
     std::unique_ptr<PrinterSink> sink_;
     int column_ = 1;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "shell/toolkit/screen.h"
 
@@ -61,6 +62,10 @@ class Terminal {
     virtual void hold(int milliseconds) = 0;
     // False on a terminal that cannot show 80 x 25 at the moment.
     virtual bool bigEnough() const { return true; }
+    // The colour of the desktop, which a larger terminal shows around the 80 x 25 screen.
+    virtual void setDesktopColour(std::uint8_t /*colour*/) {}
+    // One line of text on the row below the screen, where the terminal has that row.
+    virtual void showHint(std::string_view /*text*/) {}
 };
 
 }  // namespace tk

@@ -356,7 +356,7 @@ TEST_F(GuideReader, GuidesAreLookedForInTheCurrentDirectoryThenInTheDataFolders)
     fs::create_directory(data);
     useDataFolder(data);
     EXPECT_EQ(GuideFolders(), std::vector<std::string>{data.string()});
-    EXPECT_EQ(GuideFilePath("GILDMORD.GDE"), "GILDMORD.GDE");  // nowhere: the bare name
+    EXPECT_EQ(GuideFilePath("GILDMORD.GDE"), std::nullopt);  // nowhere
     std::ofstream(data / "GILDMORD.GDE") << "there\r\n";
     EXPECT_EQ(GuideFilePath("GILDMORD.GDE"), (data / "GILDMORD.GDE").string());
     write("GILDMORD.GDE", "here\r\n");

@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
+constexpr std::size_t kAnySize = 1 << 20;
 
 class Files : public ::testing::Test {
   protected:
@@ -45,9 +46,9 @@ class Files : public ::testing::Test {
 TEST_F(Files, AtomicWriteReplacesAndLeavesNoTemporary) {
     const std::string target = path("FUNDS.TVS");
     tk::writeFileAtomically(target, "first\r\n");
-    EXPECT_EQ(tk::readWholeFile(target), "first\r\n");
+    EXPECT_EQ(tk::readWholeFile(target, kAnySize), "first\r\n");
     tk::writeFileAtomically(target, std::string("x\0y", 3));
-    EXPECT_EQ(tk::readWholeFile(target), std::string("x\0y", 3));
+    EXPECT_EQ(tk::readWholeFile(target, kAnySize), std::string("x\0y", 3));
     EXPECT_EQ(entries(), Lines{"FUNDS.TVS"});
 }
 
@@ -89,8 +90,8 @@ TEST_F(Files, FailedWriteLeavesTheOldFile) {
         }
     }
     fs::permissions(dir_ / "ro", fs::perms::owner_all);
-    EXPECT_EQ(tk::readWholeFile(path("ro/NET.TVN")), "old contents");
-    EXPECT_EQ(tk::readWholeFile(target), "old contents");
+    EXPECT_EQ(tk::readWholeFile(path("ro/NET.TVN"), kAnySize), "old contents");
+    EXPECT_EQ(tk::readWholeFile(target, kAnySize), "old contents");
     EXPECT_EQ(entries(), (Lines{"NET.TVN", "ro"})) << "a temporary was left behind";
 }
 
@@ -100,18 +101,18 @@ TEST_F(Files, FailedWriteOnAFullDeviceLeavesTheOldFile) {
     make("data", "old");
     fs::create_symlink("/dev/full", dir_ / ("data.tmp" + std::to_string(::getpid())));
     EXPECT_THROW(tk::writeFileAtomically(path("data"), "new"), Failure);
-    EXPECT_EQ(tk::readWholeFile(path("data")), "old");
+    EXPECT_EQ(tk::readWholeFile(path("data"), kAnySize), "old");
 }
 
 TEST_F(Files, ReadWholeFileFailures) {
     try {
-        tk::readWholeFile(path("absent"));
+        tk::readWholeFile(path("absent"), kAnySize);
         ADD_FAILURE() << "read a missing file";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.kind(), FailureKind::FileNotFound);
     }
     try {
-        tk::readWholeFile(dir_.string());
+        tk::readWholeFile(dir_.string(), kAnySize);
         ADD_FAILURE() << "read a directory";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.kind(), FailureKind::FileIO);
