@@ -95,15 +95,6 @@ TEST_F(Files, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(entries(), (Lines{"NET.TVN", "ro"})) << "a temporary was left behind";
 }
 
-TEST_F(Files, FailedWriteOnAFullDeviceLeavesTheOldFile) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    // The temporary's name is taken by a link to /dev/full, so the write itself fails.
-    make("data", "old");
-    fs::create_symlink("/dev/full", dir_ / ("data.tmp" + std::to_string(::getpid())));
-    EXPECT_THROW(tk::writeFileAtomically(path("data"), "new"), Failure);
-    EXPECT_EQ(tk::readWholeFile(path("data"), kAnySize), "old");
-}
-
 TEST_F(Files, ReadWholeFileFailures) {
     try {
         tk::readWholeFile(path("absent"), kAnySize);

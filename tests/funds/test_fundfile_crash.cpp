@@ -1,0 +1,96 @@
+// A save killed at any moment leaves the fund file whole: byte for byte the old or the new one.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "fund_fixture.h"
+#include "funds/fundfile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentsOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// 1000 records over two funds; `version` changes every record's shares.
+std::string thousandRecordFile(int version) {
+    resetState();
+    CreateFundStore();
+    const int bonds = fundtest::addFund("Canadian Bond Fund");
+    const int growth = fundtest::addFund("Growth, Class A");
+    for (int r = 1; r <= kMaxRecords; ++r)
+        fundtest::addRecord(r % 2 ? bonds : growth, "B", "03/15/1994", 10 + r * 0.01,
+                            100 + version + r * 0.5);
+    return formatFundFile();
+}
+
+TEST(FundFileCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
+    const tk::DateOrder savedOrder = tk::dateOrder();
+    tk::setDateOrder(tk::DateOrder::MonthDayYear);
+    const std::string versions[] = {thousandRecordFile(1), thousandRecordFile(2)};
+    ASSERT_NE(versions[0], versions[1]);
+    const fs::path dir =
+        fs::temp_directory_path() / ("thrivane_crash_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "FUNDS.TVS";
+    std::ofstream(file, std::ios::binary) << versions[0];
+
+    std::mt19937 random(20261220);
+    std::uniform_int_distribution<int> moment(1, 40);
+    int kills = 0, old = 0, fresh = 0, temporaries = 0;
+    for (int round = 0; round < 100; ++round) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Saves the two versions in turn until it is killed.
+            for (int n = 0;; ++n) {
+                readFundFile(versions[n % 2]);
+                saveFundStore(file.string(), "FUNDS.TVS");
+            }
+        }
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+        ++kills;
+        const std::string onDisk = contentsOf(file);
+        const bool isOld = onDisk == versions[0], isNew = onDisk == versions[1];
+        ASSERT_TRUE(isOld || isNew) << "round " << round << ": " << onDisk.size() << " bytes";
+        old += isOld;
+        fresh += isNew;
+        // A kill between creating and renaming the temporary leaves it, under our own name.
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path() == file) continue;
+            EXPECT_EQ(entry.path().filename().string().rfind(".FUNDS.TVS.thrivane-", 0), 0u)
+                << entry.path();
+            fs::remove(entry.path());
+            ++temporaries;
+        }
+    }
+    std::printf("[ crash    ] %d kills: %d left the old file, %d the new, %d a temporary\n", kills,
+                old, fresh, temporaries);
+    EXPECT_EQ(loadFundStore(file.string(), "FUNDS.TVS"), LoadResult::Loaded);
+    EXPECT_EQ(state().RecCount, kMaxRecords);
+    fs::remove_all(dir);
+    tk::setDateOrder(savedOrder);
+    resetState();
+}
+
+}  // namespace

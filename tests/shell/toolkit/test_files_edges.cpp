@@ -1,0 +1,213 @@
+// The file layer against what a file system really holds: FIFOs, devices, links, protected
+// files, planted names and a file-size limit.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/numbers.h"
+#include "shell/toolkit/files.h"
+#include "shell/toolkit/printer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+constexpr std::size_t kLimit = 1 << 16;
+
+class FileEdges : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("thrivane_edges_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void make(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    std::string contents(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The failure a call raises, with how long it took; no kind when it raised nothing.
+    struct Outcome {
+        std::optional<FailureKind> kind;
+        std::string text;
+        std::chrono::milliseconds took{};
+    };
+    static Outcome outcomeOf(const std::function<void()>& call) {
+        Outcome outcome;
+        const auto start = Clock::now();
+        try {
+            call();
+        } catch (const Failure& failure) {
+            outcome.kind = failure.kind();
+            outcome.text = failure.text();
+        }
+        outcome.took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        return outcome;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(FileEdges, OnlyRegularFilesAreReadAndAtOnce) {
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir_ / "zero");
+    fs::create_symlink("/dev/urandom", dir_ / "random");
+    fs::create_symlink(dir_ / "fifo", dir_ / "to_fifo");
+    fs::create_directory(dir_ / "folder");
+    for (const char* name : {"fifo", "zero", "random", "to_fifo", "folder"}) {
+        const Outcome outcome = outcomeOf([&] { tk::readWholeFile(path(name), kLimit); });
+        EXPECT_EQ(outcome.kind, FailureKind::FileIO) << name;
+        EXPECT_LT(outcome.took.count(), 1000) << name << " was waited on";
+    }
+    make("real", "bytes\r\n");
+    fs::create_symlink(dir_ / "real", dir_ / "to_real");
+    EXPECT_EQ(tk::readWholeFile(path("to_real"), kLimit), "bytes\r\n");
+}
+
+TEST_F(FileEdges, ReadsAreCappedAtTheLargestSize) {
+    make("exact", std::string(100, 'x'));
+    make("over", std::string(101, 'x'));
+    EXPECT_EQ(tk::readWholeFile(path("exact"), 100).size(), 100u);
+    const Outcome over = outcomeOf([&] { tk::readWholeFile(path("over"), 100); });
+    EXPECT_EQ(over.kind, FailureKind::FileIO);
+    EXPECT_NE(over.text.find("too large"), std::string::npos) << over.text;
+    // Files under /proc say they are empty: the cap holds while they are read.
+    EXPECT_FALSE(tk::readWholeFile("/proc/self/status", kLimit).empty());
+    EXPECT_EQ(outcomeOf([] { tk::readWholeFile("/proc/self/status", 10); }).kind,
+              FailureKind::FileIO);
+}
+
+TEST_F(FileEdges, AWriteProtectedFileIsNotReplaced) {
+    make("FUNDS.TVS", "old");
+    fs::permissions(path("FUNDS.TVS"), fs::perms::owner_read | fs::perms::group_read);
+    // Root passes every permission check, so the mode itself is what refuses.
+    const Outcome outcome = outcomeOf([&] { tk::writeFileAtomically(path("FUNDS.TVS"), "new"); });
+    EXPECT_EQ(outcome.kind, FailureKind::FileIO);
+    EXPECT_EQ(contents("FUNDS.TVS"), "old");
+    EXPECT_EQ(entries(), std::vector<std::string>{"FUNDS.TVS"});
+}
+
+TEST_F(FileEdges, SavingThroughALinkReplacesTheFileItPointsTo) {
+    fs::create_directory(dir_ / "real");
+    make("real/FUNDS.TVS", "old");
+    fs::permissions(path("real/FUNDS.TVS"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/FUNDS.TVS", dir_ / "relative");  // resolved from its own folder
+    fs::create_symlink(dir_ / "relative", dir_ / "chain");
+    fs::create_symlink(dir_ / "real" / "NEW.TVS", dir_ / "dangling");
+    struct Case {
+        const char* link;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"relative", "real/FUNDS.TVS"},
+        {"chain", "real/FUNDS.TVS"},
+        {"dangling", "real/NEW.TVS"},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = std::string("through ") + c.link;
+        tk::writeFileAtomically(path(c.link), bytes);
+        EXPECT_TRUE(fs::is_symlink(dir_ / c.link)) << c.link << " was replaced";
+        EXPECT_EQ(contents(c.target), bytes) << c.link;
+    }
+    EXPECT_EQ(fs::status(dir_ / "real" / "FUNDS.TVS").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    // The temporary lives beside the real file and is gone.
+    EXPECT_EQ(entries(), (std::vector<std::string>{"chain", "dangling", "real", "relative"}));
+    std::vector<std::string> real;
+    for (const auto& entry : fs::directory_iterator(dir_ / "real"))
+        real.push_back(entry.path().filename().string());
+    std::sort(real.begin(), real.end());
+    EXPECT_EQ(real, (std::vector<std::string>{"FUNDS.TVS", "NEW.TVS"}));
+}
+
+TEST_F(FileEdges, APlantedLinkAtATemporaryNameIsNeverFollowed) {
+    make("victim", "the victim's bytes");
+    make("data", "old");
+    // The names a save once used, and ours with every suffix a guess could take.
+    for (const std::string& name : {"data.tmp" + std::to_string(::getpid()),
+                                    std::string("data.tmp"), std::string(".data.thrivane-XXXXXX")})
+        fs::create_symlink(dir_ / "victim", dir_ / name);
+    tk::writeFileAtomically(path("data"), "new");
+    EXPECT_EQ(contents("data"), "new");
+    EXPECT_FALSE(fs::is_symlink(dir_ / "data"));
+    EXPECT_EQ(contents("victim"), "the victim's bytes");
+    EXPECT_EQ(entries().size(), 5u) << "a temporary was left or a link removed";
+}
+
+TEST_F(FileEdges, NeitherANonFileNorAMissingFolderIsSavedOver) {
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    for (const char* name : {"fifo", "missing/FUNDS.TVS"}) {
+        const Outcome outcome = outcomeOf([&] { tk::writeFileAtomically(path(name), "new"); });
+        EXPECT_EQ(outcome.kind, FailureKind::FileIO) << name;
+        EXPECT_LT(outcome.took.count(), 1000) << name;
+    }
+    EXPECT_TRUE(fs::is_fifo(dir_ / "fifo"));
+    EXPECT_EQ(entries(), std::vector<std::string>{"fifo"});
+}
+
+// What a child under a file-size limit of 100 bytes made of a write of 1000: 0 a clean
+// failure, 1 no failure, 2 another failure; killed by a signal it reports that.
+int underFileSizeLimit(const std::function<void()>& write) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int code = 1;
+        try {
+            write();
+        } catch (const Failure&) {
+            code = 0;
+        } catch (...) {
+            code = 2;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+TEST_F(FileEdges, AFileSizeLimitIsAnErrorNotTheEnd) {
+    make("FUNDS.TVS", "old");
+    const int save = underFileSizeLimit(
+        [&] { tk::writeFileAtomically(path("FUNDS.TVS"), std::string(1000, 'x')); });
+    ASSERT_TRUE(WIFEXITED(save)) << "ended by signal " << WTERMSIG(save);
+    EXPECT_EQ(WEXITSTATUS(save), 0);
+    EXPECT_EQ(contents("FUNDS.TVS"), "old");
+    EXPECT_EQ(entries(), std::vector<std::string>{"FUNDS.TVS"}) << "a temporary was left";
+
+    const int print = underFileSizeLimit([&] {
+        tk::Printer printer(tk::filePrinterSink(path("printout")));
+        printer.print(std::string(1000, 'x'));
+        printer.endDoc();
+    });
+    ASSERT_TRUE(WIFEXITED(print)) << "ended by signal " << WTERMSIG(print);
+    EXPECT_EQ(WEXITSTATUS(print), 0);
+}
+
+}  // namespace
