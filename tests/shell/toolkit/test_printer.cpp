@@ -172,16 +172,40 @@ TEST_F(PrinterTest, DestinationsThatFailRaisePrinterError) {
 
 TEST_F(PrinterTest, CommandSinkStartsAfreshAfterAFailure) {
     const fs::path flag = dir_ / "flag";
-    // Fails the first time it runs, then copies its input.
+    // Fails the first time it runs, without reading, then copies its input.
     const fs::path out = dir_ / "out.txt";
     const std::string command = "if [ -e '" + flag.string() + "' ]; then cat > '" + out.string() +
                                 "'; else touch '" + flag.string() + "'; exit 1; fi";
     tk::Printer printer(tk::commandPrinterSink(command));
-    printer.print("lost");
-    EXPECT_THROW(printer.endDoc(), Failure);
+    // The command may be gone before the first write or only at the end: either way the job
+    // fails, and it is abandoned as a print job abandons it.
+    EXPECT_THROW(
+        {
+            printer.print("lost");
+            printer.endDoc();
+        },
+        Failure);
+    printer.abandonDoc();
     printer.print("kept");
     printer.endDoc();
     EXPECT_EQ(contentsOf(out), "kept");
+}
+
+TEST_F(PrinterTest, AFailedDocumentStaysFailedWithoutAnotherStart) {
+    const fs::path starts = dir_ / "starts";
+    tk::Printer printer(tk::commandPrinterSink("echo >> '" + starts.string() + "'; exit 1"));
+    EXPECT_THROW(printer.print(std::string(1 << 20, 'x')), Failure);
+    for (int write = 0; write < 3; ++write) EXPECT_THROW(printer.print("more"), Failure);
+    EXPECT_THROW(printer.endDoc(), Failure);
+    EXPECT_EQ(contentsOf(starts), "\n") << "the command ran again within the document";
+    EXPECT_THROW(
+        {
+            printer.print(std::string(1 << 20, 'x'));
+            printer.endDoc();
+        },
+        Failure);
+    printer.abandonDoc();
+    EXPECT_EQ(contentsOf(starts), "\n\n");
 }
 
 TEST_F(PrinterTest, EnvironmentChoosesTheDestination) {

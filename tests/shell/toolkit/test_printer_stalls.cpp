@@ -1,0 +1,169 @@
+// Destinations that would hold the program up: a FIFO nobody reads, commands that never read
+// or live on. Each is "Printer not ready" (or done) within its timeout, and leaves no zombie.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "shell/numbers.h"
+#include "shell/toolkit/printer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr tk::PrinterTimeouts kShort{300ms, 200ms};
+const std::string kBigReport(1 << 20, 'x');  // more than any pipe holds
+
+// The states of this process's children ('Z' a zombie), from /proc.
+std::vector<char> childStates() {
+    std::vector<char> states;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (long pid = 0; children >> pid;) {
+            std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+            std::string line;
+            std::getline(stat, line);
+            const auto close = line.rfind(')');
+            if (close != std::string::npos && close + 2 < line.size())
+                states.push_back(line[close + 2]);
+        }
+    }
+    return states;
+}
+
+// Waits until no child of ours is left (a reaped one disappears), false after `timeout`.
+bool childrenGone(std::chrono::milliseconds timeout) {
+    const auto until = Clock::now() + timeout;
+    while (Clock::now() < until) {
+        if (childStates().empty()) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+struct Job {
+    bool failed = false;
+    std::chrono::milliseconds took{};
+};
+
+Job printJob(tk::Printer& printer, const std::string& text) {
+    Job job;
+    const auto start = Clock::now();
+    try {
+        printer.print(text);
+        printer.endDoc();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.kind(), FailureKind::PrinterError);
+        printer.abandonDoc();
+        job.failed = true;
+    }
+    job.took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    return job;
+}
+
+bool problemNoted(const std::string& part) {
+    const std::vector<std::string> problems = tk::printerProblems();
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(part) != std::string::npos; });
+}
+
+class PrinterStalls : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("thrivane_stalls_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        ASSERT_TRUE(childrenGone(2s)) << "children left by an earlier test";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(PrinterStalls, AFifoWithoutAReaderFailsAtOnce) {
+    const fs::path fifo = dir_ / "printer";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    tk::Printer printer(tk::filePrinterSink(fifo.string()));
+    const Job job = printJob(printer, "report");
+    EXPECT_TRUE(job.failed);
+    EXPECT_LT(job.took.count(), 100);
+    EXPECT_TRUE(problemNoted("no program reads the FIFO")) << tk::printerProblems().size();
+}
+
+TEST_F(PrinterStalls, AFifoReaderThatNeverReadsFailsAfterTheStall) {
+    const fs::path fifo = dir_ / "printer";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    tk::Printer printer(tk::filePrinterSink(fifo.string(), kShort));
+    const Job job = printJob(printer, kBigReport);
+    ::close(reader);
+    EXPECT_TRUE(job.failed);
+    EXPECT_GE(job.took.count(), 300);
+    EXPECT_LT(job.took.count(), 1500);
+}
+
+TEST_F(PrinterStalls, CommandsThatHoldUpTheProgram) {
+    const fs::path out = dir_ / "out";
+    struct Case {
+        const char* name;
+        std::string command;
+        const std::string* report;
+        bool fails;
+        long atMostMs;
+        const char* reason;  // part of the reason noted, for a failure
+    };
+    const std::string smallReport = "one page\r\n";
+    const Case cases[] = {
+        {"never reads a big report", "sleep 15", &kBigReport, true, 1500, "took no input"},
+        {"never reads, its child neither", "sleep 15 & sleep 15", &kBigReport, true, 1500,
+         "took no input"},
+        {"takes a small report and lives on", "sleep 2", &smallReport, false, 800, ""},
+        {"reads, then lives on", "cat > '" + out.string() + "'; sleep 2", &kBigReport, false, 1500,
+         ""},
+        {"fails quickly after reading", "cat > /dev/null; exit 3", &kBigReport, true, 1500,
+         "exited with status 3"},
+        {"is not installed", "thrivane-no-such-printer", &smallReport, true, 800, "was not found"},
+    };
+    for (const Case& c : cases) {
+        tk::Printer printer(tk::commandPrinterSink(c.command, kShort));
+        const Job job = printJob(printer, *c.report);
+        EXPECT_EQ(job.failed, c.fails) << c.name;
+        EXPECT_LT(job.took.count(), c.atMostMs) << c.name;
+        if (c.fails) {
+            EXPECT_TRUE(problemNoted(c.reason)) << c.name;
+        }
+    }
+    EXPECT_EQ(fs::file_size(out), kBigReport.size());
+    // The ended commands are gone; the ones left to finish are reaped when they do.
+    EXPECT_TRUE(childrenGone(4s)) << std::string(childStates().begin(), childStates().end());
+}
+
+TEST_F(PrinterStalls, EachReasonIsNotedOnceWithTheHint) {
+    for (int job = 0; job < 3; ++job) {
+        tk::Printer printer(tk::commandPrinterSink("cat > /dev/null; exit 42", kShort));
+        EXPECT_TRUE(printJob(printer, "page").failed);
+    }
+    const std::vector<std::string> problems = tk::printerProblems();
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                            [](const std::string& p) {
+                                return p.find("exited with status 42") != std::string::npos;
+                            }),
+              1);
+    const std::string line = tk::printerProblemLine("the printer command \"lp\" was not found");
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_NE(line.find("\"lp\" was not found"), std::string::npos);
+    EXPECT_NE(line.find("THRIVANE_PRINTER"), std::string::npos);
+}
+
+}  // namespace
