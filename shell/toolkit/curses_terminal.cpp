@@ -17,6 +17,7 @@
 
 // After our own headers: curses defines macros with common names.
 #include <curses.h>
+#include <term.h>
 
 namespace tk {
 namespace {
@@ -60,11 +61,16 @@ bool ensureUtf8CharacterType() {
     return false;
 }
 
-// A terminal that cannot move the cursor to a cell (TERM=dumb) cannot show the screens.
-bool canAddressTheCursor() {
+// A terminal that cannot move the cursor to a cell (TERM=dumb) cannot show the screens. Looked
+// up before curses starts, so that a refused terminal is sent nothing.
+bool canAddressTheCursor(const char* termType, FILE* out) {
+    int error = 0;
+    if (setupterm(termType, fileno(out), &error) != OK) return false;
     char capability[] = "cup";
     const char* cup = tigetstr(capability);
-    return cup != nullptr && cup != reinterpret_cast<char*>(-1);
+    const bool addressable = cup != nullptr && cup != reinterpret_cast<char*>(-1);
+    del_curterm(cur_term);
+    return addressable;
 }
 
 std::string terminalName(const char* termType) {
@@ -192,19 +198,16 @@ std::optional<InputEvent> functionKey(int code) {
 
 CursesTerminal::CursesTerminal(const char* termType, FILE* out, FILE* in) {
     eightBitInput_ = !ensureUtf8CharacterType();
+    if (!canAddressTheCursor(termType, out)) {
+        throw std::runtime_error("terminal type " + terminalName(termType) +
+                                 " cannot be used: " + std::string(kTerminalNeeded));
+    }
     screen_ = newterm(termType, out, in);
     if (!screen_) {
-        throw std::runtime_error("unknown terminal type " + terminalName(termType) + ": " +
-                                 std::string(kTerminalNeeded));
+        throw std::runtime_error("terminal type " + terminalName(termType) +
+                                 " cannot be used: " + std::string(kTerminalNeeded));
     }
     set_term(screen_);
-    if (!canAddressTheCursor()) {
-        endwin();
-        delscreen(screen_);
-        screen_ = nullptr;
-        throw std::runtime_error("terminal type " + terminalName(termType) +
-                                 " cannot move the cursor: " + std::string(kTerminalNeeded));
-    }
     set_escdelay(kEscapeWaitMs);
     cursesActive = 1;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {

@@ -1,9 +1,13 @@
 // The real program in a real 80 x 25 terminal: the main menu, About and Exit Program.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "e2e/tmux.h"
 
@@ -60,6 +64,100 @@ TEST(MenuEndToEnd, MenuAboutAndExitProgram) {
     EXPECT_TRUE(session.waitFor("ENDED 0")) << session.capture();
     EXPECT_EQ(session.display("#{alternate_on}"), "0") << "the terminal is given back";
     EXPECT_EQ(session.capture().find("Investment Manager"), std::string::npos) << session.capture();
+}
+
+// The row and column at which `text` first shows in a pane's capture, (-1, -1) if nowhere.
+std::pair<int, int> placeOf(const std::string& capture, const std::string& text) {
+    std::istringstream rows(capture);
+    std::string row;
+    for (int n = 0; std::getline(rows, row); ++n) {
+        const auto col = row.find(text);
+        if (col != std::string::npos) return {n, static_cast<int>(col)};
+    }
+    return {-1, -1};
+}
+
+TEST(MenuEndToEnd, CentredOnALargerTerminalAndWaitingWhileTooSmall) {
+    if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    const std::string command = "sh -c " + e2e::shellQuoted(std::string(THRIVANE_BINARY) +
+                                                            "; echo \"ENDED $?\"; exec sleep 60");
+    e2e::TmuxSession session(command, "LANG=C.UTF-8 TERM=xterm-256color");
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
+    const auto [row, col] = placeOf(session.capture(), "Exit Program");
+    ASSERT_GE(row, 0);
+
+    session.command("resize-window -t e2e -x 120 -y 40");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (placeOf(session.capture(), "Exit Program") != std::pair{row + 7, col + 20} &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const std::string large = session.capture();
+    EXPECT_EQ(placeOf(large, "Exit Program"), (std::pair{row + 7, col + 20})) << large;
+    for (const char* caption : kCaptions)
+        EXPECT_NE(large.find(caption), std::string::npos) << caption << "\n" << large;
+
+    session.command("resize-window -t e2e -x 70 -y 20");
+    ASSERT_TRUE(session.waitFor("Please enlarge the terminal to 80 x 25")) << session.capture();
+    session.sendKeys("M-b");  // About...
+    session.sendKeys("M-x");  // Exit Program
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(session.capture().find("ENDED"), std::string::npos) << session.capture();
+    session.command("resize-window -t e2e -x 80 -y 25");
+    ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
+    EXPECT_EQ(session.capture().find("Personal finance planning"), std::string::npos)
+        << "About... opened while the terminal was too small";
+    session.sendKeys("M-x");
+    EXPECT_TRUE(session.waitFor("ENDED 0")) << session.capture();
+}
+
+TEST(MenuEndToEnd, ATerminalThatCannotShowTheScreensIsRefused) {
+    if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    const std::string command = "sh -c " + e2e::shellQuoted(std::string(THRIVANE_BINARY) +
+                                                            "; echo \"ENDED $?\"; exec sleep 60");
+    e2e::TmuxSession session(command, "LANG=C.UTF-8 TERM=dumb");
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.waitFor("ENDED 1")) << session.capture();
+    const std::string shown = session.capture();
+    EXPECT_NE(shown.find("thrivane: terminal type \"dumb\" cannot be used"), std::string::npos)
+        << shown;
+}
+
+TEST(CommandLine, HelpVersionAndBadArguments) {
+    const std::string program = THRIVANE_BINARY;
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* output;  // part of what standard output shows
+        const char* error;   // part of what standard error shows
+    };
+    const Case cases[] = {
+        {"--help", 0, "THRIVANE_PRINTER", ""},
+        {"--version", 0, "thrivane " THRIVANE_VERSION "\n", ""},
+        {"--bogus", 2, "", "thrivane: unknown argument '--bogus' (see thrivane --help)\n"},
+        {"--help extra", 2, "", "unknown argument 'extra'"},
+        {"< /dev/null", 1, "", "thrivane: standard input and output must be a terminal\n"},
+    };
+    for (const Case& c : cases) {
+        int status = -1;
+        const std::string both =
+            e2e::runCommand("TERM=xterm " + program + " " + c.arguments + " 2>/dev/null", &status);
+        const std::string error = e2e::runCommand(
+            "TERM=xterm " + program + " " + c.arguments + " 2>&1 >/dev/null", &status);
+        ASSERT_TRUE(WIFEXITED(status)) << c.arguments;
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.arguments;
+        EXPECT_NE(both.find(c.output), std::string::npos) << c.arguments << ": " << both;
+        if (*c.error) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.arguments << ": " << error;
+            EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        } else {
+            EXPECT_EQ(error, "") << c.arguments;
+        }
+    }
+    const std::string help = e2e::runCommand(program + " --help");
+    for (const char* part :
+         {"Tab", "Alt+letter", "THRIVANE_DATA_DIR", "NO_COLOR", "*.TVS", "*.TVN"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
 }  // namespace

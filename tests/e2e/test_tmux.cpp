@@ -3,8 +3,10 @@
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "e2e/tmux.h"
 
@@ -110,7 +112,90 @@ TEST_P(KeyEcho, SmallTerminalShowsTheNotice) {
     EXPECT_TRUE(session_->waitFor("KEYECHO READY")) << session_->capture();
 }
 
+TEST_P(KeyEcho, KeysAndClicksWaitWhileTheTerminalIsTooSmall) {
+    session_->command("resize-window -t e2e -x 70 -y 20");
+    ASSERT_TRUE(session_->waitFor("Please enlarge the terminal to 80 x 25")) << session_->capture();
+    session_->sendKeys("a");
+    session_->sendKeys("q");  // would quit
+    session_->sendBytes("1b 5b 4d 20 2b 26 1b 5b 4d 23 2b 26");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    session_->command("resize-window -t e2e -x 80 -y 25");
+    ASSERT_TRUE(session_->waitFor("LAST resize\n")) << session_->capture();
+    const std::string shown = session_->capture();
+    EXPECT_EQ(shown.find("ENDED"), std::string::npos) << shown;
+    // Two resizes and nothing else reached the program.
+    EXPECT_NE(shown.find("COUNT 2\n"), std::string::npos) << shown;
+}
+
+TEST_P(KeyEcho, ALargerTerminalShowsTheScreenCentred) {
+    session_->command("resize-window -t e2e -x 120 -y 40");
+    ASSERT_TRUE(session_->waitFor("LAST resize\n")) << session_->capture();
+    // The screen starts at row 7, column 20.
+    const std::string shown = session_->capture();
+    EXPECT_NE(shown.find("\n" + std::string(20, ' ') + "KEYECHO READY"), std::string::npos)
+        << shown;
+    std::istringstream rows(shown);
+    std::string row;
+    for (int n = 0; n < 7 && std::getline(rows, row);) {
+        EXPECT_EQ(row.find_first_not_of(' '), std::string::npos) << "row " << n << ": " << row;
+        ++n;
+    }
+    // A click on terminal row 12, column 30 is screen row 5, column 10; one beside the screen
+    // is nothing.
+    session_->sendBytes("1b 5b 4d 20 21 21 1b 5b 4d 23 21 21");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // no double click
+    session_->sendBytes("1b 5b 4d 20 3f 2d 1b 5b 4d 23 3f 2d");
+    EXPECT_TRUE(session_->waitFor("LAST click 5 10\n" + std::string(20, ' ') + "COUNT 2"))
+        << session_->capture();
+}
+
 // A terminal of 16 colours and one of 8, where bright text falls back to bold.
 INSTANTIATE_TEST_SUITE_P(Terminals, KeyEcho, ::testing::Values("tmux-256color", "screen"));
+
+}  // namespace
+
+namespace {
+
+// A terminal in an 8-bit locale whose meta key sets the eighth bit: 128 + letter is Alt+letter.
+TEST(EightBitTerminal, MetaBytesAreAltLetters) {
+    if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    e2e::TmuxSession session(keyechoCommand(), "LANG=C LC_ALL=C TERM=tmux-256color");
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.waitFor("KEYECHO READY")) << session.capture();
+    const std::pair<const char*, const char*> cases[] = {
+        {"e1", "key 97 alt 1 shift 0"},   // 128 + 'a'
+        {"d8", "key 120 alt 1 shift 1"},  // 128 + 'X'
+        {"62", "key 98 alt 0 shift 0"},   // a plain 'b' stays one
+        {"1b 63", "key 99 alt 1 shift 0"},
+    };
+    for (const auto& [bytes, shown] : cases) {
+        session.sendBytes(bytes);
+        EXPECT_TRUE(session.waitFor(std::string("LAST ") + shown + "\n")) << bytes << "\n"
+                                                                          << session.capture();
+    }
+}
+
+// Every signal that would end the program gives the terminal back before it does.
+TEST(FatalSignals, EachGivesTheTerminalBack) {
+    if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    for (const int signalNumber :
+         {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGXFSZ}) {
+        e2e::TmuxSession session(
+            "sh -c " + e2e::shellQuoted("ulimit -c 0; " + std::string(THRIVANE_KEYECHO) +
+                                        "; echo \"ENDED $?\"; exec sleep 60"),
+            "LANG=C.UTF-8 TERM=tmux-256color");
+        ASSERT_TRUE(session.started());
+        ASSERT_TRUE(session.waitFor("KEYECHO READY")) << session.capture();
+        const std::string shell = session.display("#{pane_pid}");
+        std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+        long child = 0;
+        ASSERT_TRUE(children >> child) << "no child of the pane's shell";
+        ASSERT_EQ(::kill(static_cast<pid_t>(child), signalNumber), 0);
+        EXPECT_TRUE(session.waitFor("ENDED " + std::to_string(128 + signalNumber)))
+            << signalNumber << "\n"
+            << session.capture();
+        EXPECT_EQ(session.display("#{alternate_on}"), "0") << "signal " << signalNumber;
+    }
+}
 
 }  // namespace

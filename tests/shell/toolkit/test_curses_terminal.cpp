@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "shell/toolkit/curses_terminal.h"
 #include "shell/toolkit/screen.h"
@@ -73,6 +75,35 @@ TEST_F(CursesOutput, OnlyChangedCellsAreSent) {
     EXPECT_GT(oneKey, 0);
     EXPECT_LT(oneKey, 48);     // a cursor move, the colours and one character, no repaint
     EXPECT_LT(unchanged, 12);  // at most cursor bookkeeping
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CursesOutput, ATerminalWithoutCursorAddressingIsRefused) {
+    ASSERT_TRUE(out_ && in_);
+    try {
+        tk::CursesTerminal terminal("dumb", out_.get(), in_.get());
+        ADD_FAILURE() << "started on a dumb terminal";
+    } catch (const std::runtime_error& refused) {
+        const std::string why = refused.what();
+        EXPECT_NE(why.find("\"dumb\""), std::string::npos) << why;
+        EXPECT_NE(why.find("cursor addressing"), std::string::npos) << why;
+    }
+    // Refused before anything was sent: the caller's terminal is as it was.
+    EXPECT_EQ(bytesIn(out_.get()), 0);
+}
+
+TEST_F(CursesOutput, ALargerTerminalCentresTheScreen) {
+    ::setenv("LINES", "40", 1);
+    ::setenv("COLUMNS", "120", 1);
+    tk::CursesTerminal terminal("xterm-256color", out_.get(), in_.get());
+    ::unsetenv("LINES");
+    ::unsetenv("COLUMNS");
+    EXPECT_TRUE(terminal.bigEnough());
+    EXPECT_EQ(terminal.top(), 7);
+    EXPECT_EQ(terminal.left(), 20);
 }
 
 }  // namespace
