@@ -226,7 +226,9 @@ CursesTerminal::CursesTerminal(const char* termType, FILE* out, FILE* in) {
                   BUTTON5_PRESSED,
               nullptr);
     mouseinterval(kClickIntervalMs);
-    if (has_colors()) setUpColours();
+    // NO_COLOR (no-color.org): set to anything, the screens are drawn with attributes only.
+    const char* noColour = std::getenv("NO_COLOR");
+    if (has_colors() && !(noColour && *noColour)) setUpColours();
 }
 
 CursesTerminal::~CursesTerminal() {

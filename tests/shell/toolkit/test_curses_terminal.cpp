@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -104,6 +105,37 @@ TEST_F(CursesOutput, ALargerTerminalCentresTheScreen) {
     EXPECT_TRUE(terminal.bigEnough());
     EXPECT_EQ(terminal.top(), 7);
     EXPECT_EQ(terminal.left(), 20);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the bytes hold a sequence that sets a foreground or background colour.
+bool setsAColour(const std::string& bytes) {
+    static const std::regex colour(
+        "\x1b\\[(3[0-7]|4[0-7]|9[0-7]|10[0-7]|38;5;[0-9]+|48;5;[0-9]+)m");
+    return std::regex_search(bytes, colour);
+}
+
+TEST_F(CursesOutput, NoColourDrawsWithAttributesOnly) {
+    for (const bool noColour : {false, true}) {
+        out_.reset(std::tmpfile());
+        if (noColour) ::setenv("NO_COLOR", "1", 1);
+        auto terminal = start();
+        ::unsetenv("NO_COLOR");
+        tk::CellScreen screen;
+        screen.clear(tk::White, tk::Blue);
+        screen.write(3, 3, "Calculate", tk::Red, tk::LightGray);
+        terminal->present(screen);
+        terminal->restore();
+        std::fflush(out_.get());
+        std::rewind(out_.get());
+        std::string bytes;
+        for (int c; (c = std::fgetc(out_.get())) != EOF;) bytes += static_cast<char>(c);
+        EXPECT_EQ(setsAColour(bytes), !noColour) << "NO_COLOR " << noColour;
+        EXPECT_NE(bytes.find("Calculate"), std::string::npos);
+    }
 }
 
 }  // namespace
