@@ -1,6 +1,8 @@
-// A save killed at any moment leaves the fund file whole: byte for byte the old or the new one.
+// The fund file against the system: a save killed at any moment leaves the file whole (byte for
+// byte the old or the new one), and names that are no fund file are refused at once.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 
 #include "fund_fixture.h"
 #include "funds/fundfile.h"
+#include "networth/netfile.h"
 
 namespace {
 
@@ -88,6 +91,42 @@ TEST(FundFileCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
                 old, fresh, temporaries);
     EXPECT_EQ(loadFundStore(file.string(), "FUNDS.TVS"), LoadResult::Loaded);
     EXPECT_EQ(state().RecCount, kMaxRecords);
+    fs::remove_all(dir);
+    tk::setDateOrder(savedOrder);
+    resetState();
+}
+
+// Load and save of both file kinds on what is no plain file: refused at once, the memory kept.
+TEST(FileKindsOnTheSystem, NonFilesAndProtectedFilesAreRefused) {
+    const tk::DateOrder savedOrder = tk::dateOrder();
+    tk::setDateOrder(tk::DateOrder::MonthDayYear);
+    const fs::path dir =
+        fs::temp_directory_path() / ("thrivane_kinds_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "FIFO.TVS").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "ZERO.TVS");
+    const std::string held = thousandRecordFile(1);
+    for (const char* name : {"FIFO.TVS", "ZERO.TVS"}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(loadFundStore((dir / name).string(), name), LoadResult::Failed) << name;
+        EXPECT_FALSE(LoadNetFile((dir / name).string(), name)) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
+        EXPECT_EQ(formatFundFile(), held) << name << " changed the records in memory";
+    }
+    std::ofstream(dir / "LOCKED.TVS", std::ios::binary) << "old";
+    fs::permissions(dir / "LOCKED.TVS", fs::perms::owner_read);
+    EXPECT_FALSE(saveFundStore((dir / "LOCKED.TVS").string(), "LOCKED.TVS"));
+    EXPECT_FALSE(SaveNetFile((dir / "LOCKED.TVS").string(), "LOCKED.TVS"));
+    EXPECT_EQ(contentsOf(dir / "LOCKED.TVS"), "old");
+    EXPECT_EQ(state().FileChanged, 0);
+
+    fs::create_directory(dir / "real");
+    std::ofstream(dir / "real" / "MINE.TVS", std::ios::binary) << "old";
+    fs::create_symlink(dir / "real" / "MINE.TVS", dir / "MINE.TVS");
+    EXPECT_TRUE(saveFundStore((dir / "MINE.TVS").string(), "MINE.TVS"));
+    EXPECT_TRUE(fs::is_symlink(dir / "MINE.TVS"));
+    EXPECT_EQ(contentsOf(dir / "real" / "MINE.TVS"), held);
     fs::remove_all(dir);
     tk::setDateOrder(savedOrder);
     resetState();
