@@ -160,4 +160,35 @@ TEST(CommandLine, HelpVersionAndBadArguments) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
+TEST(MenuEndToEnd, APrinterFailureIsExplainedAfterTheTerminalIsGivenBack) {
+    if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    const std::string command = "sh -c " + e2e::shellQuoted(std::string(THRIVANE_BINARY) +
+                                                            "; echo \"ENDED $?\"; exec sleep 60");
+    e2e::TmuxSession session(command,
+                             "LANG=C.UTF-8 TERM=xterm-256color THRIVANE_PRINTER='|exit 3'");
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
+    // The program guide printed twice, to a command that fails without reading.
+    session.sendKeys("M-h");
+    ASSERT_TRUE(session.waitFor("Table Of Contents")) << session.capture();
+    for (int job = 0; job < 2; ++job) {
+        session.sendKeys("M-p");
+        ASSERT_TRUE(session.waitFor("Want to continue printout")) << session.capture();
+        session.sendKeys("Enter");
+        ASSERT_TRUE(session.waitFor("Printer not ready")) << session.capture();
+        session.sendKeys("Enter");
+        ASSERT_TRUE(waitGone(session, "Printer not ready")) << session.capture();
+    }
+    session.sendKeys("M-x");
+    ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
+    session.sendKeys("M-x");
+    ASSERT_TRUE(session.waitFor("ENDED 0")) << session.capture();
+    const std::string shown = session.capture();
+    const std::string line = "thrivane: printing failed: the printer command \"exit 3\"";
+    const auto first = shown.find(line);
+    EXPECT_NE(first, std::string::npos) << shown;
+    EXPECT_EQ(shown.find(line, first + 1), std::string::npos) << "the reason twice:\n" << shown;
+    EXPECT_NE(shown.find("THRIVANE_PRINTER"), std::string::npos) << shown;
+}
+
 }  // namespace
