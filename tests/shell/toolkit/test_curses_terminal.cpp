@@ -21,6 +21,15 @@ long bytesIn(FILE* file) {
     return static_cast<long>(info.st_size);
 }
 
+// The whole output of a session as text.
+std::string sentBytes(FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    std::string bytes;
+    for (int c; (c = std::fgetc(file)) != EOF;) bytes += static_cast<char>(c);
+    return bytes;
+}
+
 // A curses session writing into a file, so what it sends can be counted. A file has no size,
 // so curses is told 80 x 25 while it starts.
 class CursesOutput : public ::testing::Test {
@@ -129,12 +138,34 @@ TEST_F(CursesOutput, NoColourDrawsWithAttributesOnly) {
         screen.write(3, 3, "Calculate", tk::Red, tk::LightGray);
         terminal->present(screen);
         terminal->restore();
-        std::fflush(out_.get());
-        std::rewind(out_.get());
-        std::string bytes;
-        for (int c; (c = std::fgetc(out_.get())) != EOF;) bytes += static_cast<char>(c);
+        const std::string bytes = sentBytes(out_.get());
         EXPECT_EQ(setsAColour(bytes), !noColour) << "NO_COLOR " << noColour;
         EXPECT_NE(bytes.find("Calculate"), std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CursesOutput, TheHintShowsOnlyWhereARowIsLeftBelowTheScreen) {
+    for (const char* rows : {"25", "26"}) {
+        out_.reset(std::tmpfile());
+        ::setenv("LINES", rows, 1);
+        ::setenv("COLUMNS", "80", 1);
+        tk::CursesTerminal terminal("xterm-256color", out_.get(), in_.get());
+        ::unsetenv("LINES");
+        ::unsetenv("COLUMNS");
+        terminal.showHint("Tab next  Enter");
+        tk::CellScreen screen;
+        screen.clear(tk::White, tk::Blue);
+        terminal.present(screen);
+        terminal.showHint("Esc back");  // a change is drawn at once
+        terminal.restore();
+        const std::string bytes = sentBytes(out_.get());
+        const bool row = std::string(rows) == "26";
+        EXPECT_EQ(bytes.find("Tab next") != std::string::npos, row) << rows << " rows";
+        EXPECT_EQ(bytes.find("Esc back") != std::string::npos, row) << rows << " rows";
     }
 }
 
