@@ -3,7 +3,7 @@
 
 #include <cstdio>
 #include <memory>
-#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -120,11 +120,22 @@ TEST_F(CursesOutput, ALargerTerminalCentresTheScreen) {
 
 namespace {
 
-// Whether the bytes hold a sequence that sets a foreground or background colour.
+// Whether the bytes hold an SGR sequence ("ESC [ n ; ... m") that sets a foreground or
+// background colour: 30-38, 40-48, 90-97 or 100-107 among its numbers.
 bool setsAColour(const std::string& bytes) {
-    static const std::regex colour(
-        "\x1b\\[(3[0-7]|4[0-7]|9[0-7]|10[0-7]|38;5;[0-9]+|48;5;[0-9]+)m");
-    return std::regex_search(bytes, colour);
+    for (auto at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+        const auto end = bytes.find_first_not_of("0123456789;", at + 2);
+        if (end == std::string::npos || bytes[end] != 'm') continue;
+        std::istringstream numbers(bytes.substr(at + 2, end - at - 2));
+        for (std::string number; std::getline(numbers, number, ';');) {
+            if (number.empty()) continue;
+            const int n = std::stoi(number);
+            if ((n >= 30 && n <= 38) || (n >= 40 && n <= 48) || (n >= 90 && n <= 97) ||
+                (n >= 100 && n <= 107))
+                return true;
+        }
+    }
+    return false;
 }
 
 TEST_F(CursesOutput, NoColourDrawsWithAttributesOnly) {
