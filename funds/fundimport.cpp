@@ -16,6 +16,8 @@
 namespace {
 
 constexpr std::size_t kListedRows = 5;
+// Far above 1000 rows at any sensible width; a larger file is refused before it is read.
+constexpr std::size_t kMaxImportBytes = 8 * 1024 * 1024;
 constexpr std::size_t kQuotedLength = 24;  // longer texts are cut in the messages
 
 enum Column { Fund, Type, Date, Price, Shares, Fees, Cash, kColumns };
@@ -285,7 +287,7 @@ bool ImportFundFile(const std::string& path) {
     tk::App& app = tk::app();
     FundImport import;
     try {
-        import = CheckFundImport(tk::readWholeFile(path));
+        import = CheckFundImport(tk::readWholeFile(path, kMaxImportBytes));
     } catch (const Failure& failure) {
         import.errorText = failure.text();
     }
