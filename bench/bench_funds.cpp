@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/forms.h"
+#include "bench/bench_files.h"
 #include "funds/fundfile.h"
 #include "funds/fundsort.h"
 #include "funds/vmodule.h"
@@ -75,7 +76,7 @@ void BM_FundSort30FundsOver1000Records(benchmark::State& st) {
 BENCHMARK(BM_FundSort30FundsOver1000Records)->Unit(benchmark::kMicrosecond);
 
 std::string benchFile() {
-    return (std::filesystem::temp_directory_path() / "bench_funds.TVS").string();
+    return benchFilePath("bench_funds.TVS");
 }
 
 void BM_Save1000Records(benchmark::State& st) {

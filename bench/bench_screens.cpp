@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/forms.h"
+#include "bench/bench_files.h"
 #include "bench/reference_table.h"
 #include "networth/netfile.h"
 #include "shell/shared_state.h"
@@ -143,7 +144,7 @@ void calculateCase(const char* name, CalculateCase c) {
 }();
 
 std::string netFile() {
-    return (std::filesystem::temp_directory_path() / "bench_net.TVN").string();
+    return benchFilePath("bench_net.TVN");
 }
 
 // Thirty rows on each side, as full as a statement gets.

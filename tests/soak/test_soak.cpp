@@ -330,7 +330,10 @@ std::vector<std::string> strayFiles(fs::file_time_type since) {
             std::string ext = entry.path().extension().string();
             for (char& ch : ext)
                 ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-            const bool ours = ext == ".TVS" || ext == ".TVN" || ext.starts_with(".TMP");
+            // A save's temporary is named ".NAME.thrivane-XXXXXX" beside its target.
+            const bool ours =
+                ext == ".TVS" || ext == ".TVN" || ext.starts_with(".TMP") ||
+                entry.path().filename().string().find(".thrivane-") != std::string::npos;
             std::error_code timeError;
             if (ours && entry.is_regular_file(timeError) &&
                 entry.last_write_time(timeError) >= since)
