@@ -2,6 +2,7 @@
 // investment that grows to a wanted capital (CallMode 2).
 #include "calculators/vfndcmpd.h"
 
+#include "calculators/calcexport.h"
 #include "calculators/compound.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
@@ -120,6 +121,7 @@ void FindComp::Calc1_Calculate() {
         // The comparison list grows by one row with each calculation.
         s.ReportText(1) += CompoundScreenLines(out.rows.front());
         s.PrintText(1) += CompoundPrintLines(out.rows.front());
+        comparisons_.push_back(out.rows.front());
         headerBox().setText(CompoundListHeader());
         resultBox().setText(s.ReportText(1));
         s.GraphKind = 0;
@@ -139,6 +141,14 @@ void FindComp::Calc1_Calculate() {
 CapitalInputs FindComp::capitalInputs() const {
     const SharedState& s = state();
     return {s.InputValues(1), s.InputValues(2), s.InputValues(3)};
+}
+
+void FindComp::Form_ExportKey() {
+    if (mode() == 1)
+        ExportShownTable(kCompoundCsvName,
+                         [this] { return CompoundComparisonTable(comparisons_); });
+    else
+        ExportShownTable(kCapitalCsvName, [this] { return CapitalRequiredTable(capital_); });
 }
 
 void FindComp::Help8_Click() {

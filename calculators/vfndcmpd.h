@@ -2,6 +2,8 @@
 // investment that grows to a wanted capital (CallMode 2).
 #pragma once
 
+#include <vector>
+
 #include "calculators/compound.h"
 #include "shell/calcframe.h"
 
@@ -17,10 +19,12 @@ class FindComp : public CalcFrame {
     void Calc1_Calculate();
     void Help8_Click();
     void Printr_Click();
+    void Form_ExportKey();
     CapitalInputs capitalInputs() const;
 
     int mode_ = 1;
     tk::Control* namInv_ = nullptr;
     tk::Control* calc1_ = nullptr;
-    CapitalResult capital_;  // the table on screen, read back by its printed report
+    CapitalResult capital_;                 // the table on screen, read back by its printed report
+    std::vector<CompoundRow> comparisons_;  // the comparison list, as ReportText(1) shows it
 };

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calculators/calcexport.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
@@ -248,6 +249,13 @@ void CdnMort::Ptr3_Click() {
         const LoanReportValues values{LoanInputsFrom(s.InputValues, mode_, comperiod_->text()),
                                       inMonthPI_->caption, totYear_->caption};
         PrintLoanReport(out, values, s.NumTable);
+    });
+}
+
+// The whole table, not only the group of twelve months on screen.
+void CdnMort::Form_ExportKey() {
+    ExportShownTable(mode_ == kMortgageMode ? kMortgageCsvName : kLoanCsvName, [this] {
+        return LoanTable(LoanInputsFrom(state().InputValues, mode_, comperiod_->text()), loan_);
     });
 }
 

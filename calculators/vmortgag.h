@@ -16,6 +16,7 @@ class CdnMort : public CalcFrame {
     void Calc3_Click();
     void Help4_Click();
     void Ptr3_Click();
+    void Form_ExportKey();
     void ExitButt_Click();
     void Comperiod_KeyPress(int& key);
     void Comperiod_Click();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calculators/calcexport.h"
 #include "shell/masks.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
@@ -197,6 +198,10 @@ void Income::Ptr_Click() {
             const SharedState& s = state();
             PrintIncomeReport(out, IncomeInputsFrom(s.InputValues, s.CallMode), last_);
         });
+}
+
+void Income::Form_ExportKey() {
+    ExportShownTable(kIncomeCsvName, [this] { return IncomeTable(last_); });
 }
 
 void Income::ExitButton_Click() {

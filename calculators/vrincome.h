@@ -15,6 +15,7 @@ class Income : public CalcFrame {
     void Calc_Calculate();
     void Help2_Click();
     void Ptr_Click();
+    void Form_ExportKey();
     void ExitButton_Click();
 
     IncomeResult last_;  // the latest calculation, read back by the printed report

@@ -127,6 +127,7 @@ void CalcInpt::Calc_Calculate() {
     } else {
         s.ReportText(1) += SavingsScreenLine(in, last_);
         s.PrintText(1) += SavingsPrintLine(in, last_);
+        comparisons_.push_back(SavingsComparisonOf(in, last_));
         s.HeaderText(1) = SavingsComparisonHeader();
         headerBox().setText(s.HeaderText(1));
         resultBox().setText(s.ReportText(1));
@@ -150,6 +151,14 @@ void CalcInpt::Prt_Click() {
         else
             PrintSavingsComparisons(out, s.PrintText(1));
     });
+}
+
+void CalcInpt::Form_ExportKey() {
+    if (mode() == 1)
+        ExportShownTable(kSavingsCsvName, [this] { return SavingsGrowthTable(last_); });
+    else
+        ExportShownTable(kSavingsCompareCsvName,
+                         [this] { return SavingsComparisonTable(comparisons_); });
 }
 
 // The worksheet's Insert has written the year's amount into slots 1 and 2 and their fields.

@@ -2,6 +2,9 @@
 // (CallMode 2).
 #pragma once
 
+#include <vector>
+
+#include "calculators/calcexport.h"
 #include "calculators/savings.h"
 #include "shell/calcframe.h"
 
@@ -17,10 +20,12 @@ class CalcInpt : public CalcFrame {
     void Help1_Click();
     void Prt_Click();
     void SavYear_Click();
+    void Form_ExportKey();
     void ExitButton_Click();
 
     int mode_ = 1;
     tk::Control* inflation_ = nullptr;
     tk::Control* calc_ = nullptr;
     SavingsResult last_;  // the table on screen, read back by its printed report
+    std::vector<SavingsComparison> comparisons_;  // the comparison list, as ReportText(1) shows it
 };

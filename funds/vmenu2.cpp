@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "funds/fundfile.h"
+#include "funds/fundimport.h"
 #include "funds/fundsort.h"
 #include "funds/vmodule.h"
 #include "shell/entry.h"
@@ -13,7 +14,8 @@
 #include "shell/toolkit/app.h"
 
 namespace {
-constexpr int kFundFiles = 1;  // CallMode asking the chooser for .TVS files
+constexpr int kFundFiles = 1;       // CallMode asking the chooser for .TVS files
+constexpr int kFundFilesOrCsv = 3;  // the same, or a .CSV file to import
 constexpr int kCancelled = 6;
 constexpr int kEmptyFund = 10;
 constexpr int kShowCurrentValue = 2;
@@ -61,9 +63,9 @@ void FundMenu::Form_Load() {
     CreateFundStore();
 }
 
-bool FundMenu::ChooseFundFile(const char* title) {
+bool FundMenu::ChooseFundFile(const char* title, int callMode) {
     SharedState& s = state();
-    s.CallMode = kFundFiles;
+    s.CallMode = callMode;
     s.DialogTitle = title;
     tk::App& a = tk::app();
     a.load("FileOpen").control("CurFilNam").caption = s.CurFileName;
@@ -74,14 +76,20 @@ bool FundMenu::ChooseFundFile(const char* title) {
     return false;
 }
 
+// A .CSV file is imported into the funds in memory instead of replacing them.
 void FundMenu::Loadfile_Click() {
-    if (GoBackToSave() || !ChooseFundFile("Load a File")) return;
-    LoadFundFile(state().DirChosen, state().FileChosen);
+    if (GoBackToSave() || !ChooseFundFile("Load a File", kFundFilesOrCsv)) return;
+    const SharedState& s = state();
+    if (IsCsvFileName(s.FileChosen)) {
+        ImportFundFile(s.DirChosen + s.FileChosen);
+        return;
+    }
+    LoadFundFile(s.DirChosen, s.FileChosen);
     StatusLine();
 }
 
 void FundMenu::SaveFile_Click() {
-    if (!NoRecordsToSave() && ChooseFundFile("Save a File"))
+    if (!NoRecordsToSave() && ChooseFundFile("Save a File", kFundFiles))
         SaveFundFile(state().DirChosen, state().FileChosen);
     StatusLine();
     state().CallMode = 0;

@@ -21,8 +21,9 @@ class FundMenu : public tk::Form {
     void Editrec_Click();
     void Exitbutton_Click();
 
-    // Shows the file chooser for a fund file; false when it was cancelled.
-    bool ChooseFundFile(const char* title);
+    // Shows the file chooser for a fund file (callMode as the chooser takes it); false when
+    // it was cancelled.
+    bool ChooseFundFile(const char* title, int callMode);
 };
 
 // The file name and the counts of funds and records, as the fund menu's status box shows them.

@@ -5,9 +5,12 @@
 #include <optional>
 #include <string_view>
 
+#include "funds/fundexport.h"
+#include "funds/fundfile.h"
 #include "funds/vmodule.h"
 #include "shell/calcframe.h"
 #include "shell/entry.h"
+#include "shell/export.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
@@ -144,7 +147,8 @@ void TextTable::Form_Load() {
     if (s.CallMode == kDisplayCommand) control("DrwGraph").caption = kCurrentValueCaption;
     if (s.FundChoice == kAllFundsRow) control("DrwGraph").visible = true;
     control("Continue").visible = false;
-    if (s.CallMode == kDisplayCommand && s.FundChoice != 0) RecordDisplay();
+    recordDisplay_ = s.CallMode == kDisplayCommand && s.FundChoice != 0;
+    if (recordDisplay_) RecordDisplay();
 }
 
 void TextTable::RecordDisplay() {
@@ -282,6 +286,21 @@ void TextTable::Printr_Click() {
         out.text(s.PrintText(1));
     };
     if (RunPrintJob(header, body)) s.CallMode = 0;
+}
+
+// Every record of the display, on all its pages, or the current value report its caller
+// filled in.
+void TextTable::Form_ExportKey() {
+    if (!recordDisplay_) {
+        ExportTable(kCurrentValueCsvName, CurrentValueTable());
+        return;
+    }
+    const CsvTable table = RecordDisplayTable(state().FundChoice);
+    // The totals row alone: the chosen fund holds no record.
+    if (table.rows.size() <= 1)
+        tk::app().msgBox(kNoRecordsText, tk::MbOk, "Help");
+    else
+        ExportTable(kRecordsCsvName, table);
 }
 
 void TextTable::ExitBut_Click() {

@@ -34,4 +34,7 @@ class TextTable : public tk::Form {
     void Continue_Click();
     void Printr_Click();
     void ExitBut_Click();
+    void Form_ExportKey();
+
+    bool recordDisplay_ = false;  // showing records, not the current value report
 };

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "networth/netexport.h"
 #include "networth/netfile.h"
 #include "shell/entry.h"
+#include "shell/export.h"
 #include "shell/masks.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
@@ -17,6 +19,14 @@ namespace {
 constexpr int kCancelled = 6;
 constexpr int kNetWorthFiles = 2;
 constexpr const char* kNetMask = "$#,###,###.00";
+
+// True, after the message, when the statement has no row to save or export.
+bool NothingToSave() {
+    const SharedState& s = state();
+    if (s.AssetCount != 0 || s.LiabCount != 0) return false;
+    tk::app().msgBox("No Records to Save", tk::MbOk, "Help");
+    return true;
+}
 
 std::string cut(const std::string& text, std::size_t width) {
     return text.substr(0, width);
@@ -142,10 +152,7 @@ void DispNet::Loadnet_Click() {
 void DispNet::SaveNet_Click() {
     SharedState& s = state();
     s.CallMode = 0;
-    if (s.AssetCount == 0 && s.LiabCount == 0) {
-        tk::app().msgBox("No Records to Save", tk::MbOk, "Help");
-        return;
-    }
+    if (NothingToSave()) return;
     if (ChooseFile("Save File") && !s.FileChosen.empty() &&
         !SaveNetFile(s.DirChosen + s.FileChosen, s.FileChosen))
         tk::app().msgBox(s.FileChosen + kNetSaveErrorSuffix, tk::MbOk, "Save Error");
@@ -171,6 +178,10 @@ void DispNet::Exit1_Click() {
     s.PrintText.erase();
     s.NetLines.erase();
     unload();
+}
+
+void DispNet::Form_ExportKey() {
+    if (!NothingToSave()) ExportTable(kNetWorthCsvName, NetWorthTable());
 }
 
 void DispNet::Printr_Click() {

@@ -22,4 +22,5 @@ class DispNet : public tk::Form {
     void SaveNet_Click();
     void Exit1_Click();
     void Printr_Click();
+    void Form_ExportKey();
 };

@@ -1,6 +1,7 @@
 // The frame every calculator screen is built on.
 #include "shell/calcframe.h"
 
+#include "shell/export.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
 #include "shell/toolkit/terminal.h"
@@ -109,6 +110,15 @@ void CalcFrame::ShowGraph(std::string_view limitText) {
         tk::app().msgBox(limitText, tk::MbOk, "Graph");
     else
         ShowScreen("Fundgraph");
+}
+
+void CalcFrame::ExportShownTable(std::string_view fileName,
+                                 const std::function<CsvTable()>& table) {
+    if (!tableCurrent_ || helpMode_ == HelpButtonMode::ExitHelp) {
+        showNoData();
+        return;
+    }
+    ExportTable(fileName, table());
 }
 
 void CalcFrame::ExitScreen() {

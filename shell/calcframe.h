@@ -1,6 +1,6 @@
 // The frame every calculator screen is built on: its numeric fields (shell/numfields.h), a
 // read-only header box and result box, the Help button's three states, the trapped Calculate,
-// Graph, the check before a printed table, and Exit.
+// Graph, the check before a printed table, the export of the table on screen, and Exit.
 //
 // A screen derives from CalcFrame, lays out its controls in its constructor as any form does,
 // then names the frame's boxes and declares its fields:
@@ -25,6 +25,8 @@
 #include <string_view>
 
 #include "shell/numfields.h"
+
+struct CsvTable;
 
 // The frame's own controls, named once, and the screen's choices for ClearResults.
 struct CalcBoxes {
@@ -71,6 +73,9 @@ class CalcFrame : public NumericForm {
     // False, after the "No Data, Calculate" message, when there is no current table.
     bool RequireTable();
     void ShowGraph(std::string_view limitText = "30 Year limit.");
+    // Ctrl+E: offers fileName for the table on screen and exports what `table` builds; while
+    // no table of the current inputs is shown (help included) "No Data, Calculate" instead.
+    void ExportShownTable(std::string_view fileName, const std::function<CsvTable()>& table);
     // Erases the screen's tables, ItemCount 0, and unloads the form.
     void ExitScreen();
 

@@ -278,6 +278,13 @@ std::string csvNumber(double value, NumKind kind, int decimals) {
     return unsignedZero(formatMask(value, kind, zeroMask(decimals)));
 }
 
+std::string csvPercent(double fraction, NumKind kind, int decimals) {
+    // The mask's own percent shifts the digits, so they are the screen's to the last one.
+    std::string text = formatMask(fraction, kind, zeroMask(decimals) + "%");
+    text.pop_back();
+    return unsignedZero(std::move(text));
+}
+
 std::vector<CsvRow> readCsv(std::string_view bytes) {
     return CsvScanner(bytes).rows();
 }

@@ -25,6 +25,9 @@ std::string writeCsv(const CsvTable& table);
 // a point, no grouping, no currency sign, a leading "-" (never on a value shown as zero).
 std::string csvNumber(Currency value, int decimals);
 std::string csvNumber(double value, NumKind kind, int decimals);
+// A fraction the screen shows as a percent ("#,###.0000%"), as the percent's own number with
+// the digits the screen shows: 0.106186 with 4 decimals is "10.6186".
+std::string csvPercent(double fraction, NumKind kind, int decimals);
 
 // One row read from a file.
 struct CsvRow {

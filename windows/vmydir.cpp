@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kCancelled = 6;
+constexpr int kFundFileOrCsv = 3;  // CallMode of the fund menu's Load, which also imports
 
 std::string upper(std::string text) {
     for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -113,6 +114,7 @@ void FileOpen::Form_Load() {
 std::string FileOpen::WantedExtension() const {
     switch (state().CallMode) {
         case 1:
+        case kFundFileOrCsv:
             return ".TVS";
         case 2:
             return ".TVN";
@@ -223,7 +225,9 @@ void FileOpen::Calc_Click() {
                                                            : text.substr(0, slash);
     const std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
     const std::string wanted = WantedExtension();
-    if (!wanted.empty() && !sameWithoutCase(extensionOf(name), wanted)) {
+    const std::string_view extension = extensionOf(name);
+    const bool csv = state().CallMode == kFundFileOrCsv && sameWithoutCase(extension, ".CSV");
+    if (!wanted.empty() && !sameWithoutCase(extension, wanted) && !csv) {
         tk::app().msgBox("Check Name", tk::MbOk, caption);
         return;
     }

@@ -1,5 +1,8 @@
 // File chooser: picks the directory and name of a fund or net worth file for its caller.
 //
+// CallMode 3 lists the fund files as 1 does and also takes a name ending in .CSV: the fund
+// menu's Load, which imports such a file.
+//
 // A caller sets CallMode (1 fund file, 2 net worth file) and DialogTitle, loads "FileOpen",
 // sets its CurFilNam caption, shows it modal, and on return reads CallMode (6 = cancelled),
 // DirChosen (ends in "/") and FileChosen. FileChosen is the bare name: a directory typed in
