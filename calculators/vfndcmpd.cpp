@@ -56,6 +56,7 @@ FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
     control("Printr").onClick = [this] { Printr_Click(); };
     control("Graph").onClick = [this] { ShowGraph(); };
     control("ExitButton").onClick = [this] { ExitScreen(); };
+    onExportKey = [this] { Form_ExportKey(); };
 }
 
 void FindComp::Form_Load() {

@@ -132,6 +132,7 @@ CdnMort::CdnMort() : CalcFrame("CdnMort", "Mortgage Tables") {
     control("Ptr3").onClick = [this] { Ptr3_Click(); };
     control("Graph").onClick = [this] { ShowGraph("30 Year/Month limit."); };
     control("ExitButt").onClick = [this] { ExitButt_Click(); };
+    onExportKey = [this] { Form_ExportKey(); };
 }
 
 void CdnMort::Form_Load() {

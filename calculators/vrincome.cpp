@@ -123,6 +123,7 @@ Income::Income() : CalcFrame("Income", std::string(kIncomeCaption)) {
     control("Ptr").onClick = [this] { Ptr_Click(); };
     control("Graph").onClick = [this] { ShowGraph(); };
     control("ExitButton").onClick = [this] { ExitButton_Click(); };
+    onExportKey = [this] { Form_ExportKey(); };
 }
 
 void Income::Form_Load() {

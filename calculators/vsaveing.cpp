@@ -75,6 +75,7 @@ CalcInpt::CalcInpt() : CalcFrame("CalcInpt", "Savings Growth Calculations ") {
     control("Graph").onClick = [this] { ShowGraph(); };
     control("SavYear").onClick = [this] { SavYear_Click(); };
     control("ExitButton").onClick = [this] { ExitButton_Click(); };
+    onExportKey = [this] { Form_ExportKey(); };
 }
 
 void CalcInpt::Form_Load() {

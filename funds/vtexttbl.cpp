@@ -140,6 +140,7 @@ TextTable::TextTable() : tk::Form("Table", "Display ", 0, 0, 25, 80) {
     addButton("DrwGraph", 22, 30, 1, 17, "&Graphs").onClick = [this] { DrwGraph_Click(); };
     addButton("Continue", 22, 47, 1, 13, "&Next Page").onClick = [this] { Continue_Click(); };
     addButton("Printr", 22, 61, 1, 14, "To &Printer").onClick = [this] { Printr_Click(); };
+    onExportKey = [this] { Form_ExportKey(); };
 }
 
 void TextTable::Form_Load() {

@@ -95,6 +95,7 @@ DispNet::DispNet() : tk::Form("DispNet", "Net Worth Statement", 0, 0, 25, 80) {
     };
     addButton("SaveNet", 22, 55, 1, 11, "&Save File").onClick = [this] { SaveNet_Click(); };
     addButton("Loadnet", 22, 67, 1, 11, "&Load File").onClick = [this] { Loadnet_Click(); };
+    onExportKey = [this] { Form_ExportKey(); };
 }
 
 void DispNet::Form_Load() {

@@ -165,6 +165,9 @@ class Form {
 
     // Runs once when the form is shown after being created.
     virtual void Form_Load() {}
+    // Ctrl+E, seen before the focused control: a screen that shows a table exports it. Unset,
+    // the key goes to the control like any other.
+    std::function<void()> onExportKey;
 
     // --- layout: each returns the new control, positioned in the client area ---
     Control& addButton(std::string name, int row, int col, int height, int width,

@@ -11,6 +11,7 @@ namespace tk {
 // Key codes. Characters are their code page 437 byte (1..255; Enter 13, Tab 9, Esc 27,
 // Backspace 8, Delete 127). Keys without a character are 256 and up.
 enum Key : int {
+    KeyCtrlE = 5,
     KeyBackspace = 8,
     KeyTab = 9,
     KeyEnter = 13,
