@@ -9,6 +9,7 @@
 #include "funds/fundexport.h"
 #include "report_fixture.h"
 #include "shell/test_csv_reader.h"
+#include "support/export_support.h"
 
 namespace {
 
@@ -210,6 +211,58 @@ TEST_F(FundExport, CurrentValueReportHoldsWhatTheScreenShows) {
     long long shares = 0;
     for (int f = 1; f <= 3; ++f) shares += csvtest::plainNumber(rows[f][2]);
     EXPECT_EQ(shares, csvtest::plainNumber(rows[4][2]));
+}
+
+// Ctrl+E in the table window writes the table it shows: every record of the display on all
+// its pages, whichever page is on screen, or the current value report.
+TEST_F(FundExport, CtrlEWritesTheTableOfTheWindow) {
+    exporttest::WorkDir dir;
+    twoFunds();
+    for (int i = 0; i < 60; ++i) addRecord(2, "B", "04/01/1995", 5 + i, 1);
+    display(0);
+    exporttest::exportOffered(s());
+    EXPECT_EQ(s().lastMessage().text, "7 rows written to RECORDS.CSV");
+    EXPECT_EQ(dir.read("RECORDS.CSV"), writeCsv(RecordDisplayTable(1)));
+    s().click("ExitBut");
+
+    display(-1);
+    s().click("Continue");  // the second page of 67 records
+    exporttest::WorkDir second;
+    exporttest::exportOffered(s());
+    EXPECT_EQ(s().lastMessage().text, "68 rows written to RECORDS.CSV");
+    const csvtest::Rows rows = second.rows("RECORDS.CSV");
+    ASSERT_EQ(rows.size(), 69u);
+    EXPECT_EQ(rows[1][0], "Smith, \"Big\" Growth");
+    EXPECT_EQ(rows[67][3], "64.0000");
+    EXPECT_EQ(rows[68][0], "Total");
+    EXPECT_EQ(second.read("RECORDS.CSV"), writeCsv(RecordDisplayTable(31)));
+    s().click("ExitBut");
+
+    openCurrentValue();
+    for (int box : {0, 1}) {
+        s().click("InCurrVal", box);
+        s().type("20");
+    }
+    s().click("CurValOK");
+    exporttest::WorkDir third;
+    exporttest::exportOffered(s());
+    EXPECT_EQ(s().lastMessage().text, "3 rows written to CURVALUE.CSV");
+    EXPECT_EQ(third.read("CURVALUE.CSV"), writeCsv(CurrentValueTable()));
+    EXPECT_EQ(third.rows("CURVALUE.CSV")[1][4], "20.0000");
+}
+
+// A fund without records shows only its totals: nothing to save, and nothing written.
+TEST_F(FundExport, ADisplayWithoutRecordsIsNothingToSave) {
+    exporttest::WorkDir dir;
+    addFund("Alpha");
+    addFund("Empty");
+    addRecord(1, "B", "01/15/1995", 10, 5);
+    display(1);
+    s().queueKey(tk::KeyEnter);
+    s().key(tk::KeyCtrlE);
+    EXPECT_EQ(s().lastMessage().text, "No Records to Save");
+    EXPECT_EQ(s().lastMessage().title, "Help");
+    EXPECT_TRUE(dir.files().empty());
 }
 
 }  // namespace

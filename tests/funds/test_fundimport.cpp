@@ -1,6 +1,6 @@
-// Importing fund records from a CSV file with the fund menu open: good rows of every kind,
-// each kind of bad row with its message, the limits, a file of 1000 rows, and the way back
-// in of what the record display exports.
+// Importing fund records from a CSV file through the fund menu's Load: good rows of every
+// kind, each kind of bad row with its message, the limits, a file of 1000 rows, and the way
+// back in of what the record display exports.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -14,6 +14,7 @@
 #include "funds/vmenu2.h"
 #include "report_fixture.h"
 #include "shell/toolkit/dates.h"
+#include "support/export_support.h"
 
 namespace {
 
@@ -48,11 +49,19 @@ class FundImportTest : public fundtest::FundReports {
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
-    // Imports the bytes answering the question with `answer`; true when records were added.
+    // Imports the bytes through the fund menu's Load, the file's path typed into the chooser,
+    // answering the question with `answer`; true when records were added.
     bool import(const std::string& bytes, const char* answer = "y") {
         const std::size_t before = s().messages().size();
+        const int recordsBefore = state().RecCount;
+        const std::string path = file(bytes);
+        s().queueClick("FileOpen", "TxtOpenFile");
+        for (int i = 0; i < 5; ++i) s().queueKey(tk::KeyDelete);  // the "*.TVS" pattern
+        s().queueKeys(path);
+        s().queueClick("FileOpen", "Calc");
         s().queueKeys(answer);
-        const bool added = ImportFundFile(file(bytes));
+        s().click("Loadfile");
+        const bool added = state().RecCount > recordsBefore;
         EXPECT_EQ(s().messages().size(), before + 1);
         EXPECT_TRUE(s().terminal().script.empty()) << "no message box was left to answer";
         s().terminal().script.clear();
@@ -118,6 +127,31 @@ TEST_F(FundImportTest, RowsOfEveryKindAreAddedAsRecordEntryStoresThem) {
     EXPECT_EQ(state().FileChanged, 1);
     EXPECT_EQ(s().control("FundMenu", "InfoBox", -1).caption, StatusLineText());
     EXPECT_NE(StatusLineText().find("Records = 8"), std::string::npos) << StatusLineText();
+    // Nothing is written, and the file in memory keeps its name for the next Save.
+    EXPECT_EQ(state().CurFileName, "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+// The chooser takes a .CSV name in any case for Load, and still only a .TVS name for Save.
+TEST_F(FundImportTest, TheChooserTakesACsvNameForLoadOnly) {
+    std::ofstream(dir_ / "lower.csv", std::ios::binary)
+        << kHeader << "Alpha,B,01/15/1995,10,5,0,\r\n";
+    s().queueClick("FileOpen", "TxtOpenFile");
+    s().queueKeys((dir_ / "lower.csv").string());
+    s().queueClick("FileOpen", "Calc");
+    s().queueKeys("y");
+    s().click("Loadfile");
+    EXPECT_EQ(s().lastMessage().text, "Add 1 records to the funds in memory?");
+    EXPECT_EQ(state().RecCount, 1);
+
+    s().queueClick("FileOpen", "TxtOpenFile");
+    s().queueKeys((dir_ / "OUT.CSV").string());
+    s().queueClick("FileOpen", "Calc");
+    s().queueKey(tk::KeyEnter);  // the chooser's "Check Name"
+    s().queueClick("FileOpen", "Xbutton");
+    s().click("SaveFile");
+    EXPECT_EQ(s().lastMessage().text, "Check Name");
+    EXPECT_FALSE(fs::exists(dir_ / "OUT.CSV"));
 }
 
 TEST_F(FundImportTest, NoToTheQuestionAddsNothing) {
@@ -289,6 +323,35 @@ TEST_F(FundImportTest, WhatTheRecordDisplayExportsComesBackTheSame) {
         betaRecords.push_back(rec);
     }
     EXPECT_EQ(records(), betaRecords);
+}
+
+// Out with Ctrl+E on the record display of all funds, edited as a spreadsheet would leave it
+// (rows moved about), and back into an empty store through Load: the same records.
+TEST_F(FundImportTest, ExportedWithCtrlEAndLoadedBack) {
+    const int a = addFund("Alpha, Class A");
+    const int b = addFund("Beta");
+    for (int i = 0; i < 60; ++i)
+        addRecord(i % 2 ? a : b, i % 5 == 4 ? "S" : "B",
+                  "0" + std::to_string(1 + i % 9) + "/1" + std::to_string(i % 10) + "/2001",
+                  3.125 + i, 1 + i % 4, i % 3);
+    s().click("SortRec");
+    const std::vector<FundRecord> original = records();
+    display(-1);
+    exporttest::WorkDir out;
+    exporttest::exportOffered(s());
+    EXPECT_EQ(s().lastMessage().text, "61 rows written to RECORDS.CSV");
+    s().click("ExitBut");
+
+    std::string file = out.read("RECORDS.CSV");
+    const std::size_t header = file.find("\r\n") + 2;
+    const std::size_t second = file.find("\r\n", header) + 2;
+    // The first record moved to the end, after the totals row.
+    file = file.substr(0, header) + file.substr(second) + file.substr(header, second - header);
+    emptyStore();
+    ASSERT_TRUE(import(file));
+    EXPECT_EQ(s().lastMessage().text, "Add 60 records to the funds in memory?");
+    EXPECT_EQ(fundNames(), (std::vector<std::string>{"Alpha, Class A", "Beta"}));
+    EXPECT_EQ(records(), original);
 }
 
 TEST(FundImportNames, CsvFilesByTheirEnding) {

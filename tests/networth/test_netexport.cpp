@@ -128,4 +128,26 @@ TEST_F(NetExport, SinglePrecisionTotalsAsTheScreenShowsThem) {
     EXPECT_EQ(rows[3], (Fields{"Net Worth", "12345680.00", "", ""}));
 }
 
+// Ctrl+E on the statement writes NETWORTH.CSV in the current directory; an empty statement
+// has nothing to save and writes nothing.
+TEST_F(NetExport, CtrlEOnTheStatement) {
+    openStatement(s);
+    s.queueKey(tk::KeyEnter);
+    s.key(tk::KeyCtrlE);
+    EXPECT_EQ(s.lastMessage().text, "No Records to Save");
+    EXPECT_EQ(s.lastMessage().title, "Help");
+    EXPECT_FALSE(fs::exists(path("NETWORTH.CSV")));
+
+    fs::copy_file(kSamplePath, path("Netsampl.TVN"));
+    loadFile(s, "Netsampl.TVN");
+    s.queueClick("NamInput", "Acept");
+    s.queueKey(tk::KeyEnter);
+    s.key(tk::KeyCtrlE);
+    const csvtest::Rows rows = csvtest::parseStrict(readBytes(path("NETWORTH.CSV")));
+    EXPECT_EQ(s.lastMessage().text,
+              std::to_string(rows.size() - 1) + " rows written to NETWORTH.CSV");
+    expectAsShown(rows);
+    EXPECT_EQ(readBytes(path("NETWORTH.CSV")), writeCsv(NetWorthTable()));
+}
+
 }  // namespace

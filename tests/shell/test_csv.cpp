@@ -121,6 +121,22 @@ struct ReadCase {
     std::vector<int> lines;
 };
 
+// A percent as its number, with the decimals the screen's percent mask shows.
+TEST(CsvNumber, PercentsAsTheirNumbers) {
+    struct PercentCase {
+        float fraction;
+        int decimals;
+        const char* text;
+    };
+    const PercentCase cases[] = {
+        {0.106186f, 4, "10.6186"}, {0.148698f, 4, "14.8698"},   {1.0f, 4, "100.0000"},
+        {-0.25f, 4, "-25.0000"},   {0.05f, 2, "5.00"},          {0, 2, "0.00"},
+        {-0.000001f, 2, "0.00"},   {12.3456789f, 2, "1234.57"},
+    };
+    for (const PercentCase& c : cases)
+        EXPECT_EQ(csvPercent(c.fraction, NumKind::Single, c.decimals), c.text) << c.fraction;
+}
+
 TEST(CsvReader, ReadsFilesFromElsewhere) {
     const ReadCase cases[] = {
         {"CR LF", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}, {1, 2}},
