@@ -1,5 +1,6 @@
-// The real program in a real 80 x 25 terminal: calculators calculated, printed and closed, and
-// the net worth statement filled from the sample file through the file chooser.
+// The real program in a real 80 x 25 terminal: calculators calculated, printed and closed,
+// the net worth statement filled from the sample file through the file chooser, and a table
+// exported with Ctrl+E.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e/tmux.h"
 
@@ -171,6 +173,56 @@ TEST_F(ScreensEndToEnd, NetWorthLoadsTheSampleThroughTheFileChooser) {
     session_->sendKeys("M-x");
     EXPECT_TRUE(paneLacks("Net Worth Statement")) << session_->capture();
     EXPECT_NE(session_->capture().find("Exit Program"), std::string::npos);
+    exitProgram();
+}
+
+// Ctrl+E on the mortgage table of the defaults: the offered name taken, and the file read back.
+TEST_F(ScreensEndToEnd, MortgageTableExportedWithCtrlE) {
+    start();
+    session_->sendKeys("M-m");
+    ASSERT_TRUE(session_->waitFor("Mortgage Tables")) << session_->capture();
+    session_->sendKeys("M-c");
+    ASSERT_TRUE(session_->waitFor("$908.70")) << session_->capture();
+    // The first year as the screen shows it, as plain numbers.
+    std::string firstYear;
+    std::istringstream pane(session_->capture());
+    for (std::string line; std::getline(pane, line) && firstYear.empty();) {
+        // The form's border and the scroll bar are the only characters beyond ASCII.
+        for (char& c : line)
+            if (static_cast<unsigned char>(c) >= 0x80) c = ' ';
+        std::istringstream words(line);
+        std::string year, interest, principal, balance;
+        if (!(words >> year >> interest >> principal >> balance) || year != "1") continue;
+        firstYear = year;
+        for (std::string figure : {interest, principal, balance}) {
+            std::erase(figure, ',');
+            firstYear += "," + figure;
+        }
+    }
+    ASSERT_FALSE(firstYear.empty()) << session_->capture();
+
+    session_->sendKeys("C-e");
+    ASSERT_TRUE(session_->waitFor("Export table to file (CSV)")) << session_->capture();
+    EXPECT_NE(session_->capture().find("MORTGAGE.CSV"), std::string::npos) << "the offered name";
+    session_->sendKeys("M-o");
+    ASSERT_TRUE(session_->waitFor("26 rows written to MORTGAGE.CSV")) << session_->capture();
+    session_->sendKeys("Enter");
+    EXPECT_TRUE(paneLacks("rows written")) << session_->capture();
+
+    const std::string file = fileText(dir_.path / "MORTGAGE.CSV");
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, end; (end = file.find("\r\n", from)) != std::string::npos;
+         from = end + 2)
+        lines.push_back(file.substr(from, end - from));
+    ASSERT_EQ(lines.size(), 27u) << file;
+    EXPECT_EQ(file.size(), file.find_last_of('\n') + 1) << "every line ends with CR LF";
+    EXPECT_EQ(lines[0], "Year,Interest Payment,Principal Payment,Outstanding Balance");
+    EXPECT_EQ(lines[1], firstYear);
+    EXPECT_EQ(lines[26].rfind("Total,", 0), 0u) << lines[26];
+    EXPECT_EQ(lines[26].substr(lines[26].rfind(',')), ",0.00");
+
+    session_->sendKeys("M-x");
+    EXPECT_TRUE(paneLacks("Mortgage Tables")) << session_->capture();
     exitProgram();
 }
 
