@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -352,6 +353,37 @@ TEST_F(FundImportTest, ExportedWithCtrlEAndLoadedBack) {
     EXPECT_EQ(s().lastMessage().text, "Add 60 records to the funds in memory?");
     EXPECT_EQ(fundNames(), (std::vector<std::string>{"Alpha, Class A", "Beta"}));
     EXPECT_EQ(records(), original);
+}
+
+// The example file that comes with the program goes into the sample fund file as the guide
+// says: seven records, one of each type, and a new fund.
+TEST_F(FundImportTest, TheExampleFileAddsToTheSample) {
+    const std::string data = THRIVANE_SOURCE_DATA_DIR;
+    const auto load = [&](const char* name, const char* answer) {
+        s().queueClick("FileOpen", "TxtOpenFile");
+        for (int i = 0; i < 5; ++i) s().queueKey(tk::KeyDelete);
+        s().queueKeys(data + name);
+        s().queueClick("FileOpen", "Calc");
+        s().queueKeys(answer);
+        s().click("Loadfile");
+    };
+    load("/Dtasampl.TVS", "");
+    ASSERT_EQ(state().RecCount, 81);
+    const std::vector<std::string> sampleFunds = fundNames();
+    load("/Dtaimprt.CSV", "y");
+    EXPECT_EQ(s().lastMessage().text, "Add 7 records to the funds in memory?");
+    EXPECT_EQ(state().RecCount, 88);
+    EXPECT_EQ(state().CurFileName, "Dtasampl.TVS");
+    const std::vector<std::string> funds = fundNames();
+    ASSERT_EQ(funds.size(), sampleFunds.size() + 1);
+    const auto added = std::find(funds.begin(), funds.end(), "Lakeside Index Fund");
+    ASSERT_NE(added, funds.end());
+    const Currency lakeside = money(static_cast<double>(added - funds.begin() + 1));
+    std::string types;
+    for (const FundRecord& rec : records())
+        if (rec.fundNo == lakeside) types += rec.typeCode;
+    std::sort(types.begin(), types.end());  // two of them share a date
+    EXPECT_EQ(types, "BFU");
 }
 
 TEST(FundImportNames, CsvFilesByTheirEnding) {
