@@ -1,11 +1,13 @@
-// Timing of the record display's CSV export over a full store, and of importing its 1000
-// rows into an empty store (checked, added and sorted).
+// Timing of the record display's CSV export over a full store, of importing its 1000 rows
+// into an empty store (checked, added and sorted), and of the longest loan table's export,
+// which works the whole loan out again.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <random>
 #include <string>
 
+#include "calculators/calcexport.h"
 #include "funds/fundexport.h"
 #include "funds/fundimport.h"
 #include "funds/vmodule.h"
@@ -68,5 +70,19 @@ void BM_Import1000RowsIntoAnEmptyStore(benchmark::State& st) {
     if (state().RecCount != kMaxRecords) st.SkipWithError("not every row was added");
 }
 BENCHMARK(BM_Import1000RowsIntoAnEmptyStore)->Unit(benchmark::kMillisecond);
+
+// 480 months, the longest loan the screen takes, in 40 groups of twelve.
+void BM_ExportLoanTable480Months(benchmark::State& st) {
+    const LoanInputs in{kLoanMode, money(250000), money(7.5), money(480),
+                        std::string(kCompoundingPeriods[0].text)};
+    std::size_t bytes = 0;
+    for (auto _ : st) {
+        const std::string file = writeCsv(LoanTable(in, LoanState{}));
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.data());
+    }
+    if (bytes == 0) st.SkipWithError("nothing written");
+}
+BENCHMARK(BM_ExportLoanTable480Months)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,27 +25,30 @@ std::string amount(float value) {
     return csvNumber(value, NumKind::Single, kAmount);
 }
 
-CsvTable yearTable(const std::vector<YearRow>& rows, std::vector<std::string> totals) {
+// A table whose rows are numbered (year or month) with three amounts, and its totals row.
+template <class Row>
+CsvTable numberedTable(std::vector<std::string> header, const std::vector<Row>& rows,
+                       std::vector<std::string> totals) {
     CsvTable table;
-    table.header = {"Year", "Annual Investment", "Interest/Growth", "Current Value"};
-    for (const YearRow& r : rows)
-        table.rows.push_back(
-            {whole(r.year), amount(r.investment), amount(r.growth), amount(r.value)});
+    table.header = std::move(header);
+    for (const Row& row : rows) {
+        const auto& [number, a, b, c] = row;
+        table.rows.push_back({whole(number), amount(a), amount(b), amount(c)});
+    }
     totals.insert(totals.begin(), "Total");
     table.rows.push_back(std::move(totals));
     return table;
 }
 
-// The four columns of a year or month table, and its totals row.
+// The amounts of totals kept as a row; its first column holds a count the screen does not show.
 template <class Row>
-void addRows(CsvTable& table, const std::vector<Row>& rows, const Row& totals) {
-    for (const Row& r : rows) {
-        const auto& [number, a, b, c] = r;
-        table.rows.push_back({whole(number), amount(a), amount(b), amount(c)});
-    }
-    // The totals row's first column holds a count, which the screen does not show.
+std::vector<std::string> totalCells(const Row& totals) {
     [[maybe_unused]] const auto& [count, a, b, c] = totals;
-    table.rows.push_back({"Total", amount(a), amount(b), amount(c)});
+    return {amount(a), amount(b), amount(c)};
+}
+
+std::vector<std::string> yearHeader() {
+    return {"Year", "Annual Investment", "Interest/Growth", "Current Value"};
 }
 
 }  // namespace
@@ -70,13 +73,13 @@ CsvTable CompoundComparisonTable(const std::vector<CompoundRow>& rows) {
 CsvTable CapitalRequiredTable(const CapitalResult& result) {
     const CapitalTotals& t = result.totals;
     // The value is summed, and shown, in double precision.
-    return yearTable(result.rows, {amount(t.invested), amount(t.growth),
-                                   csvNumber(t.value, NumKind::Double, kAmount)});
+    return numberedTable(
+        yearHeader(), result.rows,
+        {amount(t.invested), amount(t.growth), csvNumber(t.value, NumKind::Double, kAmount)});
 }
 
 CsvTable SavingsGrowthTable(const SavingsResult& result) {
-    const YearRow& t = result.totals;
-    return yearTable(result.rows, {amount(t.investment), amount(t.growth), amount(t.value)});
+    return numberedTable(yearHeader(), result.rows, totalCells(result.totals));
 }
 
 SavingsComparison SavingsComparisonOf(const SavingsInputs& in, const SavingsResult& result) {
@@ -99,16 +102,11 @@ CsvTable SavingsComparisonTable(const std::vector<SavingsComparison>& rows) {
 }
 
 CsvTable IncomeTable(const IncomeResult& result) {
-    CsvTable table;
-    table.header = {"Year", "Interest/Growth", "Annual Income", "Current Value"};
-    addRows(table, result.rows, result.totals);
-    return table;
+    return numberedTable({"Year", "Interest/Growth", "Annual Income", "Current Value"}, result.rows,
+                         totalCells(result.totals));
 }
 
 CsvTable LoanTable(const LoanInputs& in, LoanState calculation) {
-    CsvTable table;
-    table.header = {in.callMode == kLoanMode ? "Month" : "Year", "Interest Payment",
-                    "Principal Payment", "Outstanding Balance"};
     // Worked in a table of its own: the screen's NumTable stays as the screen shows it.
     Table<Currency> numTable;
     numTable.redim(kLoanTableRows, kLoanTableCols);
@@ -120,6 +118,7 @@ CsvTable LoanTable(const LoanInputs& in, LoanState calculation) {
         if (group.refused()) break;
         rows.insert(rows.end(), group.rows.begin(), group.rows.end());
     } while (group.more && !LoanClosingSteps(calculation, in.term).complete);
-    addRows(table, rows, group.totals);
-    return table;
+    return numberedTable({in.callMode == kLoanMode ? "Month" : "Year", "Interest Payment",
+                          "Principal Payment", "Outstanding Balance"},
+                         rows, totalCells(group.totals));
 }
