@@ -28,7 +28,7 @@ std::string writeDelimitedLine(const std::vector<DelimitedItem>& items);
 // Reads items one after another across commas and line ends of a whole file's text.
 // Line ends are CR LF or a bare LF.
 class DelimitedReader {
-public:
+  public:
     explicit DelimitedReader(std::string_view content);
 
     // Next item as text: blanks before it skipped; a quoted text ends at its closing quote,
@@ -44,7 +44,7 @@ public:
     // True when nothing but line ends and blanks is left.
     bool atEnd() const;
 
-private:
+  private:
     std::string_view nextItem();
     std::string_view nextNumberItem();
     bool lineEndAt(std::size_t i) const;

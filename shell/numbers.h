@@ -23,10 +23,11 @@ double checkedPow(double base, double exponent);             // non-finite -> Ov
 
 // Currency: a 64-bit count of ten-thousandths (exactly four decimals).
 class Currency {
-public:
+  public:
     constexpr Currency() = default;
     static constexpr Currency fromRaw(std::int64_t raw) { return Currency(raw); }
-    // Rounds to four decimals, a half to the even neighbour; out of range or not finite -> Overflow.
+    // Rounds to four decimals, a half to the even neighbour; out of range or not finite ->
+    // Overflow.
     static Currency fromDouble(double value);
     static Currency fromInt(long long whole);  // Overflow when out of range
 
@@ -37,7 +38,8 @@ public:
     Currency operator+(Currency other) const;
     Currency operator-(Currency other) const;
     Currency operator-() const;
-    Currency operator*(Currency other) const;  // exact product rounded to four decimals, ties to even
+    Currency operator*(
+        Currency other) const;  // exact product rounded to four decimals, ties to even
     Currency& operator+=(Currency other) { return *this = *this + other; }
     Currency& operator-=(Currency other) { return *this = *this - other; }
 
@@ -46,10 +48,12 @@ public:
 
     static constexpr std::int64_t kScale = 10000;
 
-private:
+  private:
     constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
     std::int64_t raw_ = 0;
 };
 
 // Shorthand for tests and literals: money(12.5) == Currency 12.5000.
-inline Currency money(double value) { return Currency::fromDouble(value); }
+inline Currency money(double value) {
+    return Currency::fromDouble(value);
+}

@@ -5,6 +5,10 @@ namespace {
 SharedState theState;
 }
 
-SharedState& state() { return theState; }
+SharedState& state() {
+    return theState;
+}
 
-void resetState() { theState = SharedState{}; }
+void resetState() {
+    theState = SharedState{};
+}

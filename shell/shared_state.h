@@ -11,7 +11,7 @@
 // Failure ("Subscript out of range"), never undefined behaviour.
 template <class T>
 class Table {
-public:
+  public:
     // Makes the table anew with bounds 0..rows and 0..cols, every element empty.
     void redim(int rows, int cols = 0) {
         if (rows < 0 || cols < 0) throw Failure(FailureKind::SubscriptRange);
@@ -33,7 +33,7 @@ public:
     T& operator()(int row, int col = 0) { return cells_[offset(row, col)]; }
     const T& operator()(int row, int col = 0) const { return cells_[offset(row, col)]; }
 
-private:
+  private:
     std::size_t offset(int row, int col) const {
         if (!created_ || row < 0 || row > rows_ || col < 0 || col > cols_)
             throw Failure(FailureKind::SubscriptRange);
@@ -47,11 +47,11 @@ private:
 
 // Every integer starts at 0 and every text empty; the tables are not created.
 struct SharedState {
-    Table<Currency> NumTable;     // fund records' numbers, or a calculator's result rows
-    Table<std::string> RecText;   // fund records' texts
-    Table<Currency> FundTotals;   // fund summary 0..31 x 0..6
-    Table<std::string> FundNames; // funds 0..31 x 0..1
-    Table<std::string> NetLines;  // net worth rows 0..31 x 0..3
+    Table<Currency> NumTable;      // fund records' numbers, or a calculator's result rows
+    Table<std::string> RecText;    // fund records' texts
+    Table<Currency> FundTotals;    // fund summary 0..31 x 0..6
+    Table<std::string> FundNames;  // funds 0..31 x 0..1
+    Table<std::string> NetLines;   // net worth rows 0..31 x 0..3
     int AssetCount = 0;
     int LiabCount = 0;
     Table<std::string> ReportText;  // 0..3: screen text of a table being built (1 in use)
