@@ -111,6 +111,7 @@ GildReader::GildReader() : tk::Form("GildReader", "Guide", 0, 0, 25, 80) {
     addTextBox("TextBox", 0, 0, 22, 78, "", true).onKeyPress = [this](int& key) {
         ReadOnly_KeyPress(key);
     };
+    backButton = "Exitbutton";  // Esc goes back to the contents, then to the menu
     addButton("Exitbutton", 22, 3, 1, 16, std::string(kExitCaption)).onClick = [this] {
         Exitbutton_Click();
     };

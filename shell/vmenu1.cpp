@@ -51,6 +51,7 @@ Menu::Menu() : tk::Form("Menu", "Thrivane ", 0, 0, 25, 80) {
     addMenuButton(*this, "ExitButten", 19, kRight, "E&xit Program ").onClick = [this] {
         ExitButten_Click();
     };
+    helpButton = "HowTo";  // F1 opens the program guide; Esc does nothing here
 }
 
 void Menu::addScreenButton(std::string name, int row, int col, std::string caption,

@@ -208,6 +208,7 @@ void App::Impl::key(Form& f, const InputEvent& ev) {
         f.onExportKey();
         return;
     }
+    if (detail::formKey(f, key, ev.alt)) return;
     if (ev.alt && key > 0 && key < 256) {
         accessKey(f, static_cast<char>(std::tolower(key)));
         return;
@@ -462,6 +463,7 @@ void App::refresh() {
         });
         if (!hidden) detail::drawForm(*it->form, screen_, it->form.get() == top);
     }
+    terminal_.showHint(top ? detail::keyHintOf(*top) : std::string());
     Control* c = top ? top->focused() : nullptr;
     if (c && c->dropped) detail::drawDroppedList(*c, screen_);
     const bool editable = c && ((c->kind() == ControlKind::TextBox && !c->multiline) ||

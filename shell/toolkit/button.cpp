@@ -1,5 +1,7 @@
 // Command button: a bracketed or boxed caption; Enter, Space, a click or its access key press it.
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "shell/toolkit/app.h"
 #include "shell/toolkit/internal.h"
@@ -9,21 +11,49 @@ namespace tk::detail {
 
 namespace {
 
+// How far two spans [a, a + n) and [b, b + m) stand apart (0 where they overlap).
+int gap(int a, int n, int b, int m) {
+    return std::max({0, b - (a + n), a - (b + m)});
+}
+
+// The button an arrow leads to from `from`: the nearest one wholly on that side, one in line
+// with it before one off to the side (a row counts as two columns, as it looks on screen).
+Control* buttonToward(const Control& from, int key) {
+    const bool vertical = key == KeyUp || key == KeyDown;
+    const bool back = key == KeyUp || key == KeyLeft;
+    Control* best = nullptr;
+    int bestScore = INT_MAX;
+    for (const auto& other : from.form().controls()) {
+        const Control& o = *other;
+        if (&o == &from || o.kind() != ControlKind::Button || !o.canFocus() || !o.tabStop) continue;
+        const int along =
+            vertical ? (back ? from.row - (o.row + o.height) : o.row - (from.row + from.height))
+                     : (back ? from.col - (o.col + o.width) : o.col - (from.col + from.width));
+        if (along < 0) continue;
+        const int aside = vertical ? gap(from.col, from.width, o.col, o.width)
+                                   : 2 * gap(from.row, from.height, o.row, o.height);
+        const int score = (vertical ? 2 * along : along) + 4 * aside;
+        if (score < bestScore) best = other.get(), bestScore = score;
+    }
+    return best;
+}
+
 class ButtonBehaviour : public Behaviour {
   public:
     void draw(const Control& b, CellScreen& s, int r, int c, Colours) const override {
-        Colours col{pick(b.foreColor, Black), pick(b.backColor, LightGray)};
+        Colours col{pick(b.foreColor, Black), pick(b.backColor, LightGray), MarkButton};
         if (!b.enabled) col.fg = DarkGray;
-        if (b.hasFocus()) col = {White, Blue};
+        if (b.hasFocus()) col = {White, Blue, MarkButton | MarkFocus};
+        col = readable(col);
         const u8 hot = b.enabled ? u8{b.hasFocus() ? Yellow : Red} : col.fg;
-        s.fill(r, c, b.height, b.width, ' ', col.fg, col.bg);
+        s.fill(r, c, b.height, b.width, ' ', col.fg, col.bg, col.marks);
         int inner = b.width;
         if (b.height >= 3) {
             box(s, r, c, b.height, b.width, col, b.hasFocus());
             inner = b.width - 2;
         } else if (b.width >= 4) {
-            s.put(r, c, '[', col.fg, col.bg);
-            s.put(r, c + b.width - 1, ']', col.fg, col.bg);
+            s.put(r, c, '[', col.fg, col.bg, col.marks);
+            s.put(r, c + b.width - 1, ']', col.fg, col.bg, col.marks);
             inner = b.width - 2;
         }
         const int len = std::min(plainLength(b.caption), inner);
@@ -33,6 +63,12 @@ class ButtonBehaviour : public Behaviour {
 
     void typed(Control& b, int key) const override {
         if (key == KeyEnter || key == ' ') raise(b.onClick);
+    }
+
+    // Arrows move to the next button that way (a menu's column, a row of commands).
+    void navigate(Control& b, int key, bool alt) const override {
+        if (alt || (key != KeyUp && key != KeyDown && key != KeyLeft && key != KeyRight)) return;
+        if (Control* next = buttonToward(b, key)) App::current().setFocus(*next);
     }
 
     void click(Control& b, int, int, bool) const override { raise(b.onClick); }

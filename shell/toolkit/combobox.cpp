@@ -43,19 +43,21 @@ void drawDroppedList(const Control& c, CellScreen& s) {
         const int item = c.topIndex + i;
         const bool hot = item == c.hotIndex;
         const u8 fg = hot ? White : Black, bg = hot ? Blue : Cyan;
-        s.fill(r.row + i, r.col, 1, r.width, ' ', fg, bg);
+        const u8 marks = hot ? MarkFocus : MarkNone;
+        s.fill(r.row + i, r.col, 1, r.width, ' ', fg, bg, marks);
         if (item < c.listCount())
-            s.write(r.row + i, r.col, std::string_view(c.items[item]).substr(0, r.width), fg, bg);
+            s.write(r.row + i, r.col, std::string_view(c.items[item]).substr(0, r.width), fg, bg,
+                    marks);
     }
 }
 
 void DroppingBehaviour::draw(const Control& t, CellScreen& s, int r, int c, Colours) const {
     const Colours col = boxColours(t);
     const int w = std::max(0, t.width - 1);
-    s.fill(r, c, 1, w, ' ', col.fg, col.bg);
+    s.fill(r, c, 1, w, ' ', col.fg, col.bg, col.marks);
     const std::string_view text = t.kind() == ControlKind::DriveList ? t.drive : t.text();
     if (t.caretCol < static_cast<int>(text.size()))
-        s.write(r, c, text.substr(t.caretCol, w), col.fg, col.bg);
+        s.write(r, c, text.substr(t.caretCol, w), col.fg, col.bg, col.marks);
     s.put(r, c + w, kArrowDown, Black, LightGray);
 }
 

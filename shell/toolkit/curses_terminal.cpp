@@ -228,7 +228,10 @@ CursesTerminal::CursesTerminal(const char* termType, FILE* out, FILE* in) {
     mouseinterval(kClickIntervalMs);
     // NO_COLOR (no-color.org): set to anything, the screens are drawn with attributes only.
     const char* noColour = std::getenv("NO_COLOR");
-    if (has_colors() && !(noColour && *noColour)) setUpColours();
+    if (noColour && *noColour)
+        mode_ = ColourMode::NoColour;
+    else if (has_colors())
+        setUpColours();
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -237,15 +240,13 @@ CursesTerminal::~CursesTerminal() {
 
 void CursesTerminal::setUpColours() {
     start_color();
-    colours_ = (COLORS >= 16 && COLOR_PAIRS >= 256) ? 16 : 8;
-    if (COLOR_PAIRS < colours_ * colours_) {
-        colours_ = 0;  // too few pairs: attributes only
-        return;
-    }
+    const int colours = (COLORS >= 16 && COLOR_PAIRS >= 256) ? 16 : 8;
+    if (COLOR_PAIRS < colours * colours) return;  // too few pairs: attributes only
+    mode_ = colours == 16 ? ColourMode::Sixteen : ColourMode::Eight;
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int bg = 0; bg < colours_; ++bg) {
-        for (int fg = 0; fg < colours_; ++fg) {
-            const int pair = pairNumber(fg, bg, colours_);
+    for (int bg = 0; bg < colours; ++bg) {
+        for (int fg = 0; fg < colours; ++fg) {
+            const int pair = pairNumber(fg, bg, colours);
             if (pair != 0) init_pair(static_cast<short>(pair), cursesColour(fg), cursesColour(bg));
         }
     }
@@ -291,7 +292,7 @@ void CursesTerminal::showHint(std::string_view text) {
 
 // Blank cells in the desktop colour around the screen of a larger terminal.
 void CursesTerminal::drawSurround() {
-    const Look look = lookOf(Cell{' ', White, desktopColour_});
+    const CursesLook look = lookOf(Cell{' ', White, desktopColour_});
     wbkgdset(stdscr, static_cast<chtype>(look.attributes) | COLOR_PAIR(look.pair) | ' ');
     werase(stdscr);
     wbkgdset(stdscr, ' ');
@@ -309,22 +310,20 @@ void CursesTerminal::drawHint() {
     }
 }
 
-CursesTerminal::Look CursesTerminal::lookOf(const Cell& cell) const {
-    const int fg = cell.fg & 15, bg = cell.bg & 15;
-    const attr_t bold = (fg & 8) ? A_BOLD : A_NORMAL;
-    switch (colours_) {
-        case 16:
-            return {A_NORMAL, static_cast<short>(pairNumber(fg, bg, 16))};
-        case 8:
-            return {bold, static_cast<short>(pairNumber(fg & 7, bg & 7, 8))};
-        default:
-            return {bold | (bg != Black ? A_REVERSE : A_NORMAL), 0};
-    }
+CursesTerminal::CursesLook CursesTerminal::lookOf(const Cell& cell) const {
+    const Look look = lookFor(cell, mode_);
+    attr_t attributes = A_NORMAL;
+    if (look.bold) attributes |= A_BOLD;
+    if (look.reverse) attributes |= A_REVERSE;
+    if (look.underline) attributes |= A_UNDERLINE;
+    const int colours = mode_ == ColourMode::Sixteen ? 16 : mode_ == ColourMode::Eight ? 8 : 0;
+    const short pair = colours ? static_cast<short>(pairNumber(look.fg, look.bg, colours)) : 0;
+    return {static_cast<unsigned>(attributes), pair};
 }
 
 void CursesTerminal::drawCell(int row, int col, const Cell& cell) const {
     const wchar_t glyph[2] = {static_cast<wchar_t>(decodeUtf8(cp437ToUtf8(cell.ch))), L'\0'};
-    const Look look = lookOf(cell);
+    const CursesLook look = lookOf(cell);
     cchar_t wide{};
     setcchar(&wide, glyph, look.attributes, look.pair, nullptr);
     // The last cell of the last line may not move the cursor on; curses says so with ERR.

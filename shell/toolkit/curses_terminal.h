@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/toolkit/looks.h"
 #include "shell/toolkit/terminal.h"
 
 struct screen;  // ncurses' SCREEN
@@ -49,11 +50,11 @@ class CursesTerminal : public Terminal {
     void drawSurround();
     void drawHint();
     int readInput(wint_t& ch);
-    struct Look {
+    struct CursesLook {
         unsigned attributes;  // curses attr_t
         short pair;
     };
-    Look lookOf(const Cell& cell) const;
+    CursesLook lookOf(const Cell& cell) const;
     std::optional<InputEvent> decode(int status, wint_t ch);
     std::optional<InputEvent> decodeCharacter(wint_t ch);
     std::optional<InputEvent> afterEscape();
@@ -67,7 +68,7 @@ class CursesTerminal : public Terminal {
 
     struct screen* screen_ = nullptr;
     std::optional<CellScreen> shown_;  // what the terminal shows now; empty: redraw all
-    int colours_ = 0;                  // 16, 8 (bright foreground as bold) or 0 (attributes only)
+    ColourMode mode_ = ColourMode::Monochrome;
     std::uint8_t desktopColour_ = Blue;
     std::string hint_;
     int shownTop_ = 0, shownLeft_ = 0;  // where the screen was drawn last

@@ -34,14 +34,14 @@ void drawControl(const Control& ctl, CellScreen& s, Colours form) {
 
 void box(CellScreen& s, int row, int col, int h, int w, Colours c, bool dbl) {
     if (h < 2 || w < 2) return;
-    s.put(row, col, dbl ? kDTopLeft : kTopLeft, c.fg, c.bg);
-    s.put(row, col + w - 1, dbl ? kDTopRight : kTopRight, c.fg, c.bg);
-    s.put(row + h - 1, col, dbl ? kDBottomLeft : kBottomLeft, c.fg, c.bg);
-    s.put(row + h - 1, col + w - 1, dbl ? kDBottomRight : kBottomRight, c.fg, c.bg);
-    s.fill(row, col + 1, 1, w - 2, dbl ? kDHoriz : kHoriz, c.fg, c.bg);
-    s.fill(row + h - 1, col + 1, 1, w - 2, dbl ? kDHoriz : kHoriz, c.fg, c.bg);
-    s.fill(row + 1, col, h - 2, 1, dbl ? kDVert : kVert, c.fg, c.bg);
-    s.fill(row + 1, col + w - 1, h - 2, 1, dbl ? kDVert : kVert, c.fg, c.bg);
+    s.put(row, col, dbl ? kDTopLeft : kTopLeft, c.fg, c.bg, c.marks);
+    s.put(row, col + w - 1, dbl ? kDTopRight : kTopRight, c.fg, c.bg, c.marks);
+    s.put(row + h - 1, col, dbl ? kDBottomLeft : kBottomLeft, c.fg, c.bg, c.marks);
+    s.put(row + h - 1, col + w - 1, dbl ? kDBottomRight : kBottomRight, c.fg, c.bg, c.marks);
+    s.fill(row, col + 1, 1, w - 2, dbl ? kDHoriz : kHoriz, c.fg, c.bg, c.marks);
+    s.fill(row + h - 1, col + 1, 1, w - 2, dbl ? kDHoriz : kHoriz, c.fg, c.bg, c.marks);
+    s.fill(row + 1, col, h - 2, 1, dbl ? kDVert : kVert, c.fg, c.bg, c.marks);
+    s.fill(row + 1, col + w - 1, h - 2, 1, dbl ? kDVert : kVert, c.fg, c.bg, c.marks);
 }
 
 void caption(CellScreen& s, int row, int col, std::string_view text, int width, Colours c, u8 hot) {
@@ -53,8 +53,9 @@ void caption(CellScreen& s, int row, int col, std::string_view text, int width, 
         if (access) at = n;
         shown[n++] = ch;
     });
-    s.write(row, col, std::string_view(shown.data(), n), c.fg, c.bg);
-    if (at >= 0) s.put(row, col + at, static_cast<u8>(shown[at]), hot, c.bg);
+    s.write(row, col, std::string_view(shown.data(), n), c.fg, c.bg, c.marks);
+    if (sameOnEightColours(hot, c.bg)) hot = c.fg;  // the underline still marks it
+    if (at >= 0) s.put(row, col + at, static_cast<u8>(shown[at]), hot, c.bg, c.marks | MarkHot);
 }
 
 void scrollBar(CellScreen& s, int row, int col, int h, int top, int lines, Colours c) {
@@ -71,6 +72,8 @@ void scrollBar(CellScreen& s, int row, int col, int h, int top, int lines, Colou
 Colours boxColours(const Control& t) {
     Colours col{pick(t.foreColor, White), pick(t.backColor, Blue)};
     if (!t.enabled) col.fg = LightGray;
+    col = readable(col);
+    if (t.hasFocus()) col.marks = MarkFocus;
     return col;
 }
 
@@ -82,7 +85,7 @@ void drawForm(const Form& f, CellScreen& s, bool active) {
     if (!f.caption.empty() && f.width > 4) {
         const std::string title = " " + f.caption.substr(0, f.width - 6) + " ";
         s.write(f.top, f.left + (f.width - static_cast<int>(title.size())) / 2, title, border.fg,
-                border.bg);
+                border.bg, MarkHeading);
     }
     s.setClip(f.top + 1, f.left + 1, f.clientRows(), f.clientCols());
     // Frames first: they stand behind the controls they group.

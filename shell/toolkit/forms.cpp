@@ -59,10 +59,19 @@ Control::Control(Form& form, ControlKind kind, std::string name, int index, int 
 }
 
 void Control::setText(std::string text) {
+    // A block added at the end of a long box is brought into view: its first line at the top,
+    // or the last page where the whole block fits.
+    const bool appended =
+        multiline && !text_.empty() && text.size() > text_.size() && text.starts_with(text_);
+    const int blockStart = static_cast<int>(text_.size());
     text_ = std::move(text);
     selStart_ = 0;
     caretCol = 0;
     topLine_ = 0;
+    if (appended) {
+        const int lastPage = detail::lineCount(*this) - detail::visibleLines(*this);
+        topLine_ = std::max(0, std::min(detail::lineOfPosition(*this, blockStart), lastPage));
+    }
 }
 
 void Control::userSetText(std::string text, int caret) {
@@ -76,6 +85,10 @@ void Control::setCaret(int pos) {
     const int shown = std::max(1, kind_ == ControlKind::ComboBox ? width - 1 : width);
     if (selStart_ < caretCol) caretCol = selStart_;
     if (selStart_ >= caretCol + shown) caretCol = selStart_ - shown + 1;
+    // After a deletion the view scrolls back so as much of the text as fits is shown, with a
+    // cell for the caret at the end.
+    const int fullest = static_cast<int>(text_.size()) + 1 - shown;
+    caretCol = std::max(0, std::min(caretCol, fullest));
 }
 
 void Control::setSelStart(int pos) {

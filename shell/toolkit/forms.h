@@ -22,6 +22,9 @@ class Form;
 constexpr int True = -1;
 constexpr int False = 0;
 
+// Names no control: a form key declared with it does nothing.
+inline constexpr std::string_view kNoButton = "(none)";
+
 enum class ControlKind {
     Button,
     Label,
@@ -168,6 +171,14 @@ class Form {
     // Ctrl+E, seen before the focused control: a screen that shows a table exports it. Unset,
     // the key goes to the control like any other.
     std::function<void()> onExportKey;
+
+    // Keys the whole form answers: F1 presses its help button, Esc its back button. Each is
+    // found from the captions ("Help..."; "Exit", "Exit to ..." or "Cancel") unless a control
+    // is named here; kNoButton turns the key off.
+    std::string helpButton;
+    std::string backButton;
+    // What the hint line below a centred screen says, in place of what the form's keys make.
+    std::string keyHint;
 
     // --- layout: each returns the new control, positioned in the client area ---
     Control& addButton(std::string name, int row, int col, int height, int width,

@@ -11,13 +11,13 @@ namespace {
 class FrameBehaviour : public Behaviour {
   public:
     void draw(const Control& f, CellScreen& s, int r, int c, Colours form) const override {
-        const Colours col{pick(f.foreColor, form.fg), pick(f.backColor, form.bg)};
+        const Colours col = readable({pick(f.foreColor, form.fg), pick(f.backColor, form.bg)});
         s.fill(r, c, f.height, f.width, ' ', col.fg, col.bg);
         box(s, r, c, f.height, f.width, col, false);
         if (f.caption.empty()) return;
         const int len = std::min(plainLength(f.caption) + 2, f.width - 2);
         s.fill(r, c + 1, 1, len, ' ', col.fg, col.bg);
-        caption(s, r, c + 2, f.caption, len - 2, col, hotFor(col.fg));
+        caption(s, r, c + 2, f.caption, len - 2, {col.fg, col.bg, MarkHeading}, hotFor(col.fg));
     }
 
     void accessKey(Control& f) const override { focusNextAfter(f); }

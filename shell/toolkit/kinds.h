@@ -14,6 +14,7 @@ using u8 = std::uint8_t;
 
 struct Colours {
     u8 fg, bg;
+    u8 marks = MarkNone;  // what the cells stand for (see CellMark)
 };
 
 inline void raise(const std::function<void()>& handler) {
@@ -26,6 +27,16 @@ inline void raise(const std::function<void()>& handler) {
 inline u8 contrast(int bg) {
     return (bg == LightGray || bg >= LightGreen) ? Black : White;
 }
+// Text colours the screens set may equal their background, or fold onto it on a terminal of
+// eight colours (bright colours are shown as their dark half in bold): such text takes the
+// contrasting colour instead.
+inline bool sameOnEightColours(int fg, int bg) {
+    return (fg & 7) == (bg & 7);
+}
+inline Colours readable(Colours c) {
+    if (sameOnEightColours(c.fg, c.bg)) c.fg = contrast(c.bg);
+    return c;
+}
 // A colour property when it is set (0..15), the kind's default otherwise.
 inline u8 pick(int custom, u8 fallback) {
     return custom >= 0 ? static_cast<u8>(custom & 15) : fallback;
@@ -36,7 +47,7 @@ inline u8 hotFor(u8 fg) {
 }
 // A single or double line box.
 void box(CellScreen& s, int row, int col, int h, int w, Colours c, bool dbl);
-// A caption cut to `width`, its access letter in `hot`.
+// A caption cut to `width`, its access letter in `hot` and underlined.
 void caption(CellScreen& s, int row, int col, std::string_view text, int width, Colours c, u8 hot);
 // A scroll bar in one column: arrows at the ends, a block where the view stands.
 void scrollBar(CellScreen& s, int row, int col, int h, int top, int lines, Colours c);

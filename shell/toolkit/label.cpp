@@ -13,7 +13,8 @@ class LabelBehaviour : public Behaviour {
     // A one-row label is cut instead of wrapped.
     void draw(const Control& l, CellScreen& s, int r, int c, Colours form) const override {
         const Colours col{pick(l.foreColor, form.fg), pick(l.backColor, form.bg)};
-        const u8 fg = l.enabled ? col.fg : u8{DarkGray};
+        const u8 fg = readable({l.enabled ? col.fg : u8{DarkGray}, col.bg}).fg;
+        const u8 hot = sameOnEightColours(hotFor(fg), col.bg) ? fg : hotFor(fg);
         s.fill(r, c, l.height, l.width, ' ', fg, col.bg);
         int access = -1;
         const std::string plain = plainCaption(l.caption, &access);
@@ -22,8 +23,8 @@ class LabelBehaviour : public Behaviour {
             if (row >= l.height) return;
             s.write(r + row, c, std::string_view(plain).substr(start, len), fg, col.bg);
             if (access >= start && access < start + len)
-                s.put(r + row, c + access - start, static_cast<u8>(plain[access]), hotFor(fg),
-                      col.bg);
+                s.put(r + row, c + access - start, static_cast<u8>(plain[access]), hot, col.bg,
+                      MarkHot);
             ++row;
         };
         for (auto [start, len] : textLines(plain)) {

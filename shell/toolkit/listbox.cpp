@@ -37,7 +37,7 @@ void scrollList(Control& c, int delta) {
 
 void ListBehaviour::draw(const Control& l, CellScreen& s, int r, int c, Colours) const {
     const Colours col = boxColours(l);
-    s.fill(r, c, l.height, l.width, ' ', col.fg, col.bg);
+    s.fill(r, c, l.height, l.width, ' ', col.fg, col.bg, col.marks);
     const int n = l.listCount();
     const bool bar = n > l.height;
     const int w = l.width - (bar ? 1 : 0);
@@ -45,9 +45,9 @@ void ListBehaviour::draw(const Control& l, CellScreen& s, int r, int c, Colours)
         const int item = l.topIndex + i;
         Colours ic = col;
         if (item == l.listIndex())
-            ic = l.hasFocus() ? Colours{Black, Cyan} : Colours{Black, LightGray};
-        s.fill(r + i, c, 1, w, ' ', ic.fg, ic.bg);
-        s.write(r + i, c, std::string_view(l.items[item]).substr(0, w), ic.fg, ic.bg);
+            ic = l.hasFocus() ? Colours{Black, Cyan, MarkFocus} : Colours{Black, LightGray};
+        s.fill(r + i, c, 1, w, ' ', ic.fg, ic.bg, ic.marks);
+        s.write(r + i, c, std::string_view(l.items[item]).substr(0, w), ic.fg, ic.bg, ic.marks);
     }
     if (bar) scrollBar(s, r, c + l.width - 1, l.height, l.topIndex, n, {Black, LightGray});
 }

@@ -63,6 +63,7 @@ class MessageForm : public Form {
                (kScreenCols - width) / 2, static_cast<int>(lines.size()) + 5, width),
           answer_(answer),
           escape_(answer) {  // the caller's answer for Esc until a button is chosen
+        keyHint = "Tab next  Enter  letter  Esc close";
         const bool sign = (kind & 0x70) == MbInformation;
         const int textCol = sign ? 7 : 2;
         if (sign) addLabel("Sign", 1, 2, 1, 3, "(i)");

@@ -16,9 +16,10 @@ class OptionButtonBehaviour : public Behaviour {
     void draw(const Control& o, CellScreen& s, int r, int c, Colours form) const override {
         Colours col{pick(o.foreColor, form.fg), pick(o.backColor, form.bg)};
         if (!o.enabled) col.fg = DarkGray;
-        if (o.hasFocus()) col.fg = Yellow;
-        s.fill(r, c, 1, o.width, ' ', col.fg, col.bg);
-        s.write(r, c, o.value() ? "(*) " : "( ) ", col.fg, col.bg);
+        if (o.hasFocus()) col = {Yellow, col.bg, MarkFocus};
+        col = readable(col);
+        s.fill(r, c, 1, o.width, ' ', col.fg, col.bg, col.marks);
+        s.write(r, c, o.value() ? "(*) " : "( ) ", col.fg, col.bg, col.marks);
         caption(s, r, c + 4, o.caption, o.width - 4, col, o.enabled ? hotFor(col.fg) : col.fg);
     }
 

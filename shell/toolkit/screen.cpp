@@ -24,30 +24,32 @@ void CellScreen::clearClip() {
     clipRight_ = kScreenCols;
 }
 
-void CellScreen::put(int row, int col, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg) {
+void CellScreen::put(int row, int col, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg,
+                     std::uint8_t marks) {
     if (row < clipTop_ || row >= clipBottom_ || col < clipLeft_ || col >= clipRight_) return;
-    cells_[row][col] = Cell{ch, fg, bg};
+    cells_[row][col] = Cell{ch, fg, bg, marks};
 }
 
-void CellScreen::write(int row, int col, std::string_view text, std::uint8_t fg, std::uint8_t bg) {
+void CellScreen::write(int row, int col, std::string_view text, std::uint8_t fg, std::uint8_t bg,
+                       std::uint8_t marks) {
     if (row < clipTop_ || row >= clipBottom_) return;
     auto& line = cells_[row];
     for (unsigned char ch : text) {
         if (col >= clipRight_) return;
-        if (col >= clipLeft_) line[col] = Cell{ch, fg, bg};
+        if (col >= clipLeft_) line[col] = Cell{ch, fg, bg, marks};
         ++col;
     }
 }
 
 void CellScreen::fill(int row, int col, int height, int width, std::uint8_t ch, std::uint8_t fg,
-                      std::uint8_t bg) {
+                      std::uint8_t bg, std::uint8_t marks) {
     const int r0 = std::max(row, clipTop_), r1 = std::min(row + height, clipBottom_);
     const int c0 = std::max(col, clipLeft_), c1 = std::min(col + width, clipRight_);
     if (r0 >= r1 || c0 >= c1) return;
-    // One row cell by cell, the others copied from it: three-byte cells defeat a plain fill.
+    // One row cell by cell, the others copied from it.
     Cell* first = &cells_[r0][c0];
     const int n = c1 - c0;
-    for (int c = 0; c < n; ++c) first[c] = Cell{ch, fg, bg};
+    for (int c = 0; c < n; ++c) first[c] = Cell{ch, fg, bg, marks};
     for (int r = r0 + 1; r < r1; ++r) std::copy_n(first, n, &cells_[r][c0]);
 }
 

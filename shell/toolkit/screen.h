@@ -17,11 +17,22 @@ enum Colour : std::uint8_t {
     DarkGray, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White,
 };
 
+// What a cell stands for beyond its colours: a terminal without colours draws it by these
+// marks, and every terminal underlines an access letter.
+enum CellMark : std::uint8_t {
+    MarkNone = 0,
+    MarkHot = 1,      // the access letter of a caption
+    MarkFocus = 2,    // part of the focused control
+    MarkButton = 4,   // part of a command button
+    MarkHeading = 8,  // a form's or frame's caption
+};
+
 // One cell: a code page 437 character with its foreground and background colours.
 struct Cell {
     std::uint8_t ch = ' ';
     std::uint8_t fg = LightGray;
     std::uint8_t bg = Black;
+    std::uint8_t marks = MarkNone;
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
@@ -29,10 +40,12 @@ class CellScreen {
 public:
     void clear(std::uint8_t fg, std::uint8_t bg, std::uint8_t ch = ' ');
     // Writes are clipped to the screen (and to the clip rectangle, if set).
-    void put(int row, int col, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg);
-    void write(int row, int col, std::string_view text, std::uint8_t fg, std::uint8_t bg);
+    void put(int row, int col, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg,
+             std::uint8_t marks = MarkNone);
+    void write(int row, int col, std::string_view text, std::uint8_t fg, std::uint8_t bg,
+               std::uint8_t marks = MarkNone);
     void fill(int row, int col, int height, int width, std::uint8_t ch, std::uint8_t fg,
-              std::uint8_t bg);
+              std::uint8_t bg, std::uint8_t marks = MarkNone);
     const Cell& at(int row, int col) const { return cells_[row][col]; }
     // Limits later writes to a rectangle (a control's or a form's area) until clearClip().
     void setClip(int row, int col, int height, int width);

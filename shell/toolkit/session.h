@@ -29,12 +29,14 @@ class HeadlessTerminal : public Terminal {
     void present(const CellScreen& screen) override { shown = screen; }
     void beep() override {}
     void hold(int) override {}
+    void showHint(std::string_view text) override { hint = text; }
 
     std::deque<ScriptStep> script;
     // Asked for the next event whenever the script is empty, when set: lets a driver choose
     // each event from what is on the screen, inside modal loops too.
     std::function<InputEvent()> feed;
     CellScreen shown;
+    std::string hint;  // the line a larger terminal shows below the screen
 };
 
 // Keeps what a test reads back: each message box as it was shown and answered, and the beeps.

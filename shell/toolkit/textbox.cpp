@@ -34,18 +34,18 @@ class TextBoxBehaviour : public Behaviour {
   public:
     void draw(const Control& t, CellScreen& s, int r, int c, Colours) const override {
         const Colours col = boxColours(t);
-        s.fill(r, c, t.height, t.width, ' ', col.fg, col.bg);
+        s.fill(r, c, t.height, t.width, ' ', col.fg, col.bg, col.marks);
         const std::string_view text = t.text();
         if (!t.multiline) {
             if (t.caretCol < static_cast<int>(text.size()))
-                s.write(r, c, text.substr(t.caretCol, t.width), col.fg, col.bg);
+                s.write(r, c, text.substr(t.caretCol, t.width), col.fg, col.bg, col.marks);
             return;
         }
         const auto lines = boxLines(t);
         const int n = static_cast<int>(lines.size());
         for (int i = 0; i < t.height && t.topLine() + i < n; ++i) {
             const auto [start, len] = lines[t.topLine() + i];
-            s.write(r + i, c, text.substr(start, len), col.fg, col.bg);
+            s.write(r + i, c, text.substr(start, len), col.fg, col.bg, col.marks);
         }
         if (n > t.height)
             scrollBar(s, r, c + t.width - 1, t.height, t.topLine(), n, {Black, LightGray});

@@ -1,0 +1,74 @@
+// Keys a whole form answers, whatever control has the focus: F1 presses the form's help
+// button and Esc its back button (Exit on a screen, Cancel in a dialog); and the line of keys
+// the hint row shows for the form.
+#include <string>
+
+#include "shell/toolkit/app.h"
+#include "shell/toolkit/internal.h"
+#include "shell/toolkit/kinds.h"
+
+namespace tk::detail {
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+bool helpCaption(const Control& c) {
+    const std::string_view caption = c.caption;
+    return caption.starts_with("&Help") || caption.starts_with("Help");
+}
+
+// "Exit Help" and "Exit Program" are not ways back: the one leaves a help text, the other
+// ends the program at once.
+bool backCaption(const Control& c) {
+    const std::string plain = plainCaption(c.caption);
+    const std::string_view text = trimmed(plain);
+    return text == "Exit" || text == "Cancel" || text.starts_with("Exit to ");
+}
+
+bool pressable(const Control& c) {
+    return c.kind() == ControlKind::Button && c.visibleNow() && c.enabled;
+}
+
+Control* formButton(const Form& f, const std::string& declared, bool (*matches)(const Control&)) {
+    if (declared == kNoButton) return nullptr;
+    for (const auto& c : f.controls()) {
+        if (!pressable(*c)) continue;
+        if (declared.empty() ? matches(*c) : iequals(c->name(), declared)) return c.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Control* helpButtonOf(const Form& f) {
+    return formButton(f, f.helpButton, helpCaption);
+}
+
+Control* backButtonOf(const Form& f) {
+    return formButton(f, f.backButton, backCaption);
+}
+
+bool formKey(Form& f, int key, bool alt) {
+    if (alt || (key != KeyF1 && key != KeyEsc)) return false;
+    Control* button = key == KeyF1 ? helpButtonOf(f) : backButtonOf(f);
+    if (!button) return false;
+    // Pressed as its access key presses it: the focus moves first, so an entry is committed.
+    behaviourOf(ControlKind::Button).accessKey(*button);
+    return true;
+}
+
+std::string keyHintOf(const Form& f) {
+    if (!f.keyHint.empty()) return f.keyHint;
+    std::string hint = "Tab next  Enter  Alt+letter";
+    if (helpButtonOf(f)) hint += "  F1 help";
+    if (const Control* back = backButtonOf(f))
+        hint += trimmed(plainCaption(back->caption)) == "Cancel" ? "  Esc cancel" : "  Esc back";
+    return hint;
+}
+
+}  // namespace tk::detail
