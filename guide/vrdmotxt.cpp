@@ -111,12 +111,12 @@ GildReader::GildReader() : tk::Form("GildReader", "Guide", 0, 0, 25, 80) {
     addTextBox("TextBox", 0, 0, 22, 78, "", true).onKeyPress = [this](int& key) {
         ReadOnly_KeyPress(key);
     };
-    backButton = "Exitbutton";  // Esc goes back to the contents, then to the menu
     addButton("Exitbutton", 22, 3, 1, 16, std::string(kExitCaption)).onClick = [this] {
         Exitbutton_Click();
     };
     addButton("Zippy", 22, 31, 1, 15, "&Word Search").onClick = [this] { Zippy_Click(); };
     addButton("Ptr", 22, 60, 1, 14, "To &Printer").onClick = [this] { Ptr_Click(); };
+    backButton = "Exitbutton";  // Esc goes back to the contents, then to the menu
 }
 
 void GildReader::Form_Load() {

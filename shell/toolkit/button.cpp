@@ -11,9 +11,9 @@ namespace tk::detail {
 
 namespace {
 
-// How far two spans [a, a + n) and [b, b + m) stand apart (0 where they overlap).
-int gap(int a, int n, int b, int m) {
-    return std::max({0, b - (a + n), a - (b + m)});
+// How far apart the middles of two spans [a, a + n) and [b, b + m) stand.
+int offset(int a, int n, int b, int m) {
+    return std::abs((2 * a + n) - (2 * b + m)) / 2;
 }
 
 // The button an arrow leads to from `from`: the nearest one wholly on that side, one in line
@@ -30,8 +30,8 @@ Control* buttonToward(const Control& from, int key) {
             vertical ? (back ? from.row - (o.row + o.height) : o.row - (from.row + from.height))
                      : (back ? from.col - (o.col + o.width) : o.col - (from.col + from.width));
         if (along < 0) continue;
-        const int aside = vertical ? gap(from.col, from.width, o.col, o.width)
-                                   : 2 * gap(from.row, from.height, o.row, o.height);
+        const int aside = vertical ? offset(from.col, from.width, o.col, o.width)
+                                   : 2 * offset(from.row, from.height, o.row, o.height);
         const int score = (vertical ? 2 * along : along) + 4 * aside;
         if (score < bestScore) best = other.get(), bestScore = score;
     }

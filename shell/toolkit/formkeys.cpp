@@ -53,10 +53,12 @@ Control* backButtonOf(const Form& f) {
     return formButton(f, f.backButton, backCaption);
 }
 
+// Esc belongs to the form: where there is no way back (the main menu, record entry adding a
+// record) it does nothing, rather than reach a box that would take it for a typed character.
 bool formKey(Form& f, int key, bool alt) {
     if (alt || (key != KeyF1 && key != KeyEsc)) return false;
     Control* button = key == KeyF1 ? helpButtonOf(f) : backButtonOf(f);
-    if (!button) return false;
+    if (!button) return key == KeyEsc;
     // Pressed as its access key presses it: the focus moves first, so an entry is committed.
     behaviourOf(ControlKind::Button).accessKey(*button);
     return true;

@@ -16,18 +16,18 @@ struct Calculator {
     bool graph;         // whether it offers a graph
     const char* typed;  // keys typed before Calculate, where it loads no values to work on
     // The colours of its table are checked too: one calculator stands for all, as they are
-    // drawn by one frame.
+    // drawn by one frame; and the two whose screens set their buttons' text colour.
     golden::Check calculated = golden::Check::Text;
 };
 
 const Calculator kCalculators[] = {
     {"savings_growth", 's', true, ""},
     {"savings_comparisons", 'v', true, ""},
-    {"retirement_income", 'r', true, ""},
+    {"retirement_income", 'r', true, "", golden::Check::TextAndColours},
     {"capital_required", 'c', true, "", golden::Check::TextAndColours},
     {"compound_growth", 'f', false, "1000\r2000\r5\r"},  // the first example of its help
     {"loan_payment", 'p', true, ""},
-    {"mortgage_table", 'm', true, ""},
+    {"mortgage_table", 'm', true, "", golden::Check::TextAndColours},
 };
 
 // Every calculator has "&Calculate", "&Help" and "&Graph" buttons.

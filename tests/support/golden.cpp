@@ -9,6 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
+
+#include "shell/toolkit/looks.h"
 
 namespace golden {
 
@@ -18,6 +21,7 @@ namespace {
 
 constexpr std::string_view kForeground = "-- foreground";
 constexpr std::string_view kBackground = "-- background";
+constexpr std::string_view kMarks = "-- marks";
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 fs::path goldenFolder() {
@@ -83,7 +87,15 @@ std::string lineName(std::size_t index) {
     if (index == rows) return "colour heading";
     if (index <= 2 * rows) return "foreground row " + std::to_string(index - rows - 1);
     if (index == 2 * rows + 1) return "colour heading";
-    return "background row " + std::to_string(index - 2 * rows - 2);
+    if (index <= 3 * rows + 1) return "background row " + std::to_string(index - 2 * rows - 2);
+    if (index == 3 * rows + 2) return "marks heading";
+    return "marks row " + std::to_string(index - 3 * rows - 3);
+}
+
+// A character whose shape is drawn in the text colour: blanks show only the background, a full
+// block only the text colour, so neither can be unreadable.
+bool showsText(std::uint8_t ch) {
+    return ch != ' ' && ch != 0 && ch != 255 && ch != 219;
 }
 
 std::string readFile(const fs::path& path) {
@@ -103,13 +115,41 @@ std::string render(const tk::CellScreen& screen, Check check) {
         out += std::string(kBackground) + "\n";
         for (int row = 0; row < tk::kScreenRows; ++row)
             out += colourRow(screen, row, [](const tk::Cell& c) { return c.bg; }) + "\n";
+        out += std::string(kMarks) + "\n";
+        for (int row = 0; row < tk::kScreenRows; ++row)
+            out += colourRow(screen, row, [](const tk::Cell& c) { return c.marks; }) + "\n";
     }
     return out;
+}
+
+::testing::AssertionResult textShowsInEveryMode(const tk::CellScreen& screen) {
+    static constexpr std::pair<tk::ColourMode, std::string_view> kModes[] = {
+        {tk::ColourMode::Sixteen, "16 colours"},
+        {tk::ColourMode::Eight, "8 colours"},
+        {tk::ColourMode::Monochrome, "2 colours"},
+        {tk::ColourMode::NoColour, "NO_COLOR"},
+    };
+    std::ostringstream faults;
+    for (int row = 0; row < tk::kScreenRows; ++row)
+        for (int col = 0; col < tk::kScreenCols; ++col) {
+            const tk::Cell& cell = screen.at(row, col);
+            if (!showsText(cell.ch)) continue;
+            for (const auto& [mode, name] : kModes)
+                if (!tk::textShows(tk::lookFor(cell, mode)))
+                    faults << "  row " << row << ", column " << col << ": \""
+                           << tk::cp437ToUtf8(cell.ch) << "\" in colour " << int{cell.fg}
+                           << " on " << int{cell.bg} << " on " << name << "\n";
+        }
+    if (faults.str().empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "text drawn in its own background colour:\n"
+                                         << faults.str();
 }
 
 ::testing::AssertionResult matchesGolden(const tk::CellScreen& screen, const std::string& name,
                                          Check check) {
     const fs::path path = goldenFolder() / (name + ".txt");
+    // Every golden screen is also a case of the colour rule.
+    if (auto shows = textShowsInEveryMode(screen); !shows) return shows << "(in " << name << ")";
     const std::string actual = render(screen, check);
     if (updating()) {
         if (!fs::exists(path) || readFile(path) != actual) {

@@ -7,7 +7,11 @@
 //     (one per cell, the colour of the character), a line "-- background" and 25 more. The
 //     digits are the palette's: 0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown,
 //     7 light gray, 8 dark gray, 9 light blue, a light green, b light cyan, c light red,
-//     d light magenta, e yellow, f white.
+//     d light magenta, e yellow, f white;
+//   - after them a line "-- marks" and 25 lines of 80 hex digits: what each cell stands for,
+//     the sum of 1 access letter, 2 focused control, 4 button, 8 heading.
+// Every comparison first checks the colour rule on the screen: no character is drawn in its
+// own background colour on a terminal of 16, 8 or 2 colours, or with NO_COLOR.
 // A mismatch fails with the rows that differ, expected above actual, and a line of "^" under
 // the cells that differ.
 //
@@ -36,6 +40,9 @@ enum class Check { Text, TextAndColours };
 
 // The screen in the golden file's form (both blocks when colours are checked).
 std::string render(const tk::CellScreen& screen, Check check);
+
+// Whether every character of the screen stands out from its background in every colour mode.
+::testing::AssertionResult textShowsInEveryMode(const tk::CellScreen& screen);
 
 // Compares the screen with tests/golden/NAME.txt, or rewrites the file when
 // THRIVANE_UPDATE_GOLDEN is set (to anything but "" or "0").
