@@ -1,0 +1,193 @@
+// How cells look in each colour mode and the rule that text always shows; arrows between the
+// buttons of a message box; text boxes that keep an added block and a shortened text in view.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "shell/toolkit/looks.h"
+#include "support/golden.h"
+#include "toolkit_forms.h"
+
+namespace {
+
+using tk::ColourMode;
+
+TEST(Looks, EachModeShowsACellByItsColoursOrItsMarks) {
+    struct Case {
+        tk::Cell cell;
+        ColourMode mode;
+        tk::Look look;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{'A', tk::Yellow, tk::Blue}, ColourMode::Sixteen, {14, 1}, "as it is"},
+        {{'A', tk::Yellow, tk::Blue}, ColourMode::Eight, {6, 1, true}, "bright as bold"},
+        {{'A', tk::Black, tk::LightGray},
+         ColourMode::Monochrome,
+         {7, 0, false, true},
+         "light background reversed"},
+        {{'A', tk::White, tk::Black, tk::MarkHot},
+         ColourMode::Monochrome,
+         {7, 0, true, false, true},
+         "access letter underlined"},
+        {{'A', tk::Red, tk::LightGray, tk::MarkHot | tk::MarkButton},
+         ColourMode::Sixteen,
+         {4, 7, false, false, true},
+         "underlined in colour too"},
+        {{'A', tk::Black, tk::LightGray, tk::MarkButton},
+         ColourMode::NoColour,
+         {7, 0, false, true},
+         "a button reversed"},
+        {{'A', tk::White, tk::Blue, tk::MarkButton | tk::MarkFocus},
+         ColourMode::NoColour,
+         {7, 0, true, true},
+         "the focused button bold as well"},
+        {{'A', tk::White, tk::Blue, tk::MarkFocus},
+         ColourMode::NoColour,
+         {7, 0, true, true},
+         "a focused box reversed"},
+        {{'A', tk::White, tk::Blue}, ColourMode::NoColour, {7, 0}, "an entry box plain"},
+        {{'T', tk::White, tk::Black, tk::MarkHeading},
+         ColourMode::NoColour,
+         {7, 0, true},
+         "a heading bold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const tk::Look got = tk::lookFor(c.cell, c.mode);
+        EXPECT_EQ(got.fg, c.look.fg);
+        EXPECT_EQ(got.bg, c.look.bg);
+        EXPECT_EQ(got.bold, c.look.bold);
+        EXPECT_EQ(got.reverse, c.look.reverse);
+        EXPECT_EQ(got.underline, c.look.underline);
+    }
+}
+
+// The check every golden screen passes through finds text in its own background, also where
+// only eight colours fold two colours into one.
+TEST(Looks, TheColourRuleFindsTextLostInItsBackground) {
+    struct Case {
+        std::uint8_t fg, bg;
+        bool shows;
+    };
+    const Case cases[] = {
+        {tk::LightGray, tk::LightGray, false},
+        {tk::White, tk::LightGray, false},  // eight colours: bold white on white
+        {tk::LightCyan, tk::Cyan, false},
+        {tk::Black, tk::LightGray, true},
+        {tk::Yellow, tk::Blue, true},
+    };
+    for (const Case& c : cases) {
+        tk::CellScreen screen;
+        screen.clear(tk::White, tk::Black);
+        screen.put(3, 4, 'x', c.fg, c.bg);
+        screen.put(5, 5, ' ', c.bg, c.bg);  // a blank shows no text
+        EXPECT_EQ(static_cast<bool>(golden::textShowsInEveryMode(screen)), c.shows)
+            << int{c.fg} << " on " << int{c.bg};
+    }
+}
+
+// A screen that sets its buttons' text to the buttons' own grey still shows their captions.
+struct Drawn : ::testing::Test {
+    tktest::Log log;
+    tk::Session s{[this](tk::App& app) { tktest::registerTestForms(app, log); }, "Main"};
+};
+
+TEST_F(Drawn, ButtonTextOfTheButtonsOwnColourTakesAContrastingOne) {
+    tk::Control& go = s.control("Go");
+    for (int colour : {int{tk::LightGray}, int{tk::White}}) {
+        go.foreColor = colour;
+        s.control("Field").setFocus();
+        const tk::CellScreen screen = golden::currentScreen(s);
+        EXPECT_TRUE(golden::textShowsInEveryMode(screen)) << "text colour " << colour;
+        const int row = go.form().top + 1 + go.row, col = go.form().left + 1 + go.col;
+        EXPECT_EQ(screen.at(row, col + 1).fg, tk::Black);
+        EXPECT_NE(screen.at(row, col + 1).marks & tk::MarkButton, 0);
+    }
+}
+
+TEST_F(Drawn, AccessLettersAreMarkedAndTheScreenTextStaysThePlainCaption) {
+    tk::Control& go = s.control("Go");
+    const tk::CellScreen screen = golden::currentScreen(s);
+    const int row = go.form().top + 1 + go.row;
+    EXPECT_EQ(screen.rowText(row).find('&'), std::string::npos);
+    std::string hot;
+    const int left = go.form().left + 1 + go.col;
+    for (int col = left; col < left + go.width; ++col)
+        if (screen.at(row, col).marks & tk::MarkHot)
+            hot += static_cast<char>(std::tolower(screen.at(row, col).ch));
+    EXPECT_EQ(hot, std::string(1, go.accessKey()));
+}
+
+TEST_F(Drawn, ArrowsMoveBetweenTheButtonsOfAMessageBox) {
+    struct Case {
+        std::vector<int> keys;
+        int answer;
+    };
+    const Case cases[] = {
+        {{tk::KeyEnter}, tk::IdYes},
+        {{tk::KeyRight, tk::KeyEnter}, tk::IdNo},
+        {{tk::KeyRight, tk::KeyRight, tk::KeyEnter}, tk::IdNo},
+        {{tk::KeyRight, tk::KeyLeft, tk::KeyEnter}, tk::IdYes},
+        {{tk::KeyTab, tk::KeyEnter}, tk::IdNo},
+    };
+    for (const Case& c : cases) {
+        int got = 0;
+        s.control("Go").onClick = [&] { got = s.app().msgBox("Sure?", tk::MbYesNo, "Title"); };
+        for (int k : c.keys) s.queueKey(k);
+        s.click("Go");
+        EXPECT_EQ(got, c.answer) << "after " << c.keys.size() << " keys";
+    }
+}
+
+// A form with a one-line box narrower than its text and a three-line box.
+class ViewForm : public tk::Form {
+  public:
+    ViewForm() : tk::Form("Views", "Views", 0, 0, 25, 80) {
+        addTextBox("Line", 1, 1, 1, 5);
+        addTextBox("Report", 3, 1, 3, 40, "", true);
+    }
+};
+
+struct Views : ::testing::Test {
+    tk::Session s{[](tk::App& app) {
+                      app.registerForm("Views", [] { return std::make_unique<ViewForm>(); });
+                  },
+                  "Views"};
+    std::string shownRow(int row) { return s.row(row + 1).substr(2, 40); }
+};
+
+TEST_F(Views, DeletingInAScrolledBoxBringsBackAsMuchTextAsFits) {
+    tk::Control& line = s.control("Line");
+    line.setFocus();
+    s.type("abcdefghij");
+    ASSERT_EQ(s.row(2).substr(2, 5), "ghij ");
+    for (int i = 0; i < 3; ++i) s.key(tk::KeyBackspace);
+    EXPECT_EQ(line.text(), "abcdefg");
+    EXPECT_EQ(s.row(2).substr(2, 5), "defg ") << "four letters and the caret's cell";
+    s.key(tk::KeyHome);
+    for (int i = 0; i < 4; ++i) s.key(tk::KeyDelete);
+    EXPECT_EQ(s.row(2).substr(2, 5), "efg  ");
+}
+
+TEST_F(Views, ABlockAddedAtTheEndOfALongBoxIsBroughtIntoView) {
+    tk::Control& report = s.control("Report");
+    std::string text = "one\r\ntwo\r\n";
+    report.setText(text);
+    EXPECT_EQ(report.topLine(), 0);
+    text += "three\r\nfour\r\nfive\r\n";
+    report.setText(text);
+    EXPECT_EQ(shownRow(3).substr(0, 5), "three") << "the block's first line at the top";
+    text += "six\r\n";
+    report.setText(text);
+    EXPECT_GE(report.topLine(), 3) << "a short block: the last page";
+    const std::string view = shownRow(3) + shownRow(4) + shownRow(5);
+    EXPECT_NE(view.find("six"), std::string::npos) << view;
+    EXPECT_NE(view.find("five"), std::string::npos) << view;
+    report.setText("other\r\ntext\r\n");
+    EXPECT_EQ(report.topLine(), 0) << "a new text starts at its top";
+}
+
+}  // namespace
