@@ -96,6 +96,20 @@ TEST(MenuEndToEnd, CentredOnALargerTerminalAndWaitingWhileTooSmall) {
     EXPECT_EQ(placeOf(large, "Exit Program"), (std::pair{row + 7, col + 20})) << large;
     for (const char* caption : kCaptions)
         EXPECT_NE(large.find(caption), std::string::npos) << caption << "\n" << large;
+    // The row below the centred screen names the keys of the screen on top: the menu has no
+    // Esc; the guide that F1 opens has one, which leads back.
+    EXPECT_EQ(placeOf(large, "Tab next  Enter  Alt+letter  F1 help"), (std::pair{7 + 25, 20}))
+        << large;
+    EXPECT_EQ(large.find("Esc"), std::string::npos) << large;
+    session.sendKeys("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(session.capture().find("ENDED"), std::string::npos) << "Esc on the menu";
+    session.sendKeys("F1");
+    ASSERT_TRUE(session.waitFor("Esc back")) << session.capture();
+    EXPECT_EQ(placeOf(session.capture(), "Esc back").first, 7 + 25) << session.capture();
+    session.sendKeys("Escape");
+    ASSERT_TRUE(waitGone(session, "Esc back")) << session.capture();
+    ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
 
     session.command("resize-window -t e2e -x 70 -y 20");
     ASSERT_TRUE(session.waitFor("Please enlarge the terminal to 80 x 25")) << session.capture();
