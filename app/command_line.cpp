@@ -18,6 +18,9 @@ Keys:
   Alt+letter              act on the control whose caption shows that letter highlighted
                           (Esc then the letter, or a meta key, works as Alt as well)
   Enter, Space            press the focused button
+  Arrows                  move between buttons (menus, message boxes, rows of commands)
+  F1                      the screen's Help (on the main menu, How to use the Programs)
+  Esc                     go back: Cancel in a dialog, Exit on a screen (not on the menu)
   Arrows, PgUp, PgDn, Home, End
                           move in lists, option groups and long texts
   Alt+Down, F4            open a list of sample values
