@@ -441,6 +441,21 @@ std::optional<InputEvent> CursesTerminal::decodeCharacter(wint_t ch) {
     return keyEvent(byte);
 }
 
+// F1 to F4 as most terminals send them (Esc O P to Esc O S), where the terminal type names
+// other sequences (TERM=linux inside tmux or screen); anything else after Esc O is Alt+O.
+std::optional<InputEvent> CursesTerminal::vt100FunctionKey() {
+    wint_t ch = 0;
+    wtimeout(stdscr, kEscapeWaitMs);
+    const int status = readInput(ch);
+    wtimeout(stdscr, -1);
+    if (status == OK && ch >= 'P' && ch <= 'S') return keyEvent(KeyF1 + static_cast<int>(ch - 'P'));
+    if (status == OK && !eightBitInput_)
+        unget_wch(static_cast<wchar_t>(ch));
+    else if (status != ERR)
+        ungetch(static_cast<int>(ch));
+    return std::nullopt;
+}
+
 // Esc followed at once by another key is that key with Alt held; Esc alone is Esc.
 std::optional<InputEvent> CursesTerminal::afterEscape() {
     wint_t ch = 0;
@@ -448,6 +463,9 @@ std::optional<InputEvent> CursesTerminal::afterEscape() {
     const int status = readInput(ch);
     wtimeout(stdscr, -1);
     if (status == ERR) return keyEvent(KeyEsc);
+    if (status == OK && ch == 'O') {
+        if (auto key = vt100FunctionKey()) return key;
+    }
     std::optional<InputEvent> event =
         status == KEY_CODE_YES ? functionKey(static_cast<int>(ch)) : decodeCharacter(ch);
     if (!event || event->type != EventType::Key) return event;

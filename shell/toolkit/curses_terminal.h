@@ -58,6 +58,7 @@ class CursesTerminal : public Terminal {
     std::optional<InputEvent> decode(int status, wint_t ch);
     std::optional<InputEvent> decodeCharacter(wint_t ch);
     std::optional<InputEvent> afterEscape();
+    std::optional<InputEvent> vt100FunctionKey();
     std::optional<InputEvent> mouseEvent();
     bool secondClick(int row, int col);
 
