@@ -150,6 +150,26 @@ TEST_P(KeyEcho, ALargerTerminalShowsTheScreenCentred) {
 }
 
 // A terminal of 16 colours and one of 8, where bright text falls back to bold.
+// tmux sends F1 as Esc O P whatever the program's terminal type names: under TERM=linux it is
+// still F1, and Esc O followed by another key still Alt+O and that key.
+TEST(KeyEchoLinuxType, FunctionKeysAsMostTerminalsSendThem) {
+    if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    e2e::TmuxSession session(keyechoCommand(), "LANG=C.UTF-8 TERM=linux");
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.waitFor("KEYECHO READY")) << session.capture();
+    const std::pair<const char*, const char*> cases[] = {
+        {"F1", "key 266 alt 0 shift 0"},
+        {"F4", "key 269 alt 0 shift 0"},
+        {"M-O", "key 111 alt 1 shift 1"},
+        {"M-o", "key 111 alt 1 shift 0"},
+    };
+    for (const auto& [keys, shown] : cases) {
+        session.sendKeys(keys);
+        EXPECT_TRUE(session.waitFor(std::string("LAST ") + shown + "\n")) << keys << "\n"
+                                                                          << session.capture();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, KeyEcho, ::testing::Values("tmux-256color", "screen"));
 
 }  // namespace
