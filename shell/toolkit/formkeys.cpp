@@ -68,6 +68,7 @@ std::string keyHintOf(const Form& f) {
     if (!f.keyHint.empty()) return f.keyHint;
     std::string hint = "Tab next  Enter  Alt+letter";
     if (helpButtonOf(f)) hint += "  F1 help";
+    if (f.onExportKey) hint += "  Ctrl+E export";
     if (const Control* back = backButtonOf(f))
         hint += trimmed(plainCaption(back->caption)) == "Cancel" ? "  Esc cancel" : "  Esc back";
     return hint;

@@ -202,10 +202,13 @@ TEST_F(FormKeys, ArrowsMoveAlongTheFundMenuAndACommandRow) {
 TEST_F(FormKeys, TheHintLineNamesOnlyTheKeysTheScreenHas) {
     EXPECT_EQ(hint(), "Tab next  Enter  Alt+letter  F1 help");
     s().alt('m');
-    EXPECT_EQ(hint(), "Tab next  Enter  Alt+letter  F1 help  Esc back");
+    EXPECT_EQ(hint(), "Tab next  Enter  Alt+letter  F1 help  Ctrl+E export  Esc back");
     s().key(KeyEsc);
     s().alt('n');
-    EXPECT_EQ(hint(), "Tab next  Enter  Alt+letter  Esc back");
+    EXPECT_EQ(hint(), "Tab next  Enter  Alt+letter  Ctrl+E export  Esc back");
+    s().key(KeyEsc);
+    s().alt('i');
+    EXPECT_EQ(hint(), "Tab next  Enter  Alt+letter  F1 help  Esc back") << "nothing to export";
     s().key(KeyEsc);
     std::string inDialog;
     golden::screenAtPrompt(
