@@ -137,8 +137,8 @@ std::string render(const tk::CellScreen& screen, Check check) {
             for (const auto& [mode, name] : kModes)
                 if (!tk::textShows(tk::lookFor(cell, mode)))
                     faults << "  row " << row << ", column " << col << ": \""
-                           << tk::cp437ToUtf8(cell.ch) << "\" in colour " << int{cell.fg}
-                           << " on " << int{cell.bg} << " on " << name << "\n";
+                           << tk::cp437ToUtf8(cell.ch) << "\" in colour " << int{cell.fg} << " on "
+                           << int{cell.bg} << " on " << name << "\n";
         }
     if (faults.str().empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "text drawn in its own background colour:\n"
