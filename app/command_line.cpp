@@ -24,6 +24,7 @@ Keys:
   Arrows, PgUp, PgDn, Home, End
                           move in lists, option groups and long texts
   Alt+Down, F4            open a list of sample values
+  Ctrl+E                  save the table on screen as a CSV file
   Mouse                   click, double-click, scroll with the wheel
 
 Settings (environment):
