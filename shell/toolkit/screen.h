@@ -13,8 +13,22 @@ constexpr int kScreenCols = 80;
 
 // The 16 colours of the text palette.
 enum Colour : std::uint8_t {
-    Black = 0, Blue, Green, Cyan, Red, Magenta, Brown, LightGray,
-    DarkGray, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White,
+    Black = 0,
+    Blue,
+    Green,
+    Cyan,
+    Red,
+    Magenta,
+    Brown,
+    LightGray,
+    DarkGray,
+    LightBlue,
+    LightGreen,
+    LightCyan,
+    LightRed,
+    LightMagenta,
+    Yellow,
+    White,
 };
 
 // What a cell stands for beyond its colours: a terminal without colours draws it by these
@@ -37,7 +51,7 @@ struct Cell {
 };
 
 class CellScreen {
-public:
+  public:
     void clear(std::uint8_t fg, std::uint8_t bg, std::uint8_t ch = ' ');
     // Writes are clipped to the screen (and to the clip rectangle, if set).
     void put(int row, int col, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg,
@@ -60,7 +74,7 @@ public:
     std::string rowText(int row) const;
     std::string text() const;
 
-private:
+  private:
     std::array<std::array<Cell, kScreenCols>, kScreenRows> cells_{};
     int cursorRow_ = -1;
     int cursorCol_ = -1;
