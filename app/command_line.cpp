@@ -37,6 +37,8 @@ Settings (environment):
 Files:
   *.TVS                   fund files: funds and transaction records, comma-delimited
   *.TVN                   net worth files: assets and liabilities, comma-delimited
+  *.CSV                   tables written by Ctrl+E; a name ending in .CSV given to the
+                          investment manager's Load adds the transactions it holds
 
 See thrivane(1) for more.
 )";

@@ -169,8 +169,8 @@ TEST(CommandLine, HelpVersionAndBadArguments) {
         }
     }
     const std::string help = e2e::runCommand(program + " --help");
-    for (const char* part :
-         {"Tab", "Alt+letter", "THRIVANE_DATA_DIR", "NO_COLOR", "*.TVS", "*.TVN"})
+    for (const char* part : {"Tab", "Alt+letter", "THRIVANE_DATA_DIR", "NO_COLOR", "*.TVS", "*.TVN",
+                             "Ctrl+E", "F1", "*.CSV"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
