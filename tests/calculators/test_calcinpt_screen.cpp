@@ -45,26 +45,13 @@ std::string yearRow(const char* year, const char* invested, const char* growth, 
     return std::string(year) + blanks(10) + invested + blanks(11) + growth + blanks(11) + value;
 }
 
+// The golden screens show each mode's captions and shown values; the lists behind the fields
+// and the values taken stand here.
 TEST_F(CalcInptScreen, LoadsTheSampleValuesInBothModes) {
-    struct Case {
-        int mode;
-        const char* caption;
-        bool oneYear;
-    };
-    for (const Case& c : {Case{1, "Savings Growth Calculation", true},
-                          Case{2, "Savings Growth Comparisons", false}}) {
-        SCOPED_TRACE(c.mode);
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
         tk::Session fresh{registerAllForms, "Menu"};
-        fresh.click(c.mode == 1 ? "Savings" : "SavingComp");
-        EXPECT_EQ(fresh.app().form("CalcInpt").caption, c.caption);
-        EXPECT_EQ(fresh.control("SavYear").visible, c.oneYear);
-        EXPECT_EQ(fresh.control("Label6").visible, c.oneYear);
-        EXPECT_TRUE(fresh.control("Graph").visible);
-        EXPECT_EQ(fresh.control("InLumpInv").text(), "  $1,000.00");
-        EXPECT_EQ(fresh.control("InInvest").text(), "  $1,000.00");
-        EXPECT_EQ(fresh.control("InRate").text(), "      20.00%");
-        EXPECT_EQ(fresh.control("InTerm").text(), "         25");
-        EXPECT_EQ(fresh.control("inInflatRate").text(), "         00%");
+        fresh.click(mode == 1 ? "Savings" : "SavingComp");
         EXPECT_EQ(fresh.control("InInvest").items,
                   (std::vector<std::string>{"1000", "1500", "2000", "2500", "3000", "3500"}));
         EXPECT_EQ(fresh.control("inInflatRate").items,

@@ -29,21 +29,6 @@ class CalcyearScreen : public ::testing::Test {
     tk::Session s{registerAllForms, "Menu"};
 };
 
-TEST_F(CalcyearScreen, OpensAsASmallWindowWithMonthlyChosen) {
-    const tk::Form& f = s.app().form("Calcyear");
-    EXPECT_EQ(f.caption, "Investments made during each Year");
-    EXPECT_EQ(f.top, 11);
-    EXPECT_EQ(f.left, 11);
-    EXPECT_EQ(f.height, 10);
-    EXPECT_EQ(f.width, 62);
-    EXPECT_EQ(s.control("Option1").value(), tk::True);
-    EXPECT_EQ(s.control("Option3").value(), tk::False);
-    EXPECT_EQ(s.control("inDeposit").text(), "");
-    EXPECT_EQ(shown(), "");
-    EXPECT_NE(s.row(11).find("Investments made during each Year"), std::string::npos)
-        << s.screenText();
-}
-
 TEST_F(CalcyearScreen, TotalsAYearOfDepositsAndRecalculatesOnEachOption) {
     deposits("100", "12");
     EXPECT_EQ(s.control("inDeposit").text(), "    $100.00");

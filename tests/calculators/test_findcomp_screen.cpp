@@ -42,14 +42,11 @@ class FindCompScreen : public ::testing::Test {
     tk::Session s{registerAllForms, "Menu"};
 };
 
+// What the golden screens of both modes cannot show: the lists not dropped, the empty name
+// box, the values and tables behind the fields.
 TEST_F(FindCompScreen, CompoundModeLoadsEmptyWithoutGraph) {
     open(1);
-    const tk::Form& f = s.app().form("FindComp");
-    EXPECT_EQ(f.caption, "Find Annual Compound Rate");
-    EXPECT_EQ(text("InCost"), "");
-    EXPECT_FALSE(s.control("Graph").visible);
     EXPECT_TRUE(s.control("NamInv").visible);
-    EXPECT_EQ(s.control("Label1").caption, " Purchase Cost of Investment");
     EXPECT_TRUE(s.control("InCost").items.empty());
     for (int i = 0; i <= 3; ++i) EXPECT_EQ(slot(i), Currency{}) << i;
     EXPECT_EQ(state().NumTable.rows(), 101);
@@ -59,16 +56,7 @@ TEST_F(FindCompScreen, CompoundModeLoadsEmptyWithoutGraph) {
 
 TEST_F(FindCompScreen, CapitalModeLoadsItsSamples) {
     open(2);
-    EXPECT_EQ(s.app().form("FindComp").caption, "Amount of Annual Investment Required");
     EXPECT_FALSE(s.control("NamInv").visible);
-    EXPECT_FALSE(s.control("Label4").visible);
-    EXPECT_TRUE(s.control("Graph").visible);
-    EXPECT_EQ(s.control("Label1").caption, "Amount of Capital Wanted");
-    EXPECT_EQ(s.control("Label2").caption, "Annual Interest/Growth Rate (%)");
-    EXPECT_EQ(s.control("Label3").caption, "At the end of how many years");
-    EXPECT_EQ(text("InCost"), "  $100,000.00");
-    EXPECT_EQ(text("InValNow"), "           20%");
-    EXPECT_EQ(text("InTerm"), "           25");
     EXPECT_EQ(s.control("InCost").items, (std::vector<std::string>{"100000", "200000", "300000",
                                                                    "400000", "500000", "600000"}));
     EXPECT_EQ(s.control("InValNow").items,

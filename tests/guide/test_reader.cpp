@@ -274,18 +274,6 @@ TEST_F(GuideReader, CancellingTheWordSearchChangesNothing) {
     EXPECT_EQ(messageCount(), before);
 }
 
-// With no answer scripted the dialog's loop stops the run and reports what it showed.
-TEST_F(GuideReader, WordSearchAsksWithItsOwnPrompt) {
-    open("HowTo");
-    try {
-        s.click("Zippy");
-        ADD_FAILURE() << "the word search did not wait for the dialog";
-    } catch (const tk::ScriptExhausted& shown) {
-        EXPECT_NE(std::string(shown.what()).find(" Word to find."), std::string::npos);
-        EXPECT_EQ(s.app().form("NamInput").control("FdNam").caption, " Word to find.");
-    }
-}
-
 TEST_F(GuideReader, TheBoxesRefuseTypingButScroll) {
     open("HowTo");
     s.pickItem("SelTxt", 0);

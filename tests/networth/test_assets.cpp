@@ -1,4 +1,4 @@
-// The entry grid as a person uses it from the statement screen: its layout, the key rules of
+// The entry grid as a person uses it from the statement screen: its rows, the key rules of
 // its boxes, Help, Insert Blank Line, and leaving it (rows closed up, sub-totals worked out).
 #include <gtest/gtest.h>
 
@@ -60,13 +60,10 @@ std::string fiveRows() {
                            {"E", "5", "", ""}});
 }
 
+// The golden screens show the first rows filled; the boxes they leave empty stand here.
 TEST_F(AssetsGrid, ThirtyRowsInTwoColumnsOfFifteen) {
     openGrid("EditAss");
-    EXPECT_EQ(s.app().form("Assets").caption, "Net Worth Entry Form");
-    EXPECT_EQ(s.control("Action").caption, " Assets");
-    const struct {
-        int k, row, nameCol;
-    } cases[] = {{0, 2, 0}, {14, 16, 0}, {15, 2, 39}, {29, 16, 39}};
+    const struct { int k, row, nameCol; } cases[] = {{14, 16, 0}, {15, 2, 39}, {29, 16, 39}};
     for (const auto& c : cases) {
         const tk::Control& name = s.control("Nname", c.k);
         const tk::Control& value = s.control("InAsset", c.k);
@@ -77,12 +74,6 @@ TEST_F(AssetsGrid, ThirtyRowsInTwoColumnsOfFifteen) {
         EXPECT_EQ(value.col, c.nameCol + 27) << c.k;
         EXPECT_EQ(value.width, 12) << c.k;
     }
-    EXPECT_FALSE(s.control("HlpTxt").visible);
-    EXPECT_EQ(s.control("CurValOK").caption, "E&xit to Net Worth");
-    EXPECT_EQ(s.control("InsertBL").caption, "&Insert Blank Line");
-    leaveGrid();
-    s.click("EditLiab");
-    EXPECT_EQ(s.control("Action").caption, " Liabilities");
 }
 
 TEST_F(AssetsGrid, TheRowsOfTheSideShowWithTheirValuesFormatted) {

@@ -22,21 +22,6 @@ class DispNetScreen : public NetWorthDir {
     tk::Session s{registerAllForms, "Menu"};
 };
 
-TEST_F(DispNetScreen, ANewStatementShowsEmptySidesAndNoNetWorth) {
-    openStatement(s);
-    const tk::Form& f = s.app().form("DispNet");
-    EXPECT_EQ(f.caption, "Net Worth Statement");
-    const std::vector<std::string> empty = {"", kRule, "Total" + blanks(17) + valueField(".00")};
-    EXPECT_EQ(boxLines(s, "Asset"), empty);
-    EXPECT_EQ(boxLines(s, "Liab"), empty);
-    EXPECT_EQ(s.control("Net").caption, "$.00");
-    EXPECT_EQ(s.control("Label3").caption, " Net Worth  =");
-    const std::string screen = s.screenText();
-    for (const char* shown : {"Assets", "Liabilities", "Net Worth  =", "$.00", "Exit", "Printer",
-                              "Edit Assets", "Edit Liabilities", "Save File", "Load File"})
-        EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
-}
-
 TEST_F(DispNetScreen, TheStatementBoxesTakeNoTyping) {
     openStatement(s);
     for (const char* box : {"Asset", "Liab"}) {

@@ -1,4 +1,4 @@
-// The main menu: layout, start-up, the buttons' requests, About, Printer Lines and Exit.
+// The main menu: start-up, the buttons' requests, About, Printer Lines and Exit.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,64 +9,6 @@
 #include "shell/vmenu1.h"
 
 namespace {
-
-struct MenuButton {
-    const char* name;
-    int row;
-    int col;
-    const char* caption;
-    char accessKey;
-};
-
-const MenuButton kButtons[] = {
-    {"Savings", 1, 5, "Planning your &Savings", 's'},
-    {"Retirement", 4, 5, "Planning your &Retirement", 'r'},
-    {"SavingComp", 7, 5, "Sa&vings Comparisons", 'v'},
-    {"HowMuch", 10, 5, "Amount of &Capital Required", 'c'},
-    {"Compound", 13, 5, "&Find Annual Compound Growth", 'f'},
-    {"LoanPmt", 16, 5, "&Payment on a Loan", 'p'},
-    {"Canadian", 19, 5, "&Mortgages", 'm'},
-    {"Manager", 1, 40, "&Investment Manager", 'i'},
-    {"NetWorth", 4, 40, "&Net Worth", 'n'},
-    {"Gildbtn", 7, 40, "How to &Gildmore", 'g'},
-    {"HowTo", 10, 40, "&How to use the Programs", 'h'},
-    {"About", 13, 40, "A&bout...", 'b'},
-    {"setlines", 16, 40, "Printer &Lines", 'l'},
-    {"ExitButten", 19, 40, "E&xit Program ", 'x'},
-};
-
-std::string withoutAmpersand(std::string caption) {
-    caption.erase(caption.find('&'), 1);
-    return caption;
-}
-
-TEST(Menu, ButtonsStandWhereTheyBelongWithTheirCaptionsAndKeys) {
-    tk::Session s(registerShellForms, "Menu");
-    const tk::Form& menu = s.app().form("Menu");
-    EXPECT_EQ(menu.caption, "Thrivane ");
-    EXPECT_EQ(menu.top, 0);
-    EXPECT_EQ(menu.height, 25);
-    EXPECT_EQ(menu.width, 80);
-    EXPECT_NE(s.row(0).find("Thrivane"), std::string::npos);
-    for (const auto& b : kButtons) {
-        const tk::Control& c = s.control(b.name);
-        EXPECT_EQ(c.caption, b.caption) << b.name;
-        EXPECT_EQ(c.accessKey(), b.accessKey) << b.name;
-        EXPECT_EQ(c.row, b.row) << b.name;
-        EXPECT_EQ(c.col, b.col) << b.name;
-        EXPECT_EQ(c.height, 3) << b.name;
-        EXPECT_EQ(c.width, 32) << b.name;
-        // The caption is drawn inside the button's three screen rows (below the border).
-        const std::string label = withoutAmpersand(b.caption);
-        bool seen = false;
-        for (int r = b.row + 1; r <= b.row + 3; ++r) {
-            const auto at = s.row(r).find(label);
-            seen = seen || (at != std::string::npos && static_cast<int>(at) > b.col &&
-                            static_cast<int>(at + label.size()) <= b.col + 33);
-        }
-        EXPECT_TRUE(seen) << b.name << "\n" << s.screenText();
-    }
-}
 
 TEST(Menu, StartUpSetsTheDesktopAndThePageLength) {
     tk::Session s(registerShellForms, "Menu");
@@ -97,15 +39,17 @@ TEST(Menu, ExitProgramEndsTheLoop) {
 
 struct RequestCase {
     const char* button;
+    char accessKey;
     const char* form;
     int callMode;  // -1: CallMode is left as it was
 };
 
 const RequestCase kRequests[] = {
-    {"Savings", "CalcInpt", 1}, {"SavingComp", "CalcInpt", 2}, {"Retirement", "Income", -1},
-    {"HowMuch", "FindComp", 2}, {"Compound", "FindComp", 1},   {"LoanPmt", "CdnMort", 2},
-    {"Canadian", "CdnMort", 1}, {"NetWorth", "DispNet", -1},   {"Gildbtn", "GildReader", 5},
-    {"HowTo", "GildReader", 6},
+    {"Savings", 's', "CalcInpt", 1},   {"SavingComp", 'v', "CalcInpt", 2},
+    {"Retirement", 'r', "Income", -1}, {"HowMuch", 'c', "FindComp", 2},
+    {"Compound", 'f', "FindComp", 1},  {"LoanPmt", 'p', "CdnMort", 2},
+    {"Canadian", 'm', "CdnMort", 1},   {"NetWorth", 'n', "DispNet", -1},
+    {"Gildbtn", 'g', "GildReader", 5}, {"HowTo", 'h', "GildReader", 6},
 };
 
 // A stand-in screen that remembers the CallMode it was loaded with.
@@ -116,20 +60,28 @@ class StandIn : public tk::Form {
     static inline int loadedWith = -99;
 };
 
+// Each button works alike clicked and through its access key.
 TEST(Menu, EachButtonSetsItsRequestAndOpensItsScreen) {
     for (const auto& r : kRequests) {
-        tk::Session s(
-            [&](tk::App& app) {
-                registerShellForms(app);
-                app.registerForm(r.form, [&] { return std::make_unique<StandIn>(r.form); });
-            },
-            "Menu");
-        state().CallMode = 7;
-        s.click(r.button);
-        EXPECT_TRUE(s.app().isLoaded(r.form)) << r.button;
-        EXPECT_EQ(StandIn::loadedWith, r.callMode == -1 ? 7 : r.callMode) << r.button;
-        EXPECT_TRUE(s.app().isLoaded("Menu")) << r.button;
-        EXPECT_TRUE(s.messages().empty()) << r.button;
+        for (const bool byKey : {false, true}) {
+            tk::Session s(
+                [&](tk::App& app) {
+                    registerShellForms(app);
+                    app.registerForm(r.form, [&] { return std::make_unique<StandIn>(r.form); });
+                },
+                "Menu");
+            state().CallMode = 7;
+            StandIn::loadedWith = -99;
+            if (byKey)
+                s.alt(r.accessKey);
+            else
+                s.click(r.button);
+            const std::string how = std::string(r.button) + (byKey ? " by its key" : " clicked");
+            EXPECT_TRUE(s.app().isLoaded(r.form)) << how;
+            EXPECT_EQ(StandIn::loadedWith, r.callMode == -1 ? 7 : r.callMode) << how;
+            EXPECT_TRUE(s.app().isLoaded("Menu")) << how;
+            EXPECT_TRUE(s.messages().empty()) << how;
+        }
     }
 }
 
