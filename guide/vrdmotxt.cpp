@@ -13,6 +13,7 @@
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
 #include "shell/toolkit/files.h"
+#include "shell/toolkit/terminal.h"
 
 namespace {
 
@@ -44,7 +45,6 @@ const GuideText kProgramGuide = {
 constexpr std::size_t kMaxGuideBytes = 4 * 1024 * 1024;
 
 constexpr int kHourglass = 11;
-constexpr int kKeyEnter = 13;
 constexpr std::string_view kEndMark = " End.";
 constexpr std::string_view kContentsCaption = "&Contents";
 constexpr std::string_view kExitCaption = "E&xit to Menu";
@@ -102,18 +102,16 @@ std::optional<std::string> GuideFilePath(std::string_view file) {
 }
 
 GildReader::GildReader() : tk::Form("GildReader", "Guide", 0, 0, 25, 80) {
-    tk::Control& heading = addTextBox("Text1", 0, 0, 3, 78, "", true);
-    heading.tabStop = false;
-    heading.onKeyPress = [this](int& key) { ReadOnly_KeyPress(key); };
-    tk::Control& list = addListBox("SelTxt", 2, 0, 20, 78);
-    list.onDblClick = [this] { SelTxt_DblClick(); };
-    list.onKeyPress = [this](int& key) { SelTxt_KeyPress(key); };
-    addTextBox("TextBox", 0, 0, 22, 78, "", true).onKeyPress = [this](int& key) {
-        ReadOnly_KeyPress(key);
-    };
-    addButton("Exitbutton", 22, 3, 1, 16, std::string(kExitCaption)).onClick = [this] {
-        Exitbutton_Click();
-    };
+    heading_ = &addTextBox("Text1", 0, 0, 3, 78, "", true);
+    heading_->tabStop = false;
+    heading_->onKeyPress = [this](int& key) { ReadOnly_KeyPress(key); };
+    list_ = &addListBox("SelTxt", 2, 0, 20, 78);
+    list_->onDblClick = [this] { SelTxt_DblClick(); };
+    list_->onKeyPress = [this](int& key) { SelTxt_KeyPress(key); };
+    box_ = &addTextBox("TextBox", 0, 0, 22, 78, "", true);
+    box_->onKeyPress = [this](int& key) { ReadOnly_KeyPress(key); };
+    exit_ = &addButton("Exitbutton", 22, 3, 1, 16, std::string(kExitCaption));
+    exit_->onClick = [this] { Exitbutton_Click(); };
     addButton("Zippy", 22, 31, 1, 15, "&Word Search").onClick = [this] { Zippy_Click(); };
     addButton("Ptr", 22, 60, 1, 14, "To &Printer").onClick = [this] { Ptr_Click(); };
     backButton = "Exitbutton";  // Esc goes back to the contents, then to the menu
@@ -122,20 +120,18 @@ GildReader::GildReader() : tk::Form("GildReader", "Guide", 0, 0, 25, 80) {
 void GildReader::Form_Load() {
     guide_ = &GuideFor(state().CallMode);
     state().ReportText.redim(3);
-    control("TextBox").visible = false;
+    box_->visible = false;
     tk::app().show(name());
-    tk::Control& heading = control("Text1");
-    heading.setText("          Please wait, loading large file.");
+    heading_->setText("          Please wait, loading large file.");
     ReadGuideFile();
-    if (control("TextBox").text().empty()) {
-        heading.setText(" No File.");
+    if (box_->text().empty()) {
+        heading_->setText(" No File.");
         return;
     }
-    tk::Control& list = control("SelTxt");
-    for (const GuideSection& section : guide_->sections) list.addItem(std::string(section.entry));
-    heading.setText("            Table Of Contents");
-    list.setListIndex(0);
-    list.setFocus();
+    for (const GuideSection& section : guide_->sections) list_->addItem(std::string(section.entry));
+    heading_->setText("            Table Of Contents");
+    list_->setListIndex(0);
+    list_->setFocus();
 }
 
 // Reads the guide into the text box, through ReportText(1); the box stays empty on failure.
@@ -149,7 +145,7 @@ void GildReader::ReadGuideFile() {
     try {
         const std::string bytes = readGuideBytes(guide_->file);
         for (const std::string& line : tk::splitLines(bytes)) s.ReportText(1) += line + "\r\n";
-        control("TextBox").setText(s.ReportText(1));
+        box_->setText(s.ReportText(1));
     } catch (const std::exception&) {
         s.ReportText(1).clear();
         app.setPointer(0);
@@ -167,7 +163,7 @@ void GildReader::SelTxt_DblClick() {
 
 // Enter chooses the entry; the list does nothing more with it.
 void GildReader::SelTxt_KeyPress(int& key) {
-    if (key != kKeyEnter) return;
+    if (key != tk::KeyEnter) return;
     key = 0;
     ChooseEntry();
 }
@@ -179,10 +175,10 @@ void GildReader::ReadOnly_KeyPress(int& key) {
 }
 
 void GildReader::ChooseEntry() {
-    const int index = control("SelTxt").listIndex();
+    const int index = list_->listIndex();
     if (index < 0) return;
     state().FundChoice = index + 1;
-    control("Exitbutton").caption = std::string(kContentsCaption);
+    setExitMode(ExitButtonMode::Contents);
     RunSearch();
 }
 
@@ -194,38 +190,36 @@ void GildReader::Zippy_Click() {
     if (reply == "1" || reply.empty()) return;
     SectionWord = reply;
     WordSearchMode = 1;
-    control("Exitbutton").caption = std::string(kContentsCaption);
+    setExitMode(ExitButtonMode::Contents);
     RunSearch();
 }
 
 // The caret at the closing " End." scrolls the box to the end of the guide.
 void GildReader::scrollToEnd() {
-    tk::Control& box = control("TextBox");
-    const int end = InStr(1, box.text(), std::string(kEndMark));
-    if (end != 0) box.setSelStart(end - 1);
+    const int end = InStr(1, box_->text(), std::string(kEndMark));
+    if (end != 0) box_->setSelStart(end - 1);
 }
 
 // Coming from the end, the line holding `position` (from 1) stands at the top of the box.
 void GildReader::showAtTop(int position) {
     scrollToEnd();
-    control("TextBox").setSelStart(position - 1);
+    box_->setSelStart(position - 1);
 }
 
 void GildReader::RunSearch() {
     SharedState& s = state();
-    control("SelTxt").visible = false;
-    control("Text1").visible = false;
+    list_->visible = false;
+    heading_->visible = false;
     if (s.FundChoice >= 1 && s.FundChoice <= 6)
         SectionWord = std::string(guide_->sections[s.FundChoice - 1].word);
-    tk::Control& box = control("TextBox");
-    box.visible = true;
-    box.setFocus();
+    box_->visible = true;
+    box_->setFocus();
     if (WordSearchMode != 1) {
         scrollToEnd();
-        FoundAt = InStr(1, box.text(), SectionWord);
+        FoundAt = InStr(1, box_->text(), SectionWord);
     } else {
         WordSearchMode = 0;
-        const std::string text = upperCase(box.text());
+        const std::string text = upperCase(box_->text());
         const std::string word = upperCase(SectionWord);
         FoundAt = InStr(1, text, word);
         while (FoundAt != 0) {
@@ -237,26 +231,30 @@ void GildReader::RunSearch() {
         }
     }
     if (FoundAt != 0)
-        box.setSelStart(FoundAt - 1);
+        box_->setSelStart(FoundAt - 1);
     else
         tk::app().msgBox(" Word not found.", tk::MbOk, "Help");
     s.FundChoice = 0;
     SectionWord.clear();
 }
 
+void GildReader::setExitMode(ExitButtonMode mode) {
+    exitMode_ = mode;
+    exit_->caption =
+        std::string(mode == ExitButtonMode::Contents ? kContentsCaption : kExitCaption);
+}
+
 void GildReader::Exitbutton_Click() {
-    tk::Control& button = control("Exitbutton");
-    if (button.caption == kContentsCaption) {
-        control("TextBox").visible = false;
-        control("Text1").visible = true;
-        tk::Control& list = control("SelTxt");
-        list.visible = true;
-        list.setFocus();
-        button.caption = std::string(kExitCaption);
+    if (exitMode_ == ExitButtonMode::Contents) {
+        box_->visible = false;
+        heading_->visible = true;
+        list_->visible = true;
+        list_->setFocus();
+        setExitMode(ExitButtonMode::Menu);
         return;
     }
     state().ReportText.erase();
-    control("TextBox").setText("");
+    box_->setText("");
     unload();
 }
 

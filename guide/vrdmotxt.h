@@ -38,6 +38,9 @@ std::vector<std::string> GuideFolders();
 // of that name is passed over, never opened).
 std::optional<std::string> GuideFilePath(std::string_view file);
 
+// What the reader's Exit button does now: back to the menu, or from a text back to the contents.
+enum class ExitButtonMode { Menu, Contents };
+
 class GildReader : public tk::Form {
   public:
     GildReader();
@@ -55,7 +58,13 @@ class GildReader : public tk::Form {
     void Zippy_Click();
     void Exitbutton_Click();
     void Ptr_Click();
+    void setExitMode(ExitButtonMode mode);
 
+    tk::Control* heading_ = nullptr;
+    tk::Control* list_ = nullptr;
+    tk::Control* box_ = nullptr;
+    tk::Control* exit_ = nullptr;
+    ExitButtonMode exitMode_ = ExitButtonMode::Menu;
     const GuideText* guide_ = nullptr;
     std::string SectionWord;  // what the next search looks for
     int FoundAt = 0;          // position (from 1) of the last match, 0 for none
