@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "shell/calcframe.h"
 #include "shell/entry.h"
 #include "shell/masks.h"
 #include "shell/shared_state.h"
@@ -69,13 +68,12 @@ std::string yearLabels(int count) {
 }  // namespace
 
 Fundgraph::Fundgraph() : tk::Form("Fundgraph", "", 0, 0, 25, 80) {
-    tk::Control& picture = addPictureBox("Picture1", 0, 0, kGridRows + 2, kGridCols + 2);
-    picture.backColor = tk::White;
-    picture.pictureClear();
+    picture_ = &addPictureBox("Picture1", 0, 0, kGridRows + 2, kGridCols + 2);
+    picture_->backColor = tk::White;
+    picture_->pictureClear();
     addButton("Command2", 20, 0, 3, 11, "E&xit").onClick = [this] { Command2_Click(); };
-    addTextBox("Text1", 20, 11, 3, 67, "", true).onKeyPress = [this](int& key) {
-        Text1_KeyPress(key);
-    };
+    labels_ = &addTextBox("Text1", 20, 11, 3, 67, "", true);
+    labels_->onKeyPress = [this](int& key) { Text1_KeyPress(key); };
 }
 
 void Fundgraph::Form_Load() {
@@ -155,11 +153,11 @@ void Fundgraph::DrawLabels() {
     } else {
         text = yearLabels(s.ItemCount);
     }
-    control("Text1").setText(text);
+    labels_->setText(text);
 }
 
 void Fundgraph::DrawBorder() {
-    tk::Control& picture = control("Picture1");
+    tk::Control& picture = *picture_;
     const int right = kGridCols + 1, bottom = kGridRows + 1;
     const std::string across(kGridCols, static_cast<char>(196));
     picture.pictureText(0, 0, "\xDA" + across + "\xBF", kInkColour);
@@ -173,7 +171,7 @@ void Fundgraph::DrawBorder() {
 void Fundgraph::GridText(int row, int col, std::string_view text, int colour) {
     if (row < 0 || row >= kGridRows || col < 0 || col >= kGridCols) return;
     const auto room = static_cast<std::size_t>(kGridCols - col);
-    control("Picture1").pictureText(row + 1, col + 1, text.substr(0, room), colour);
+    picture_->pictureText(row + 1, col + 1, text.substr(0, room), colour);
 }
 
 void Fundgraph::Text1_KeyPress(int& key) {

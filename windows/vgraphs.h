@@ -36,4 +36,6 @@ class Fundgraph : public tk::Form {
     void Command2_Click();
 
     int kind_ = 0;
+    tk::Control* picture_ = nullptr;
+    tk::Control* labels_ = nullptr;  // the fund names or year numbers under the bars
 };

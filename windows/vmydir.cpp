@@ -83,31 +83,34 @@ std::string ownSpelling(const std::string& dir, const std::string& name) {
 FileOpen::FileOpen() : tk::Form("FileOpen", "", 1, 19, 18, 44) {
     addLabel("Label1", 1, 1, 1, 23, " File Name in Memory:");
     addLabel("CurFilNam", 1, 24, 1, 17, "");
-    tk::Control& nameBox = addTextBox("TxtOpenFile", 3, 1, 1, 17);
-    nameBox.onKeyPress = [this](int& key) { TxtOpenFile_KeyPress(key); };
-    nameBox.onKeyDown = [this](int& key, int) { TxtOpenFile_KeyDown(key); };
-    nameBox.onGotFocus = [this] { freshName_ = true; };
-    addButton("Calc", 3, 20, 1, 10, "&OK").onClick = [this] { Calc_Click(); };
+    nameBox_ = &addTextBox("TxtOpenFile", 3, 1, 1, 17);
+    nameBox_->onKeyPress = [this](int& key) { TxtOpenFile_KeyPress(key); };
+    nameBox_->onKeyDown = [this](int& key, int) { TxtOpenFile_KeyDown(key); };
+    nameBox_->onGotFocus = [this] { freshName_ = true; };
+    ok_ = &addButton("Calc", 3, 20, 1, 10, "&OK");
+    ok_->onClick = [this] { Calc_Click(); };
     addButton("Xbutton", 3, 31, 1, 10, "&Cancel").onClick = [this] { Xbutton_Click(); };
-    addLabel("lblOpenPath", 5, 1, 1, 40, "");
-    tk::Control& files = addFileList("filOpenList", 6, 1, 9, 19);
-    files.onClick = [this] { filOpenList_Click(); };
-    files.onDblClick = [this] { filOpenList_DblClick(); };
-    files.onPathChange = [this] { filOpenList_PathChange(); };
-    files.onPatternChange = [this] { filOpenList_PatternChange(); };
-    addDriveList("drvOpenList", 6, 22, 19).onChange = [this] { drvOpenList_Change(); };
-    addDirList("dirOpenList", 7, 22, 8, 19).onChange = [this] { dirOpenList_Change(); };
+    pathLabel_ = &addLabel("lblOpenPath", 5, 1, 1, 40, "");
+    files_ = &addFileList("filOpenList", 6, 1, 9, 19);
+    files_->onClick = [this] { filOpenList_Click(); };
+    files_->onDblClick = [this] { filOpenList_DblClick(); };
+    files_->onPathChange = [this] { filOpenList_PathChange(); };
+    files_->onPatternChange = [this] { filOpenList_PatternChange(); };
+    drives_ = &addDriveList("drvOpenList", 6, 22, 19);
+    drives_->onChange = [this] { drvOpenList_Change(); };
+    dirs_ = &addDirList("dirOpenList", 7, 22, 8, 19);
+    dirs_->onChange = [this] { dirOpenList_Change(); };
 }
 
 void FileOpen::Form_Load() {
     SharedState& s = state();
-    control("lblOpenPath").caption = control("dirOpenList").path;
+    pathLabel_->caption = dirs_->path;
     s.FileChosen.clear();
     s.DirChosen.clear();
     caption = s.DialogTitle;
     const std::string extension = WantedExtension();
     if (extension.empty()) return;
-    control("filOpenList").setPattern("*" + extension);
+    files_->setPattern("*" + extension);
     ShowName("*" + extension);
 }
 
@@ -128,86 +131,80 @@ void FileOpen::ShowFailure(const Failure& failure) {
 }
 
 void FileOpen::FollowDrive(const std::string& path) {
-    tk::Control& drives = control("drvOpenList");
-    const std::string drive = tk::driveHolding(path, drives.items);
-    if (drive == drives.drive) return;
+    const std::string drive = tk::driveHolding(path, drives_->items);
+    if (drive == drives_->drive) return;
     followingDrive_ = true;
-    drives.setDrive(drive);
+    drives_->setDrive(drive);
     followingDrive_ = false;
 }
 
 void FileOpen::drvOpenList_Change() {
     if (followingDrive_) return;
-    const std::string drive = control("drvOpenList").drive;
+    const std::string drive = drives_->drive;
     try {
         checkListable(drive);
-        control("dirOpenList").setPath(drive);
+        dirs_->setPath(drive);
     } catch (const Failure& failure) {
         ShowFailure(failure);
-        FollowDrive(control("dirOpenList").path);
+        FollowDrive(dirs_->path);
     }
 }
 
 void FileOpen::dirOpenList_Change() {
-    const std::string path = control("dirOpenList").path;
+    const std::string path = dirs_->path;
     try {
-        tk::Control& files = control("filOpenList");
-        if (files.path != path) files.setPath(path);
-        control("lblOpenPath").caption = path;
-        ShowName(files.pattern);
+        if (files_->path != path) files_->setPath(path);
+        pathLabel_->caption = path;
+        ShowName(files_->pattern);
     } catch (const Failure& failure) {
         ShowFailure(failure);
-        control("TxtOpenFile").setFocus();
+        nameBox_->setFocus();
     }
 }
 
 void FileOpen::filOpenList_Click() {
-    const tk::Control& files = control("filOpenList");
-    if (files.listIndex() >= 0) ShowName(files.items[files.listIndex()]);
+    if (files_->listIndex() >= 0) ShowName(files_->items[files_->listIndex()]);
 }
 
 void FileOpen::filOpenList_DblClick() {
-    control("TxtOpenFile").setFocus();
+    nameBox_->setFocus();
 }
 
 void FileOpen::filOpenList_PathChange() {
-    tk::Control& files = control("filOpenList");
-    tk::Control& dirs = control("dirOpenList");
     try {
-        if (dirs.path != files.path) {
-            checkListable(files.path);
-            dirs.setPath(files.path);
+        if (dirs_->path != files_->path) {
+            checkListable(files_->path);
+            dirs_->setPath(files_->path);
         }
-        FollowDrive(files.path);
+        FollowDrive(files_->path);
     } catch (const Failure& failure) {
         ShowFailure(failure);
-        FollowDrive(dirs.path);
-        files.setPath(dirs.path);
+        FollowDrive(dirs_->path);
+        files_->setPath(dirs_->path);
     }
 }
 
 // Matching is without regard to case; the pattern is shown as the user expects it.
 void FileOpen::filOpenList_PatternChange() {
-    tk::Control& files = control("filOpenList");
-    files.pattern = upper(files.pattern);
+    files_->pattern = upper(files_->pattern);
 }
 
 // Enter in the name box confirms the name, as OK does. The first character typed after the
 // box gets the focus replaces the pattern or name shown there, so a typed name never ends up in
 // front of "*.TVS"; Backspace, Delete and the caret keys edit what is there instead.
 void FileOpen::TxtOpenFile_KeyPress(int& key) {
-    if (key == 13) {
+    if (key == tk::KeyEnter) {
         key = 0;
         Calc_Click();
         return;
     }
-    if (freshName_ && key >= ' ' && key != 127) control("TxtOpenFile").setText("");
+    if (freshName_ && key >= ' ' && key != 127) nameBox_->setText("");
     freshName_ = false;
 }
 
 // A name or pattern put in the name box by the dialog itself is replaced by the next typing.
 void FileOpen::ShowName(const std::string& text) {
-    control("TxtOpenFile").setText(text);
+    nameBox_->setText(text);
     freshName_ = true;
 }
 
@@ -217,8 +214,7 @@ void FileOpen::TxtOpenFile_KeyDown(int& key) {
 }
 
 void FileOpen::Calc_Click() {
-    tk::Control& nameBox = control("TxtOpenFile");
-    const std::string text = nameBox.text();
+    const std::string text = nameBox_->text();
     const auto slash = text.rfind('/');
     const std::string dirPart = slash == std::string::npos ? ""
                                 : slash == 0               ? "/"
@@ -232,18 +228,16 @@ void FileOpen::Calc_Click() {
         return;
     }
     try {
-        control("Calc").setFocus();
+        ok_->setFocus();
         OpenHighlightedDirectory();
-        tk::Control& files = control("filOpenList");
-        const bool picked = files.listIndex() >= 0 && files.items[files.listIndex()] == text;
+        const bool picked = files_->listIndex() >= 0 && files_->items[files_->listIndex()] == text;
         if (!picked) {
-            if (!dirPart.empty())
-                MoveListsTo(resolveDirectory(control("dirOpenList").path, dirPart));
+            if (!dirPart.empty()) MoveListsTo(resolveDirectory(dirs_->path, dirPart));
             if (hasWildcard(name)) {
                 // A pattern is not a file: the list shows it and the dialog waits for a name.
-                files.setPattern(name);
-                nameBox.setText(files.pattern);
-                nameBox.setFocus();
+                files_->setPattern(name);
+                nameBox_->setText(files_->pattern);
+                nameBox_->setFocus();
                 return;
             }
         }
@@ -252,27 +246,26 @@ void FileOpen::Calc_Click() {
         // A directory that cannot be reached: the dialog stays open for another try rather
         // than handing the caller a name that leads nowhere.
         ShowFailure(failure);
-        nameBox.setFocus();
+        nameBox_->setFocus();
     }
 }
 
 void FileOpen::OpenHighlightedDirectory() {
-    tk::Control& dirs = control("dirOpenList");
-    if (dirs.listIndex() < 0) return;
-    const std::string highlighted = dirs.itemPaths[dirs.listIndex()];
-    if (highlighted == dirs.path) return;
+    if (dirs_->listIndex() < 0) return;
+    const std::string highlighted = dirs_->itemPaths[dirs_->listIndex()];
+    if (highlighted == dirs_->path) return;
     checkListable(highlighted);
-    dirs.setPath(highlighted);
+    dirs_->setPath(highlighted);
 }
 
 void FileOpen::MoveListsTo(const std::string& dir) {
     checkListable(dir);
-    control("filOpenList").setPath(dir);
+    files_->setPath(dir);
 }
 
 void FileOpen::Accept(const std::string& name) {
     SharedState& s = state();
-    const std::string dir = control("dirOpenList").path;
+    const std::string dir = dirs_->path;
     const std::string chosen = ownSpelling(dir, name);
     s.DirChosen = dir.ends_with('/') ? dir : dir + "/";
     s.FileChosen = chosen;

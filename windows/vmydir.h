@@ -45,6 +45,12 @@ class FileOpen : public tk::Form {
     void MoveListsTo(const std::string& dir);
     void Accept(const std::string& name);
 
+    tk::Control* nameBox_ = nullptr;
+    tk::Control* ok_ = nullptr;
+    tk::Control* pathLabel_ = nullptr;
+    tk::Control* files_ = nullptr;
+    tk::Control* drives_ = nullptr;
+    tk::Control* dirs_ = nullptr;
     bool followingDrive_ = false;
     bool freshName_ = false;  // the name box got the focus and nothing was typed yet
 };
