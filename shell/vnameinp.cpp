@@ -3,22 +3,25 @@
 #include "shell/vnameinp.h"
 
 #include "shell/shared_state.h"
+#include "shell/toolkit/terminal.h"
 
 NamInput::NamInput() : tk::Form("NamInput", "Input", 12, 21, 6, 35) {
     addLabel("FdNam", 0, 1, 1, 31, " New Fund Name");
-    addTextBox("InFName", 1, 1, 1, 31).onKeyPress = [this](int& key) { InFName_KeyPress(key); };
+    name_ = &addTextBox("InFName", 1, 1, 1, 31);
+    name_->onKeyPress = [this](int& key) { InFName_KeyPress(key); };
     addButton("NAcept", 3, 2, 1, 10, "&Cancel").onClick = [this] { NAcept_Click(); };
     // Six wide, so the button keeps a blank column before the right border.
-    addButton("Acept", 3, 25, 1, 6, "&OK").onClick = [this] { Acept_Click(); };
+    accept_ = &addButton("Acept", 3, 25, 1, 6, "&OK");
+    accept_->onClick = [this] { Acept_Click(); };
 }
 
 // Enter moves on to OK; the key itself is left alone (a one-line box does nothing with it).
 void NamInput::InFName_KeyPress(int& key) {
-    if (key == 13) control("Acept").setFocus();
+    if (key == tk::KeyEnter) accept_->setFocus();
 }
 
 void NamInput::Acept_Click() {
-    state().ReplyText = control("InFName").text();
+    state().ReplyText = name_->text();
     unload();
 }
 

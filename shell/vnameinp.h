@@ -12,4 +12,7 @@ class NamInput : public tk::Form {
     void InFName_KeyPress(int& key);
     void Acept_Click();
     void NAcept_Click();
+
+    tk::Control* name_ = nullptr;
+    tk::Control* accept_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "shell/entry.h"
 #include "shell/shared_state.h"
+#include "shell/toolkit/terminal.h"
 
 namespace {
 const char* promptFor(int callMode) {
@@ -22,28 +23,30 @@ const char* promptFor(int callMode) {
 }  // namespace
 
 InCurVal::InCurVal() : tk::Form("InCurVal", "Input", 10, 27, 6, 28) {
-    addLabel("Label1", 0, 0, 1, 26, "  ");
-    addTextBox("CurVal", 1, 2, 1, 21).onKeyPress = [this](int& key) { CurVal_KeyPress(key); };
+    prompt_ = &addLabel("Label1", 0, 0, 1, 26, "  ");
+    value_ = &addTextBox("CurVal", 1, 2, 1, 21);
+    value_->onKeyPress = [this](int& key) { CurVal_KeyPress(key); };
     addButton("NoAccept", 3, 2, 1, 10, "&Cancel").onClick = [this] { NoAccept_Click(); };
-    addButton("Accept", 3, 15, 1, 8, "&OK").onClick = [this] { Accept_Click(); };
+    accept_ = &addButton("Accept", 3, 15, 1, 8, "&OK");
+    accept_->onClick = [this] { Accept_Click(); };
 }
 
 void InCurVal::Form_Load() {
-    control("Label1").caption = promptFor(state().CallMode);
+    prompt_->caption = promptFor(state().CallMode);
 }
 
 void InCurVal::CurVal_KeyPress(int& key) {
-    if (key == 13) {
+    if (key == tk::KeyEnter) {
         // Enter only moves on: the value is confirmed by OK, never by Enter alone.
         key = 0;
-        control("Accept").setFocus();
+        accept_->setFocus();
         return;
     }
     key = FilterAmountKey(key);
 }
 
 void InCurVal::Accept_Click() {
-    state().ReplyText = control("CurVal").text();
+    state().ReplyText = value_->text();
     unload();
 }
 

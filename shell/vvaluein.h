@@ -13,4 +13,8 @@ class InCurVal : public tk::Form {
     void CurVal_KeyPress(int& key);
     void Accept_Click();
     void NoAccept_Click();
+
+    tk::Control* prompt_ = nullptr;
+    tk::Control* value_ = nullptr;
+    tk::Control* accept_ = nullptr;
 };
