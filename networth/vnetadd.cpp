@@ -9,11 +9,11 @@
 #include "shell/entry.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
+#include "shell/toolkit/terminal.h"
 
 namespace {
 
 constexpr int kColumnRows = 15;  // rows 1..15 on the left, 16..30 on the right
-constexpr int kLastElement = kNetRows - 1;
 constexpr int kShownWidth = 11;
 constexpr int kNoInsertFrom = 29;  // a blank row goes in at rows 1 to 28
 constexpr const char* kHelpCaption = "&Help";
@@ -37,22 +37,25 @@ std::string shownValue(const std::string& value) {
 }  // namespace
 
 Assets::Assets() : tk::Form("Assets", "Net Worth Entry Form", 0, 0, 25, 80) {
-    addLabel("Action", 1, 0, 1, 27, "");
-    for (int k = 0; k <= kLastElement; ++k) {
+    action_ = &addLabel("Action", 1, 0, 1, 27, "");
+    for (int k = 0; k < kNetRows; ++k) {
         const int row = 2 + k % kColumnRows;
         const int col = k < kColumnRows ? 0 : 39;
         tk::Control& name = addTextBox("Nname", row, col, 1, 27, "", false, k);
         name.onKeyPress = [this, k](int& key) { Nname_KeyPress(k, key); };
         name.onLostFocus = [this, k] { Nname_LostFocus(k); };
+        names_[k] = &name;
         tk::Control& value = addTextBox("InAsset", row, col + 27, 1, 12, "", false, k);
         value.onKeyPress = [this, k](int& key) { InAsset_KeyPress(k, key); };
         value.onLostFocus = [this, k] { InAsset_LostFocus(k); };
+        values_[k] = &value;
     }
-    addTextBox("HlpTxt", 18, 0, 4, 78, "", true).visible = false;
-    addButton("CurValOK", 22, 2, 1, 21, "E&xit to Net Worth").onClick = [this] {
-        CurValOK_Click();
-    };
-    addButton("Help9", 22, 33, 1, 15, kHelpCaption).onClick = [this] { Help9_Click(); };
+    helpText_ = &addTextBox("HlpTxt", 18, 0, 4, 78, "", true);
+    helpText_->visible = false;
+    exit_ = &addButton("CurValOK", 22, 2, 1, 21, "E&xit to Net Worth");
+    exit_->onClick = [this] { CurValOK_Click(); };
+    help_ = &addButton("Help9", 22, 33, 1, 15, kHelpCaption);
+    help_->onClick = [this] { Help9_Click(); };
     addButton("InsertBL", 22, 56, 1, 20, "&Insert Blank Line").onClick = [this] {
         InsertBL_Click();
     };
@@ -65,7 +68,7 @@ void Assets::Form_Load() {
     // Sub-totals are computed again on leaving.
     for (int row = 1; row <= kNetRows; ++row)
         if (IsSubTotalName(s.NetLines(row, nameCol))) s.NetLines(row, nameCol + 1).clear();
-    control("Action").caption = liabilities_ ? " Liabilities" : " Assets";
+    action_->caption = liabilities_ ? " Liabilities" : " Assets";
     for (int k = 0; k < std::min(SideCount(), kNetRows); ++k) ShowRow(k);
     s.EntryPending = 0;
 }
@@ -80,8 +83,8 @@ int& Assets::SideCount() const {
 
 void Assets::ShowRow(int k) {
     const Table<std::string>& lines = state().NetLines;
-    control("Nname", k).setText(lines(k + 1, NameCol()));
-    control("InAsset", k).setText(shownValue(lines(k + 1, NameCol() + 1)));
+    names_[k]->setText(lines(k + 1, NameCol()));
+    values_[k]->setText(shownValue(lines(k + 1, NameCol() + 1)));
 }
 
 void Assets::StartEntry(tk::Control& box) {
@@ -92,9 +95,9 @@ void Assets::StartEntry(tk::Control& box) {
 
 // A name is always typed anew; a double quote could not be kept in the file.
 void Assets::Nname_KeyPress(int k, int& key) {
-    if (key == 13) {
+    if (key == tk::KeyEnter) {
         key = 0;
-        control("InAsset", k).setFocus();
+        values_[k]->setFocus();
         return;
     }
     if (key == '"') {
@@ -102,42 +105,40 @@ void Assets::Nname_KeyPress(int k, int& key) {
         tk::app().beep();
         return;
     }
-    StartEntry(control("Nname", k));
+    StartEntry(*names_[k]);
 }
 
 void Assets::Nname_LostFocus(int k) {
     SharedState& s = state();
     if (s.EntryPending != 1) return;
-    s.NetLines(k + 1, NameCol()) = control("Nname", k).text();
+    s.NetLines(k + 1, NameCol()) = names_[k]->text();
     s.EntryPending = 0;
 }
 
 void Assets::InAsset_KeyPress(int k, int& key) {
-    if (key == 13) {
+    if (key == tk::KeyEnter) {
         key = 0;
-        (k < kLastElement ? control("Nname", k + 1) : control("CurValOK")).setFocus();
+        (k + 1 < kNetRows ? names_[k + 1] : exit_)->setFocus();
         return;
     }
     key = FilterAmountKey(key);
-    StartEntry(control("InAsset", k));
+    StartEntry(*values_[k]);
 }
 
 void Assets::InAsset_LostFocus(int k) {
     SharedState& s = state();
     if (s.EntryPending != 1) return;
-    tk::Control& box = control("InAsset", k);
+    tk::Control& box = *values_[k];
     s.NetLines(k + 1, NameCol() + 1) = box.text();
     box.setText(shownValue(box.text()));
     s.EntryPending = 0;
 }
 
 void Assets::Help9_Click() {
-    tk::Control& help = control("Help9");
-    tk::Control& text = control("HlpTxt");
-    const bool showing = help.caption == kHelpCaption;
-    help.caption = showing ? kExitHelpCaption : kHelpCaption;
-    text.setText(showing ? kHelpText : "");
-    text.visible = showing;
+    helpShown_ = !helpShown_;
+    help_->caption = helpShown_ ? kExitHelpCaption : kHelpCaption;
+    helpText_->setText(helpShown_ ? kHelpText : "");
+    helpText_->visible = helpShown_;
 }
 
 void Assets::InsertBL_Click() {
@@ -158,7 +159,7 @@ void Assets::InsertBL_Click() {
     s.NetLines(at, nameCol + 1).clear();
     for (int row = last; row >= at; --row) ShowRow(row - 1);
     SideCount() = last;
-    control("Nname", at - 1).setFocus();
+    names_[at - 1]->setFocus();
 }
 
 // Closes up the rows without a name and works out each group's sub-total. The rows are

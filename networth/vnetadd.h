@@ -1,6 +1,9 @@
 // Net worth entry grid: the names and values of one side of the statement, up to 30 rows.
 #pragma once
 
+#include <array>
+
+#include "networth/netfile.h"
 #include "shell/toolkit/forms.h"
 
 class Assets : public tk::Form {
@@ -25,4 +28,11 @@ class Assets : public tk::Form {
     void CurValOK_Click();
 
     bool liabilities_ = false;  // CallMode 2 at load
+    bool helpShown_ = false;    // Help9 reads "E&xit Help" and the help text is up
+    tk::Control* action_ = nullptr;
+    std::array<tk::Control*, kNetRows> names_{};   // Nname(0..29)
+    std::array<tk::Control*, kNetRows> values_{};  // InAsset(0..29)
+    tk::Control* helpText_ = nullptr;
+    tk::Control* exit_ = nullptr;
+    tk::Control* help_ = nullptr;
 };

@@ -79,14 +79,12 @@ DispNet::DispNet() : tk::Form("DispNet", "Net Worth Statement", 0, 0, 25, 80) {
     addLabel("Label1", 1, 0, 1, 38, " Assets");
     addLabel("Label2", 1, 39, 1, 39, " Liabilities");
     // 39 columns, so that its lines show the same 38 characters as the liabilities box's.
-    addTextBox("Asset", 2, 0, 17, 39, "", true).onKeyPress = [this](int& key) {
-        StatementBox_KeyPress(key);
-    };
-    addTextBox("Liab", 2, 39, 17, 39, "", true).onKeyPress = [this](int& key) {
-        StatementBox_KeyPress(key);
-    };
+    assets_ = &addTextBox("Asset", 2, 0, 17, 39, "", true);
+    liabilities_ = &addTextBox("Liab", 2, 39, 17, 39, "", true);
+    for (tk::Control* box : {assets_, liabilities_})
+        box->onKeyPress = [this](int& key) { StatementBox_KeyPress(key); };
     addLabel("Label3", 20, 26, 1, 14, " Net Worth  =");
-    addLabel("Net", 20, 40, 1, 1, "");
+    net_ = &addLabel("Net", 20, 40, 1, 1, "");
     addButton("Exit1", 22, 0, 1, 8, "E&xit").onClick = [this] { Exit1_Click(); };
     addButton("Printr", 22, 9, 1, 9, "&Printer").onClick = [this] { Printr_Click(); };
     addButton("EditAss", 22, 20, 1, 13, "Edit &Assets").onClick = [this] { EditSide_Click(1); };
@@ -105,9 +103,9 @@ void DispNet::Form_Load() {
 void DispNet::BuildStatement() {
     SharedState& s = state();
     const NetStatement statement = BuildNetStatement(s.NetLines, s.AssetCount, s.LiabCount);
-    control("Asset").setText(statement.assets.text);
-    control("Liab").setText(statement.liabilities.text);
-    tk::Control& netLabel = control("Net");
+    assets_->setText(statement.assets.text);
+    liabilities_->setText(statement.liabilities.text);
+    tk::Control& netLabel = *net_;
     // Sized to its text, up to the frame; a net worth longer than that shows as "*".
     const std::string net = formatMask(statement.net, kNetMask);
     const std::size_t room = static_cast<std::size_t>(clientCols() - netLabel.col);
@@ -147,7 +145,7 @@ void DispNet::Loadnet_Click() {
         tk::app().msgBox(kNetLoadErrorText, tk::MbOk, "Load Error");
     s.CallMode = 0;
     BuildStatement();
-    control("Asset").setFocus();
+    assets_->setFocus();
 }
 
 void DispNet::SaveNet_Click() {
@@ -158,7 +156,7 @@ void DispNet::SaveNet_Click() {
         !SaveNetFile(s.DirChosen + s.FileChosen, s.FileChosen))
         tk::app().msgBox(s.FileChosen + kNetSaveErrorSuffix, tk::MbOk, "Save Error");
     s.CallMode = 0;
-    control("Asset").setFocus();
+    assets_->setFocus();
 }
 
 void DispNet::Exit1_Click() {

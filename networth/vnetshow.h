@@ -23,4 +23,8 @@ class DispNet : public tk::Form {
     void Exit1_Click();
     void Printr_Click();
     void Form_ExportKey();
+
+    tk::Control* assets_ = nullptr;
+    tk::Control* liabilities_ = nullptr;
+    tk::Control* net_ = nullptr;
 };
