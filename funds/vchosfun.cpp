@@ -3,11 +3,12 @@
 
 #include "funds/vmodule.h"
 #include "shell/shared_state.h"
+#include "shell/toolkit/terminal.h"
 
 FunChose::FunChose() : tk::Form("FunChose", "Choose a Fund to display", 2, 23, 18, 34) {
-    tk::Control& list = addListBox("Fund", 0, 0, 13, 32);
-    list.onDblClick = [this] { Fund_DblClick(); };
-    list.onKeyPress = [this](int& key) { Fund_KeyPress(key); };
+    list_ = &addListBox("Fund", 0, 0, 13, 32);
+    list_->onDblClick = [this] { Fund_DblClick(); };
+    list_->onKeyPress = [this](int& key) { Fund_KeyPress(key); };
     addButton("AllRec", 13, 0, 3, 16, "&All Records").onClick = [this] { AllRec_Click(); };
     addButton("Command2", 13, 16, 3, 16, "&Cancel").onClick = [this] { Command2_Click(); };
 }
@@ -15,19 +16,18 @@ FunChose::FunChose() : tk::Form("FunChose", "Choose a Fund to display", 2, 23, 1
 void FunChose::Form_Load() {
     SharedState& s = state();
     s.FundChoice = 0;
-    tk::Control& list = control("Fund");
-    for (int k = 1; k <= s.ItemCount; ++k) list.addItem(s.FundNames(k, ColFundName));
-    if (list.listCount() > 0) list.setListIndex(0);
+    for (int k = 1; k <= s.ItemCount; ++k) list_->addItem(s.FundNames(k, ColFundName));
+    if (list_->listCount() > 0) list_->setListIndex(0);
 }
 
 // The list is in fund order, so the position counted from 1 is the fund's number.
 void FunChose::Fund_DblClick() {
-    state().FundChoice = control("Fund").listIndex() + 1;
+    state().FundChoice = list_->listIndex() + 1;
     unload();
 }
 
 void FunChose::Fund_KeyPress(int& key) {
-    if (key != 13) return;
+    if (key != tk::KeyEnter) return;
     key = 0;
     Fund_DblClick();
 }

@@ -13,4 +13,6 @@ class FunChose : public tk::Form {
     void Fund_KeyPress(int& key);
     void AllRec_Click();
     void Command2_Click();
+
+    tk::Control* list_ = nullptr;
 };

@@ -6,16 +6,14 @@
 #include <string>
 
 #include "funds/vmodule.h"
-#include "shell/calcframe.h"
 #include "shell/entry.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
+#include "shell/toolkit/terminal.h"
 
 namespace {
 
-constexpr int kBoxes = 30;
 constexpr int kColumnRows = 15;
-constexpr int kEnter = 13;
 // FundTotals columns.
 constexpr int kSharesHeld = 0, kBookCost = 1, kCurPrice = 2, kCurTotal = 3, kGainLoss = 4,
               kGainPct = 5, kBookExSales = 6;
@@ -59,13 +57,15 @@ CurrValue::CurrValue() : tk::Form("CurrValue", "Enter Current Price Per Share", 
     for (int i = 0; i < kBoxes; ++i) {
         const bool left = i < kColumnRows;
         const int row = left ? i + 1 : i - 14;
-        addLabel("CFund", row, left ? 0 : 39, 1, left ? 27 : 28, "", i);
+        names_[i] = &addLabel("CFund", row, left ? 0 : 39, 1, left ? 27 : 28, "", i);
         tk::Control& box = addTextBox("InCurrVal", row, left ? 27 : 67, 1, 11, "", false, i);
         box.onKeyPress = [this, i](int& key) { InCurrVal_KeyPress(i, key); };
         box.onLostFocus = [this, i] { InCurrVal_LostFocus(i); };
+        prices_[i] = &box;
     }
     addButton("CancButt", 20, 3, 3, 16, "E&xit to Menu").onClick = [this] { CancButt_Click(); };
-    addButton("CurValOK", 20, 62, 3, 13, "&Calculate").onClick = [this] { CurValOK_Click(); };
+    calculate_ = &addButton("CurValOK", 20, 62, 3, 13, "&Calculate");
+    calculate_->onClick = [this] { CurValOK_Click(); };
 }
 
 void CurrValue::Form_Load() {
@@ -74,15 +74,15 @@ void CurrValue::Form_Load() {
     // A first fund without a price means no prices were kept: start from nothing.
     if (s.FundTotals(1, kCurPrice) == kZero) ClearFundTotals();
     for (int i = 0; i < kBoxes; ++i) {
-        control("CFund", i).visible = false;
-        control("InCurrVal", i).visible = false;
+        names_[i]->visible = false;
+        prices_[i]->visible = false;
     }
     ClearSummary();
     for (int k = 1; k <= s.ItemCount; ++k) {
-        tk::Control& label = control("CFund", k - 1);
+        tk::Control& label = *names_[k - 1];
         label.caption = s.FundNames(k, ColFundName);
         label.visible = true;
-        tk::Control& box = control("InCurrVal", k - 1);
+        tk::Control& box = *prices_[k - 1];
         box.visible = true;
         const Currency price = s.FundTotals(k, kCurPrice);
         if (price != kZero) box.setText(MaskCell(price, kPriceMask, 10));
@@ -91,18 +91,15 @@ void CurrValue::Form_Load() {
 
 void CurrValue::InCurrVal_KeyPress(int i, int& key) {
     SharedState& s = state();
-    if (key == kEnter) {
+    if (key == tk::KeyEnter) {
         key = 0;
-        if (i == s.ItemCount - 1)
-            control("CurValOK").setFocus();
-        else
-            control("InCurrVal", i + 1).setFocus();
+        (i == s.ItemCount - 1 ? calculate_ : prices_[i + 1])->setFocus();
         return;
     }
     key = FilterAmountKey(key);
     // The first key typed into a box replaces its price, even a refused one.
     if (s.EntryPending == 0) {
-        control("InCurrVal", i).setText("");
+        prices_[i]->setText("");
         s.EntryPending = 1;
     }
 }
@@ -110,7 +107,7 @@ void CurrValue::InCurrVal_KeyPress(int i, int& key) {
 void CurrValue::InCurrVal_LostFocus(int i) {
     SharedState& s = state();
     if (s.EntryPending != 1) return;
-    tk::Control& box = control("InCurrVal", i);
+    tk::Control& box = *prices_[i];
     Currency& price = s.FundTotals(i + 1, kCurPrice);
     try {
         price = Currency::fromDouble(readNumber(box.text()));
@@ -130,7 +127,7 @@ void CurrValue::CurValOK_Click() {
     SumRecords();
     if (PriceMissing()) {
         tk::app().msgBox("Check missing entry", tk::MbOk, "Entry Error");
-        control("InCurrVal", 0).setFocus();
+        prices_[0]->setFocus();
         ClearSummary();
         return;
     }

@@ -2,6 +2,8 @@
 // funds (shares held, book cost, value, gain, percent and weight) in the table window.
 #pragma once
 
+#include <array>
+
 #include "shell/numbers.h"
 #include "shell/toolkit/forms.h"
 
@@ -24,4 +26,9 @@ class CurrValue : public tk::Form {
     bool PriceMissing() const;
     void ComputeSummary();
     void ShowReport();
+
+    static constexpr int kBoxes = 30;            // one name and price per fund
+    std::array<tk::Control*, kBoxes> names_{};   // CFund(0..29)
+    std::array<tk::Control*, kBoxes> prices_{};  // InCurrVal(0..29)
+    tk::Control* calculate_ = nullptr;
 };

@@ -55,11 +55,11 @@ FundMenu::FundMenu() : tk::Form("FundMenu", "Fund Management ", 0, 0, 25, 80) {
     addCommand(*this, "Exitbutton", 10, 53, "E&xit to Main Menu", [this] { Exitbutton_Click(); });
     addLabel("Label1", 19, 31, 1, 15, "  Information");
     addFrame("Frame1", 20, 15, 3, 47, "");
-    addLabel("InfoBox", 21, 16, 1, 45, "  Status Box");
+    infoBox_ = &addLabel("InfoBox", 21, 16, 1, 45, "  Status Box");
 }
 
 void FundMenu::Form_Load() {
-    control("InfoBox").caption = StatusLineText();
+    ShowStatusLine();
     CreateFundStore();
 }
 
@@ -105,7 +105,7 @@ void FundMenu::Display_Click() {
 
 void FundMenu::SortRec_Click() {
     // Seen only while a long sort runs; the status line replaces it.
-    control("InfoBox").caption = "Sorting Funds and Records.";
+    infoBox_->caption = "Sorting Funds and Records.";
     if (SortFundStore() == SortResult::BadDate) ShowSortError();
     StatusLine();
 }
@@ -144,7 +144,11 @@ std::string StatusLineText() {
            "    Records =" + messageText(s.RecCount, NumKind::Integer);
 }
 
+void FundMenu::ShowStatusLine() {
+    infoBox_->caption = StatusLineText();
+}
+
 void StatusLine() {
-    if (tk::Form* menu = tk::app().findForm("FundMenu"))
-        menu->control("InfoBox").caption = StatusLineText();
+    if (auto* menu = dynamic_cast<FundMenu*>(tk::app().findForm("FundMenu")))
+        menu->ShowStatusLine();
 }

@@ -10,6 +10,8 @@ class FundMenu : public tk::Form {
   public:
     FundMenu();
     void Form_Load() override;
+    // The status box shows StatusLineText().
+    void ShowStatusLine();
 
   private:
     void Loadfile_Click();
@@ -24,6 +26,8 @@ class FundMenu : public tk::Form {
     // Shows the file chooser for a fund file (callMode as the chooser takes it); false when
     // it was cancelled.
     bool ChooseFundFile(const char* title, int callMode);
+
+    tk::Control* infoBox_ = nullptr;
 };
 
 // The file name and the counts of funds and records, as the fund menu's status box shows them.

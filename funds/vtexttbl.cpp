@@ -8,7 +8,6 @@
 #include "funds/fundexport.h"
 #include "funds/fundfile.h"
 #include "funds/vmodule.h"
-#include "shell/calcframe.h"
 #include "shell/entry.h"
 #include "shell/export.h"
 #include "shell/printjob.h"
@@ -129,35 +128,38 @@ Currency AverageCostPerShare(Currency shares, Currency cost) {
 }
 
 TextTable::TextTable() : tk::Form("Table", "Display ", 0, 0, 25, 80) {
-    addLabel("NameHdr", 0, 0, 1, 78, "");
-    addTextBox("Header5", 1, 0, 2, 79, "", true).onKeyPress = [this](int& key) {
-        Box_KeyPress(key);
-    };
-    addTextBox("TextBox", 3, 0, 19, 78, "", true).onKeyPress = [this](int& key) {
-        Box_KeyPress(key);
-    };
+    nameHdr_ = &addLabel("NameHdr", 0, 0, 1, 78, "");
+    header_ = &addTextBox("Header5", 1, 0, 2, 79, "", true);
+    box_ = &addTextBox("TextBox", 3, 0, 19, 78, "", true);
+    for (tk::Control* shown : {header_, box_})
+        shown->onKeyPress = [this](int& key) { Box_KeyPress(key); };
     addButton("ExitBut", 22, 2, 1, 17, "E&xit to Menu").onClick = [this] { ExitBut_Click(); };
-    addButton("DrwGraph", 22, 30, 1, 17, "&Graphs").onClick = [this] { DrwGraph_Click(); };
-    addButton("Continue", 22, 47, 1, 13, "&Next Page").onClick = [this] { Continue_Click(); };
+    graph_ = &addButton("DrwGraph", 22, 30, 1, 17, "&Graphs");
+    graph_->onClick = [this] { DrwGraph_Click(); };
+    next_ = &addButton("Continue", 22, 47, 1, 13, "&Next Page");
+    next_->onClick = [this] { Continue_Click(); };
     addButton("Printr", 22, 61, 1, 14, "To &Printer").onClick = [this] { Printr_Click(); };
     onExportKey = [this] { Form_ExportKey(); };
 }
 
 void TextTable::Form_Load() {
     const SharedState& s = state();
-    if (s.CallMode == kDisplayCommand) control("DrwGraph").caption = kCurrentValueCaption;
-    if (s.FundChoice == kAllFundsRow) control("DrwGraph").visible = true;
-    control("Continue").visible = false;
+    if (s.CallMode == kDisplayCommand) {
+        offersCurrentValue_ = true;
+        graph_->caption = kCurrentValueCaption;
+    }
+    if (s.FundChoice == kAllFundsRow) graph_->visible = true;
+    next_->visible = false;
     recordDisplay_ = s.CallMode == kDisplayCommand && s.FundChoice != 0;
     if (recordDisplay_) RecordDisplay();
 }
 
 void TextTable::RecordDisplay() {
     SharedState& s = state();
-    control("DrwGraph").visible = false;
+    graph_->visible = false;
     if (s.CallMode == kNextPage) {
         s.PageStart = checkedInteger(s.PageStart + 1);
-        control("TextBox").setText("");
+        box_->setText("");
     } else {
         s.PageStart = 1;
         for (int col : {kSharesHeld, kBookCost, kNotSales}) s.FundTotals(kAllFundsRow, col) = kZero;
@@ -166,8 +168,8 @@ void TextTable::RecordDisplay() {
     // Each page's print text holds that page alone.
     s.PrintText(1).clear();
     const std::string& fundName = s.FundNames(s.FundChoice, ColFundName);
-    control("NameHdr").caption = fundName;
-    control("Header5").setText(kScreenHeadings);
+    nameHdr_->caption = fundName;
+    header_->setText(kScreenHeadings);
     s.ReportText(1).clear();
     s.PrintText(1) += printHeadings(fundName);
 
@@ -198,11 +200,11 @@ void TextTable::AppendRecord(int r, std::string& screen) {
 
 void TextTable::ShowPageFull(const std::string& screen, int lastRecord) {
     SharedState& s = state();
-    control("Continue").visible = true;
-    control("TextBox").setText(screen + LineEnds(2) + " Display shows Pages of 50 records each." +
-                               LineEnds(2) + " To see next Page, press Next Page." + LineEnds(2) +
-                               " For printout, press To Printer and current Page will be printed." +
-                               std::string(CrLf));
+    next_->visible = true;
+    box_->setText(screen + LineEnds(2) + " Display shows Pages of 50 records each." + LineEnds(2) +
+                  " To see next Page, press Next Page." + LineEnds(2) +
+                  " For printout, press To Printer and current Page will be printed." +
+                  std::string(CrLf));
     s.ReportText(1).clear();
     s.PageStart = lastRecord;
 }
@@ -224,10 +226,10 @@ void TextTable::ShowTotals(std::string& screen) {
                       "Average Cost per Share   =" + MaskCell(s.AvgCost, "$##,###.0000", 12);
 
     // The last page hides Next Page; the focus must not stay on a button no one can see.
-    if (control("Continue").hasFocus()) control("TextBox").setFocus();
-    control("Continue").visible = false;
-    control("TextBox").setText(screen);
-    if (s.FundChoice != kAllFundsRow) control("DrwGraph").visible = true;
+    if (next_->hasFocus()) box_->setFocus();
+    next_->visible = false;
+    box_->setText(screen);
+    if (s.FundChoice != kAllFundsRow) graph_->visible = true;
 }
 
 void TextTable::CurrentValue() {
@@ -249,8 +251,8 @@ void TextTable::CurrentValue() {
         tk::app().msgBox("Cannot Calculate", tk::MbOk, "Error");
         return;
     }
-    control("TextBox").setText(s.ReportText(1));
-    control("TextBox").setFocus();
+    box_->setText(s.ReportText(1));
+    box_->setFocus();
 }
 
 void TextTable::Box_KeyPress(int& key) {
@@ -259,7 +261,7 @@ void TextTable::Box_KeyPress(int& key) {
 }
 
 void TextTable::DrwGraph_Click() {
-    if (control("DrwGraph").caption == kCurrentValueCaption) {
+    if (offersCurrentValue_) {
         CurrentValue();
         return;
     }
@@ -307,7 +309,7 @@ void TextTable::Form_ExportKey() {
 void TextTable::ExitBut_Click() {
     SharedState& s = state();
     s.CallMode = 0;
-    control("DrwGraph").visible = true;
+    graph_->visible = true;
     s.ReportText.redim(3);
     s.PrintText.redim(3);
     s.PageStart = 0;

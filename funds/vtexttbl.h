@@ -37,4 +37,11 @@ class TextTable : public tk::Form {
     void Form_ExportKey();
 
     bool recordDisplay_ = false;  // showing records, not the current value report
+    tk::Control* nameHdr_ = nullptr;
+    tk::Control* header_ = nullptr;
+    tk::Control* box_ = nullptr;
+    tk::Control* graph_ = nullptr;
+    tk::Control* next_ = nullptr;
+    // Opened by the Display command: DrwGraph reads "&Current Value" and asks for a price.
+    bool offersCurrentValue_ = false;
 };
