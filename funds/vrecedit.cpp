@@ -13,12 +13,10 @@
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
 #include "shell/toolkit/dates.h"
+#include "shell/toolkit/terminal.h"
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kBackspace = 8;
-constexpr int kDelete = 127;
 constexpr int kQuote = '"';
 constexpr int kHelpWidth = 35;  // the help box's 36 columns less its scroll bar
 constexpr const char* kAddCaption = "&Add Record";
@@ -27,10 +25,6 @@ constexpr const char* kMoneyMask = "$#,###,##0.0000";
 constexpr const char* kSharesMask = "#,###,##0.0000";
 constexpr int kBoxWidth = 12;
 constexpr int kBookWidth = 15;
-
-const char* const kNumericBoxes[] = {"InPrice", "InNumber", "InComm", "InCashDiv"};
-const char* const kBrowseControls[] = {"createfund", "DelRec",  "Correctrec", "ExBut",
-                                       "PrevRec",    "NextRec", "Label14"};
 
 bool isTypeCode(char code) {
     return code != 0 && std::string_view("BSCDFU").find(code) != std::string_view::npos;
@@ -165,15 +159,14 @@ void returnToFundMenu(tk::Form& screen) {
 RecordEntry::RecordEntry()
     : NumericForm("RecordEntry", "Add,  Delete  or  Correct  Records. Add New Funds") {
     layOut();
-    control("Funds").onClick = [this] { Funds_Click(); };
-    control("Funds").onKeyPress = [this](int& key) { Funds_KeyPress(key); };
-    tk::Control& type = control("InTrans");
-    type.onKeyPress = [this](int& key) { InTrans_KeyPress(key); };
-    type.onKeyDown = [this](int& key, int shift) { InTrans_KeyDown(key, shift); };
-    type.onLostFocus = [this] { InTrans_LostFocus(); };
-    control("InDate").onKeyPress = [this](int& key) { InDate_KeyPress(key); };
-    control("InDate").onLostFocus = [this] { InDate_LostFocus(); };
-    control("TxtBox").onKeyPress = [this](int& key) { TxtBox_KeyPress(key); };
+    funds_->onClick = [this] { Funds_Click(); };
+    funds_->onKeyPress = [this](int& key) { Funds_KeyPress(key); };
+    type_->onKeyPress = [this](int& key) { InTrans_KeyPress(key); };
+    type_->onKeyDown = [this](int& key, int shift) { InTrans_KeyDown(key, shift); };
+    type_->onLostFocus = [this] { InTrans_LostFocus(); };
+    date_->onKeyPress = [this](int& key) { InDate_KeyPress(key); };
+    date_->onLostFocus = [this] { InDate_LostFocus(); };
+    help_->onKeyPress = [this](int& key) { TxtBox_KeyPress(key); };
 
     field({.control = "InPrice",
            .slot = 1,
@@ -190,11 +183,11 @@ RecordEntry::RecordEntry()
     followTypeOnEnter("InNumber");
     followTypeOnEnter("InComm");
 
-    control("AddaRec").onClick = [this] { AddaRec_Click(); };
+    addRec_->onClick = [this] { AddaRec_Click(); };
+    nextRec_->onClick = [this] { NextRec_Click(); };
+    prevRec_->onClick = [this] { PrevRec_Click(); };
     control("Correctrec").onClick = [this] { Correctrec_Click(); };
     control("DelRec").onClick = [this] { DelRec_Click(); };
-    control("NextRec").onClick = [this] { NextRec_Click(); };
-    control("PrevRec").onClick = [this] { PrevRec_Click(); };
     control("createfund").onClick = [this] { createfund_Click(); };
     control("ExBut").onClick = [this] { ExBut_Click(); };
 }
@@ -203,50 +196,51 @@ void RecordEntry::layOut() {
     const int rules[] = {1, 5, 7, 9, 11, 13, 15};
     for (int i = 0; i < 7; ++i) addFrame("Frame" + std::to_string(i + 1), rules[i], 0, 1, 41, "");
     addLabel("Label7", 0, 0, 1, 14, " Name of Fund:");
-    addComboBox("Funds", 0, 14, 27, "Press Dn/Arrow for List");
+    funds_ = &addComboBox("Funds", 0, 14, 27, "Press Dn/Arrow for List");
     addLabel("Label11", 2, 0, 2, 41,
              " Transaction Type Code: B=Bought, S=Sold,  C=Cash Div,  D=Div. Shares,  F=Fee Cash");
     addLabel("Label1", 4, 0, 1, 41, " or U=Unit/Shares Fee. ");
-    addTextBox("InTrans", 4, 27, 1, 13);
-    addLabel("Label2", 6, 0, 1, 41, "");
-    addTextBox("InDate", 6, 27, 1, 13);
+    type_ = &addTextBox("InTrans", 4, 27, 1, 13);
+    dateLabel_ = &addLabel("Label2", 6, 0, 1, 41, "");
+    date_ = &addTextBox("InDate", 6, 27, 1, 13);
     addLabel("Label3", 8, 0, 1, 41, " Price of Each Share");
-    addTextBox("InPrice", 8, 27, 1, 13);
+    price_ = &addTextBox("InPrice", 8, 27, 1, 13);
     addLabel("Label4", 10, 0, 1, 41, " Number of Shares ");
-    addTextBox("InNumber", 10, 27, 1, 13);
+    shares_ = &addTextBox("InNumber", 10, 27, 1, 13);
     addLabel("Label5", 12, 0, 1, 41, " Commission or Fees");
-    addTextBox("InComm", 12, 27, 1, 13);
+    fees_ = &addTextBox("InComm", 12, 27, 1, 13);
     addLabel("Label6", 14, 0, 1, 41, " Total of Cash Dividends");
-    addTextBox("InCashDiv", 14, 27, 1, 13);
+    cashDiv_ = &addTextBox("InCashDiv", 14, 27, 1, 13);
     addLabel("Label12", 16, 0, 1, 41, " Book Value");
-    addLabel("Label13", 16, 24, 1, 16, "");
-    addTextBox("TxtBox", 1, 42, 15, 36, "", true);
+    bookValue_ = &addLabel("Label13", 16, 24, 1, 16, "");
+    help_ = &addTextBox("TxtBox", 1, 42, 15, 36, "", true);
     addLabel("Label10", 16, 42, 1, 36, " Entry Help               PgDn/PgUp");
-    addLabel("Label14", 18, 2, 1, 14, " Record");
-    addButton("NextRec", 18, 19, 2, 18, "&Next Record");
-    addButton("AddaRec", 18, 41, 2, 14, kAddCaption);
-    addButton("DelRec", 18, 59, 2, 16, "&Delete Record");
-    addButton("ExBut", 20, 2, 2, 14, "E&xit to Menu");
-    addButton("PrevRec", 20, 19, 2, 18, "&Previous Record");
-    addButton("createfund", 20, 41, 2, 14, "Add New &Fund");
-    addButton("Correctrec", 20, 59, 2, 16, "&Correct Record");
+    ordinal_ = &addLabel("Label14", 18, 2, 1, 14, " Record");
+    nextRec_ = &addButton("NextRec", 18, 19, 2, 18, "&Next Record");
+    addRec_ = &addButton("AddaRec", 18, 41, 2, 14, kAddCaption);
+    tk::Control& delRec = addButton("DelRec", 18, 59, 2, 16, "&Delete Record");
+    tk::Control& exBut = addButton("ExBut", 20, 2, 2, 14, "E&xit to Menu");
+    prevRec_ = &addButton("PrevRec", 20, 19, 2, 18, "&Previous Record");
+    tk::Control& createFund = addButton("createfund", 20, 41, 2, 14, "Add New &Fund");
+    tk::Control& correctRec = addButton("Correctrec", 20, 59, 2, 16, "&Correct Record");
     addLabel("Label8", 22, 7, 1, 11, " Funds  =");
-    addLabel("NumFunds", 22, 18, 1, 8, "");
-    addLabel("Done", 22, 26, 1, 24, "");
+    numFunds_ = &addLabel("NumFunds", 22, 18, 1, 8, "");
+    done_ = &addLabel("Done", 22, 26, 1, 24, "");
     addLabel("Label9", 22, 50, 1, 13, " Records  =");
-    addLabel("NumRec", 22, 63, 1, 8, "");
+    numRec_ = &addLabel("NumRec", 22, 63, 1, 8, "");
+    browseControls_ = {&createFund, &delRec, &correctRec, &exBut, prevRec_, nextRec_, ordinal_};
 }
 
 void RecordEntry::followTypeOnEnter(const std::string& box) {
     tk::Control& c = control(box);
     c.onKeyPress = [this, box, wired = std::move(c.onKeyPress)](int& key) {
-        if (key == kEnter) fieldSpec(box).enterTarget = EnterTarget(box);
+        if (key == tk::KeyEnter) fieldSpec(box).enterTarget = EnterTarget(box);
         wired(key);
     };
 }
 
 std::string RecordEntry::EnterTarget(const std::string& box) {
-    const std::string code = typeCodeOf(control("InTrans").text());
+    const std::string code = typeCodeOf(type_->text());
     if (box == "InDate") return code == "C" ? "InCashDiv" : code == "F" ? "InComm" : "InPrice";
     if (box == "InNumber") return code == "D" || code == "U" ? "AddaRec" : "InComm";
     // The commission box.
@@ -260,68 +254,68 @@ void RecordEntry::Form_Load() {
     s.InputValues.redim(5);
     s.EntryPending = 0;
     const std::string today = tk::todayText();
-    control("Label2").caption = " Date (" + today + ")";
-    tk::Control& funds = control("Funds");
+    dateLabel_->caption = " Date (" + today + ")";
+    tk::Control& funds = *funds_;
     for (int k = 1; k <= s.ItemCount; ++k) funds.addItem(s.FundNames(k, ColFundName));
-    control("Done").caption = std::string(6, ' ') + s.CurFileName;
+    done_->caption = std::string(6, ' ') + s.CurFileName;
     ShowCounts();
     s.ShownFund = 0;
     s.CurRecord = 0;
     s.LastShown = 0;
     s.FundChoice = 0;
-    control("TxtBox").setText(entryHelpText(today));
-}
-
-void RecordEntry::ClearResults() {
-    state().EntryPending = 1;
+    help_->setText(entryHelpText(today));
 }
 
 bool RecordEntry::AddMode() {
-    return control("AddaRec").caption == kSaveCaption;
+    return addMode_;
+}
+
+void RecordEntry::setAddMode(bool adding) {
+    addMode_ = adding;
+    addRec_->caption = adding ? kSaveCaption : kAddCaption;
 }
 
 bool RecordEntry::FundSelected() {
     const SharedState& s = state();
     return s.FundChoice >= 1 && s.FundChoice <= s.ItemCount &&
-           control("Funds").text() == s.FundNames(s.FundChoice, ColFundName);
+           funds_->text() == s.FundNames(s.FundChoice, ColFundName);
 }
 
 void RecordEntry::ShowCounts() {
     const SharedState& s = state();
-    control("NumFunds").caption = messageText(s.ItemCount, NumKind::Integer);
-    control("NumRec").caption = messageText(s.RecCount, NumKind::Integer);
+    numFunds_->caption = messageText(s.ItemCount, NumKind::Integer);
+    numRec_->caption = messageText(s.RecCount, NumKind::Integer);
 }
 
 void RecordEntry::ClearEntries() {
-    control("Label14").caption.clear();
-    control("Label13").caption.clear();
-    for (const char* box : {"InTrans", "InDate", "InPrice", "InNumber", "InComm", "InCashDiv"})
-        control(box).setText("");
+    ordinal_->caption.clear();
+    bookValue_->caption.clear();
+    for (tk::Control* box : {type_, date_, price_, shares_, fees_, cashDiv_}) box->setText("");
     // Empty boxes stand for no amounts.
     state().InputValues.redim(5);
 }
 
 void RecordEntry::ShowAllBoxes() {
-    for (const char* box : kNumericBoxes) control(box).visible = true;
+    for (tk::Control* box : {price_, shares_, fees_, cashDiv_}) box->visible = true;
 }
 
 void RecordEntry::HideUnusedBoxes(char code) {
     const bool noTrade = code == 'C' || code == 'F';
-    control("InPrice").visible = !noTrade;
-    control("InNumber").visible = !noTrade;
-    control("InComm").visible = code == 'B' || code == 'S' || code == 'F';
-    control("InCashDiv").visible = code == 'C';
+    price_->visible = !noTrade;
+    shares_->visible = !noTrade;
+    fees_->visible = code == 'B' || code == 'S' || code == 'F';
+    cashDiv_->visible = code == 'C';
 }
 
 void RecordEntry::ShowBrowseControls(bool shown) {
-    for (const char* name : kBrowseControls) control(name).visible = shown;
+    for (tk::Control* c : browseControls_) c->visible = shown;
 }
 
 void RecordEntry::EnterAddMode() {
     ClearEntries();
-    control("AddaRec").caption = kSaveCaption;
+    setAddMode(true);
     ShowBrowseControls(false);
-    control("InTrans").setFocus();
+    type_->setFocus();
 }
 
 bool RecordEntry::ShowForward() {
@@ -350,20 +344,20 @@ void RecordEntry::ShowRecord(int r) {
     SharedState& s = state();
     s.CurRecord = s.LastShown = s.RecIndex = r;
     TypeNameLookup();
-    control("InTrans").setText(s.TypeName);
+    type_->setText(s.TypeName);
     const FundRecord rec = getRecord(r);
-    control("InDate").setText(rec.tradeDate);
+    date_->setText(rec.tradeDate);
     // Sales and unit fees hold their shares negative; the box shows what was typed.
     const Currency shares = rec.shares < Currency{} ? -rec.shares : rec.shares;
     s.InputValues(1) = rec.sharePrice;
     s.InputValues(2) = shares;
     s.InputValues(3) = rec.fees;
     s.InputValues(4) = rec.cashDiv;
-    control("InPrice").setText(shownAmount(rec.sharePrice, kMoneyMask));
-    control("InNumber").setText(shownAmount(shares, kSharesMask));
-    control("InComm").setText(shownAmount(rec.fees, kMoneyMask));
-    control("InCashDiv").setText(shownAmount(rec.cashDiv, kMoneyMask));
-    control("Label13").caption = RightJustify(formatMask(rec.bookValue, kMoneyMask), kBookWidth);
+    price_->setText(shownAmount(rec.sharePrice, kMoneyMask));
+    shares_->setText(shownAmount(shares, kSharesMask));
+    fees_->setText(shownAmount(rec.fees, kMoneyMask));
+    cashDiv_->setText(shownAmount(rec.cashDiv, kMoneyMask));
+    bookValue_->caption = RightJustify(formatMask(rec.bookValue, kMoneyMask), kBookWidth);
     SetOrdinal();
 }
 
@@ -375,27 +369,27 @@ void RecordEntry::SetOrdinal() {
     int ordinal = 0;
     for (int i = 1; i <= s.LastShown; ++i)
         if (s.NumTable(i, ColFundNo) == fund) ++ordinal;
-    control("Label14").caption = " Record " + messageText(ordinal, NumKind::Integer);
+    ordinal_->caption = " Record " + messageText(ordinal, NumKind::Integer);
 }
 
 void RecordEntry::Funds_Click() {
     SharedState& s = state();
-    tk::Control& funds = control("Funds");
+    tk::Control& funds = *funds_;
     if (AddMode()) {
         help("Save Record before changing Fund.");
         funds.setText(s.FundNames(s.FundChoice, ColFundName));
-        control("InTrans").setFocus();
+        type_->setFocus();
         return;
     }
     for (int k = 1; k <= s.ItemCount; ++k) {
         if (s.FundNames(k, ColFundName) != funds.text()) continue;
         s.FundChoice = s.ShownFund = static_cast<int>(readNumber(s.FundNames(k, ColFundNumText)));
     }
-    control("NextRec").enabled = true;
+    nextRec_->enabled = true;
     s.CurRecord = 1;
     ClearEntries();
     ShowForward();
-    if (control("InTrans").text().empty()) {
+    if (type_->text().empty()) {
         // A fund without records can only be added to.
         s.CurRecord = 0;
         EnterAddMode();
@@ -403,9 +397,9 @@ void RecordEntry::Funds_Click() {
 }
 
 void RecordEntry::Funds_KeyPress(int& key) {
-    if (key == kEnter) {
+    if (key == tk::KeyEnter) {
         key = 0;
-        control("NextRec").setFocus();
+        nextRec_->setFocus();
     } else if (key == kQuote) {
         // The fund file keeps names between quotes, so a name cannot hold one.
         key = 0;
@@ -416,11 +410,11 @@ void RecordEntry::Funds_KeyPress(int& key) {
 void RecordEntry::InTrans_KeyPress(int& key) {
     SharedState& s = state();
     s.InputValues.redim(5);
-    if (key == kBackspace || key == kDelete) return;
-    tk::Control& box = control("InTrans");
-    if (key == kEnter && !box.text().empty()) {
+    if (key == tk::KeyBackspace || key == tk::KeyDelete) return;
+    tk::Control& box = *type_;
+    if (key == tk::KeyEnter && !box.text().empty()) {
         key = 0;
-        control("InDate").setFocus();
+        date_->setFocus();
         return;
     }
     const char code = upperChar(key);
@@ -441,37 +435,37 @@ void RecordEntry::InTrans_KeyPress(int& key) {
 }
 
 void RecordEntry::InTrans_KeyDown(int& key, int /*shift*/) {
-    if (key != kDelete) return;
+    if (key != tk::KeyDelete) return;
     ShowAllBoxes();
-    control("InTrans").setText("");
+    type_->setText("");
 }
 
 void RecordEntry::InTrans_LostFocus() {
-    tk::Control& box = control("InTrans");
+    tk::Control& box = *type_;
     box.setText(typeCodeOf(box.text()));
 }
 
 void RecordEntry::InDate_KeyPress(int& key) {
-    if (key == kEnter) {
+    if (key == tk::KeyEnter) {
         key = 0;
         control(EnterTarget("InDate")).setFocus();
         return;
     }
     // A quote is refused with the rest: a date is kept between quotes in the fund file.
     const bool dateKey = (key >= '0' && key <= '9') || key == '/' || key == '.' || key == '-' ||
-                         key == ' ' || key == kBackspace || key == kDelete;
+                         key == ' ' || key == tk::KeyBackspace || key == tk::KeyDelete;
     if (dateKey) return;
     key = 0;
     tk::app().beep();
 }
 
 void RecordEntry::InDate_LostFocus() {
-    if (control("InTrans").text().empty()) return;
+    if (type_->text().empty()) return;
     try {
-        tk::dateValue(control("InDate").text());
+        tk::dateValue(date_->text());
     } catch (const Failure&) {
         help("See format beside date - no brackets.", "Invalid Date");
-        control("InDate").setFocus();
+        date_->setFocus();
     }
 }
 
@@ -482,8 +476,8 @@ void RecordEntry::TxtBox_KeyPress(int& key) {
 
 RecordEntryValues RecordEntry::EntryValues() {
     const SharedState& s = state();
-    return {control("InTrans").text(), control("InDate").text(), s.InputValues(1),
-            s.InputValues(2),          s.InputValues(3),         s.InputValues(4)};
+    return {type_->text(),    date_->text(),    s.InputValues(1),
+            s.InputValues(2), s.InputValues(3), s.InputValues(4)};
 }
 
 bool RecordEntry::EntryRules() {
@@ -510,7 +504,7 @@ void RecordEntry::AddaRec_Click() {
         EnterAddMode();
         return;
     }
-    control("AddaRec").caption = kAddCaption;
+    setAddMode(false);
     ShowBrowseControls(true);
     ShowAllBoxes();
     StoreNewRecord();
@@ -525,7 +519,7 @@ void RecordEntry::StoreNewRecord() {
     }
     // Made before the store changes, so an amount beyond range leaves the store as it was.
     const FundRecord record = makeRecord(s.FundChoice, EntryValues());
-    s.FundNames(s.FundChoice, ColFundName) = control("Funds").text();
+    s.FundNames(s.FundChoice, ColFundName) = funds_->text();
     const int n = ++s.RecCount;
     putRecord(n, record);
     s.CurRecord = n;
@@ -537,7 +531,7 @@ void RecordEntry::StoreNewRecord() {
 
 void RecordEntry::Correctrec_Click() {
     SharedState& s = state();
-    tk::Control& type = control("InTrans");
+    tk::Control& type = *type_;
     if (type.text().size() >= 2) type.setText(s.RecText(s.CurRecord, ColTypeCode));
     if (!FundRecordShown()) {
         help("Cannot Save.\r\nUse Add Record not Correct Record.\r\nSee Help.", "Entry Error");
@@ -547,8 +541,8 @@ void RecordEntry::Correctrec_Click() {
     if (!EntryRules()) return;
     const FundRecord record = makeRecord(s.FundChoice, EntryValues());
     std::string& name = s.FundNames(s.FundChoice, ColFundName);
-    const bool renamed = name != control("Funds").text();
-    name = control("Funds").text();
+    const bool renamed = name != funds_->text();
+    name = funds_->text();
     putRecord(s.CurRecord, record);
     RecordChangeNotice(*this);
     ShowForward();
@@ -621,10 +615,10 @@ void RecordEntry::NextRec_Click() {
     SharedState& s = state();
     ++s.CurRecord;
     const bool found = ShowForward();
-    control("PrevRec").enabled = true;
+    prevRec_->enabled = true;
     if (found) return;
     s.CurRecord = s.LastShown;
-    control("NextRec").enabled = false;
+    nextRec_->enabled = false;
     tk::app().beep();
 }
 
@@ -632,11 +626,11 @@ void RecordEntry::PrevRec_Click() {
     SharedState& s = state();
     --s.CurRecord;
     const bool found = ShowBackward();
-    control("NextRec").enabled = true;
+    nextRec_->enabled = true;
     if (found) return;
     s.CurRecord = s.LastShown;
-    control("PrevRec").enabled = false;
-    control("NextRec").setFocus();
+    prevRec_->enabled = false;
+    nextRec_->setFocus();
     tk::app().beep();
 }
 
@@ -664,7 +658,7 @@ void RecordEntry::createfund_Click() {
     s.FundChoice = k;
     s.FundNames(k, ColFundName) = reply;
     s.FundNames(k, ColFundNumText) = fundNumText(k);
-    tk::Control& funds = control("Funds");
+    tk::Control& funds = *funds_;
     funds.addItem(reply);
     funds.setText(reply);
     s.ShownFund = k;

@@ -2,6 +2,7 @@
 // creates, renames and deletes funds.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "funds/vmodule.h"
@@ -11,8 +12,6 @@ class RecordEntry : public NumericForm {
   public:
     RecordEntry();
     void Form_Load() override;
-    // The numeric boxes have no results to clear: a first key only starts the entry.
-    void ClearResults() override;
 
   private:
     void Funds_Click();
@@ -36,7 +35,9 @@ class RecordEntry : public NumericForm {
     void followTypeOnEnter(const std::string& box);
     std::string EnterTarget(const std::string& box);
 
+    // Add mode: the boxes take a new record and AddaRec reads "&Save Record".
     bool AddMode();
+    void setAddMode(bool adding);
     bool FundSelected();
     bool FundRecordShown();
     void EnterAddMode();
@@ -59,4 +60,25 @@ class RecordEntry : public NumericForm {
     void StoreNewRecord();
     void DeleteShownRecord();
     void DeleteFund();
+
+    bool addMode_ = false;
+    tk::Control* funds_ = nullptr;
+    tk::Control* type_ = nullptr;
+    tk::Control* dateLabel_ = nullptr;
+    tk::Control* date_ = nullptr;
+    tk::Control* price_ = nullptr;
+    tk::Control* shares_ = nullptr;
+    tk::Control* fees_ = nullptr;
+    tk::Control* cashDiv_ = nullptr;
+    tk::Control* bookValue_ = nullptr;
+    tk::Control* help_ = nullptr;
+    tk::Control* ordinal_ = nullptr;
+    tk::Control* nextRec_ = nullptr;
+    tk::Control* prevRec_ = nullptr;
+    tk::Control* addRec_ = nullptr;
+    tk::Control* done_ = nullptr;
+    tk::Control* numFunds_ = nullptr;
+    tk::Control* numRec_ = nullptr;
+    // Hidden while a record is added: the other commands and the record ordinal.
+    std::array<tk::Control*, 7> browseControls_{};
 };
