@@ -59,7 +59,7 @@ FundMenu::FundMenu() : tk::Form("FundMenu", "Fund Management ", 0, 0, 25, 80) {
 }
 
 void FundMenu::Form_Load() {
-    ShowStatusLine();
+    showStatusLine();
     CreateFundStore();
 }
 
@@ -144,11 +144,11 @@ std::string StatusLineText() {
            "    Records =" + messageText(s.RecCount, NumKind::Integer);
 }
 
-void FundMenu::ShowStatusLine() {
+void FundMenu::showStatusLine() {
     infoBox_->caption = StatusLineText();
 }
 
 void StatusLine() {
     if (auto* menu = dynamic_cast<FundMenu*>(tk::app().findForm("FundMenu")))
-        menu->ShowStatusLine();
+        menu->showStatusLine();
 }

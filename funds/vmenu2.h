@@ -11,7 +11,7 @@ class FundMenu : public tk::Form {
     FundMenu();
     void Form_Load() override;
     // The status box shows StatusLineText().
-    void ShowStatusLine();
+    void showStatusLine();
 
   private:
     void Loadfile_Click();
