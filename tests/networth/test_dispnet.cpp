@@ -135,7 +135,7 @@ TEST_F(DispNetScreen, FilesLoadWhateverTheirLastLineLooksLike) {
         {"CR only with byte 26", replaced(noFinalEnd, "\r\n", "\r") + "\x1a", true},
         {"a tab in a quoted name", replaced(file, "Car Loan", "Car\tLoan"), true},
         {"a tab between items", replaced(file, "\"House\",", "\"House\",\t"), false},
-        {"byte 26 in a value", replaced(file, "200000", "200\x1a" "000"), false},
+        {"byte 26 in a value", replaced(file, "200000", "200\032000"), false},
         {"a line too many", file + "\r\n", false},
     };
     for (const auto& c : cases) {
