@@ -6,6 +6,7 @@
 #include "shell/entry.h"
 #include "shell/masks.h"
 #include "shell/printjob.h"
+#include "shell/tabletext.h"
 
 namespace {
 
@@ -28,10 +29,19 @@ std::string nameLine(const CompoundRow& row) {
 }
 
 std::string rowLine(const CompoundRow& row) {
-    return std::string(kCrLf) + MaskCell(row.years, "###", 5) + Blanks(4) +
-           MaskCell(row.cost, kAmountMask, 14) + Blanks(3) + MaskCell(row.value, kAmountMask, 14) +
-           Blanks(7) + MaskCell(row.rate, kPercentMask, 12) + Blanks(4) +
-           MaskCell(row.gain, kPercentMask, 12) + std::string(kCrLf);
+    TableText text(1, 80);
+    text.lineEnd()
+        .cell(row.years, "###", 5)
+        .blanks(4)
+        .cell(row.cost, kAmountMask, 14)
+        .blanks(3)
+        .cell(row.value, kAmountMask, 14)
+        .blanks(7)
+        .cell(row.rate, kPercentMask, 12)
+        .blanks(4)
+        .cell(row.gain, kPercentMask, 12)
+        .lineEnd();
+    return std::move(text).take();
 }
 
 // A negative term would index the table below its first row.
@@ -110,9 +120,11 @@ void CapitalRequired(const CapitalInputs& in, Table<Currency>& table, CapitalRes
 
 std::string CapitalTableText(const CapitalResult& result) {
     const CapitalTotals& t = result.totals;
-    return YearRowsText(result.rows) + YearTotalText(formatMask(t.invested, kYearTotalMask),
-                                                     formatMask(t.growth, kYearTotalMask),
-                                                     formatMask(t.value, kYearTotalMask));
+    std::string text = YearRowsText(result.rows);
+    text +=
+        YearTotalText(formatMask(t.invested, kYearTotalMask), formatMask(t.growth, kYearTotalMask),
+                      formatMask(t.value, kYearTotalMask));
+    return text;
 }
 
 std::string CompoundHelpNote() {

@@ -2,12 +2,15 @@
 #include "calculators/growth.h"
 
 #include "shell/printjob.h"
+#include "shell/tabletext.h"
 
 namespace {
 
 constexpr std::string_view kRowMask = "#,###,##0.00";
 constexpr std::string_view kPrintMask = "$#,###,###.00";
 constexpr int kPrintRuleLength = 73;
+// A result-box line (a row, the rule or the total line) with its CR LF.
+constexpr std::size_t kYearLineLength = 77;
 
 // A printed row: its first cell (the year or "Total:") and the three amounts.
 void printRow(PrintComposer& out, std::string first, const YearRow& row) {
@@ -27,13 +30,19 @@ std::string YearTableHeader() {
 }
 
 std::string YearRowsText(const std::vector<YearRow>& rows) {
-    std::string text;
+    // The rule and the total line follow in the same text.
+    TableText text(rows.size() + 2, kYearLineLength);
     for (const YearRow& r : rows) {
-        text += MaskCell(r.year, "##", 4) + Blanks(10) + MaskCell(r.investment, kRowMask, 13) +
-                Blanks(11) + MaskCell(r.growth, kRowMask, 13) + Blanks(11) +
-                MaskCell(r.value, kRowMask, 13) + std::string(kCrLf);
+        text.cell(r.year, "##", 4)
+            .blanks(10)
+            .cell(r.investment, kRowMask, 13)
+            .blanks(11)
+            .cell(r.growth, kRowMask, 13)
+            .blanks(11)
+            .cell(r.value, kRowMask, 13)
+            .lineEnd();
     }
-    return text;
+    return std::move(text).take();
 }
 
 std::string YearTotalText(std::string_view invested, std::string_view growth,

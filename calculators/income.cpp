@@ -9,6 +9,7 @@
 #include "shell/entry.h"
 #include "shell/masks.h"
 #include "shell/printjob.h"
+#include "shell/tabletext.h"
 
 namespace {
 
@@ -209,17 +210,29 @@ std::string IncomeHeader() {
 }
 
 std::string IncomeTableText(const IncomeResult& result) {
-    std::string text;
+    // Rows, the rule and the total line: 74 characters and CR LF each.
+    TableText text(result.rows.size() + 2, 76);
     for (const IncomeRow& r : result.rows) {
-        text += MaskCell(r.year, "###", 5) + Blanks(7) + MaskCell(r.growth, kRowMask, 14) +
-                Blanks(9) + MaskCell(r.income, kRowMask, 14) + Blanks(11) +
-                MaskCell(r.value, kRowMask, 14) + std::string(kCrLf);
+        text.cell(r.year, "###", 5)
+            .blanks(7)
+            .cell(r.growth, kRowMask, 14)
+            .blanks(9)
+            .cell(r.income, kRowMask, 14)
+            .blanks(11)
+            .cell(r.value, kRowMask, 14)
+            .lineEnd();
     }
     const IncomeRow& t = result.totals;
-    text += ScreenRule(2, 72) + std::string(kCrLf) + "  Total     " +
-            MaskCell(t.growth, kTotalMask, 14) + Blanks(9) + MaskCell(t.income, kTotalMask, 14) +
-            Blanks(11) + MaskCell(t.value, kTotalMask, 14) + std::string(kCrLf);
-    return text;
+    text.text(ScreenRule(2, 72))
+        .lineEnd()
+        .text("  Total     ")
+        .cell(t.growth, kTotalMask, 14)
+        .blanks(9)
+        .cell(t.income, kTotalMask, 14)
+        .blanks(11)
+        .cell(t.value, kTotalMask, 14)
+        .lineEnd();
+    return std::move(text).take();
 }
 
 void PrintIncomeReport(PrintComposer& out, const IncomeInputs& in,

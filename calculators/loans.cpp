@@ -10,6 +10,7 @@
 #include "shell/entry.h"
 #include "shell/masks.h"
 #include "shell/printjob.h"
+#include "shell/tabletext.h"
 
 namespace {
 
@@ -192,18 +193,30 @@ std::string YearPaymentsText(float yearPayments) {
 }
 
 std::string LoanGroupText(const LoanResult& result) {
-    std::string text;
+    // Rows, the rule and the total line: 74 characters and CR LF each.
+    TableText text(result.rows.size() + 2, 76);
     for (const LoanRow& r : result.rows) {
-        text += MaskCell(r.row, "###", 5) + Blanks(8) + MaskCell(r.interest, kRowMask, 15) +
-                Blanks(8) + MaskCell(r.principal, kRowMask, 15) + Blanks(8) +
-                MaskCell(r.balance, kRowMask, 15) + std::string(kCrLf);
+        text.cell(r.row, "###", 5)
+            .blanks(8)
+            .cell(r.interest, kRowMask, 15)
+            .blanks(8)
+            .cell(r.principal, kRowMask, 15)
+            .blanks(8)
+            .cell(r.balance, kRowMask, 15)
+            .lineEnd();
     }
     const LoanRow& t = result.totals;
-    text += ScreenRule(1, 73) + std::string(kCrLf) + " Total:" + Blanks(9) +
-            MaskCell(t.interest, kTotalMask, 12) + Blanks(8) +
-            MaskCell(t.principal, kTotalMask, 15) + Blanks(8) +
-            MaskCell(t.balance, kTotalMask, 15) + std::string(kCrLf);
-    return text;
+    text.text(ScreenRule(1, 73))
+        .lineEnd()
+        .text(" Total:")
+        .blanks(9)
+        .cell(t.interest, kTotalMask, 12)
+        .blanks(8)
+        .cell(t.principal, kTotalMask, 15)
+        .blanks(8)
+        .cell(t.balance, kTotalMask, 15)
+        .lineEnd();
+    return std::move(text).take();
 }
 
 void PrintLoanReport(PrintComposer& out, const LoanReportValues& values,

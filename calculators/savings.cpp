@@ -148,9 +148,11 @@ void SavingsCalculation(const SavingsInputs& in, std::string_view caption, Table
 
 std::string SavingsTableText(const SavingsResult& result) {
     const YearRow& t = result.totals;
-    return YearRowsText(result.rows) + YearTotalText(formatMask(t.investment, kYearTotalMask),
-                                                     formatMask(t.growth, kYearTotalMask),
-                                                     formatMask(t.value, kYearTotalMask));
+    std::string text = YearRowsText(result.rows);
+    text +=
+        YearTotalText(formatMask(t.investment, kYearTotalMask),
+                      formatMask(t.growth, kYearTotalMask), formatMask(t.value, kYearTotalMask));
+    return text;
 }
 
 std::string SavingsComparisonHeader() {

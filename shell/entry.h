@@ -28,7 +28,9 @@ std::string LineEnds(int count);
 // One table cell: a value under a mask, right-justified to the column's width.
 template <class T>
 std::string MaskCell(T value, std::string_view mask, int width) {
-    return RightJustify(formatMask(value, mask), width);
+    std::string cell;
+    appendMask(cell, value, mask, width);
+    return cell;
 }
 
 // Screens are opened by form name. Shows the form modeless.

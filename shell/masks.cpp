@@ -331,19 +331,19 @@ class SectionPrinter {
     bool pointSeen_ = false;
 };
 
-std::string formatSection(Digits d, std::string_view section, bool withSign) {
+void appendSection(Digits d, std::string_view section, bool withSign, std::string& out) {
     Layout lay = analyse(section);
     // However many "%" a mask holds, the value is taken times 100 once.
     d.point += (lay.percent > 0 ? 2 : 0) - 3 * lay.thousands;
     d.roundToDecimals(lay.fracCount);
     SectionPrinter printer(lay, d);
-    std::string out(printer.maxLength(section) + 1, '\0');
-    char* next = out.data();
+    const std::size_t begin = out.size();
+    out.resize(begin + printer.maxLength(section) + 1);
+    char* next = out.data() + begin;
     // No "-" in front of a number that shows nothing but zeros.
     if (withSign && d.count > 0) *next++ = '-';
     next = printer.print(section, next);
     out.resize(static_cast<std::size_t>(next - out.data()));
-    return out;
 }
 
 // A one-section mask of the usual shape: literals, the integer placeholders with their grouping
@@ -404,7 +404,8 @@ bool readPlainMask(std::string_view mask, PlainMask& m) {
     return m.lay.intCount > 0 || m.point;
 }
 
-std::string formatPlain(Digits d, const PlainMask& m) {
+// Blanks go in front up to `width` as the text is written, so a cell needs no second pass.
+void appendPlainMask(Digits d, const PlainMask& m, std::size_t width, std::string& out) {
     const Layout& lay = m.lay;
     if (lay.percent > 0) d.point += 2;
     d.roundToDecimals(lay.fracCount);
@@ -416,8 +417,10 @@ std::string formatPlain(Digits d, const PlainMask& m) {
     const std::size_t length =
         static_cast<std::size_t>(sign + intDigits + commas) + m.prefix.size() +
         (m.point ? 1 + static_cast<std::size_t>(fracDigits) : 0) + m.suffix.size();
-    std::string out(length, '\0');
-    char* p = out.data();
+    const std::size_t blanks = width > length ? width - length : 0;
+    const std::size_t begin = out.size();
+    out.resize(begin + blanks + length);
+    char* p = std::fill_n(out.data() + begin, blanks, ' ');
     if (sign) *p++ = '-';
     p = std::copy(m.prefix.begin(), m.prefix.end(), p);
     for (int place = intDigits - 1; place >= 0; --place) {
@@ -429,12 +432,12 @@ std::string formatPlain(Digits d, const PlainMask& m) {
         for (int i = 0; i < fracDigits; ++i) *p++ = d.at(d.point + i);
     }
     std::copy(m.suffix.begin(), m.suffix.end(), p);
-    return out;
 }
 
-std::string formatDigits(const Digits& d, std::string_view mask) {
-    if (PlainMask plain; readPlainMask(mask, plain)) return formatPlain(d, plain);
-    if (mask.find(';') == std::string_view::npos) return formatSection(d, mask, d.negative);
+// The plain path pads to `width` itself; the others leave that to the caller.
+void appendDigits(const Digits& d, std::string_view mask, std::size_t width, std::string& out) {
+    if (PlainMask plain; readPlainMask(mask, plain)) return appendPlainMask(d, plain, width, out);
+    if (mask.find(';') == std::string_view::npos) return appendSection(d, mask, d.negative, out);
     // Up to three sections: positive; negative; zero. Further ones are ignored.
     std::array<std::string_view, 3> sections{};
     std::size_t sectionCount = 0;
@@ -450,12 +453,12 @@ std::string formatDigits(const Digits& d, std::string_view mask) {
     }
 
     if (d.count == 0 && sectionCount >= 3 && !sections[2].empty()) {
-        return formatSection(d, sections[2], false);
+        return appendSection(d, sections[2], false, out);
     }
     if (d.negative && sectionCount >= 2 && !sections[1].empty()) {
-        return formatSection(d, sections[1], false);
+        return appendSection(d, sections[1], false, out);
     }
-    return formatSection(d, sections[0], d.negative);
+    appendSection(d, sections[0], d.negative, out);
 }
 
 // ---- Plain text ----
@@ -617,17 +620,63 @@ bool plainCurrency(const NumberText& n, Currency& value) {
     return true;
 }
 
+// The text from `begin` on made exactly `width` characters: blanks in front, or cut.
+void justify(std::string& out, std::size_t begin, std::size_t width) {
+    const std::size_t length = out.size() - begin;
+    if (length >= width) {
+        out.resize(begin + width);
+    } else {
+        out.insert(begin, width - length, ' ');
+    }
+}
+
+void appendMasked(std::string& out, double value, NumKind kind, std::string_view mask,
+                  std::size_t width) {
+    if (!std::isfinite(value)) {
+        out += nonFiniteText(value);
+    } else if (mask.empty()) {
+        out += fileText(value, kind);
+    } else {
+        appendDigits(digitsOf(value, kind), mask, width, out);
+    }
+}
+
+void appendMasked(std::string& out, Currency value, std::string_view mask, std::size_t width) {
+    if (mask.empty()) {
+        out += fileText(value);
+    } else {
+        appendDigits(digitsOf(value), mask, width, out);
+    }
+}
+
 }  // namespace
 
 std::string formatMask(double value, NumKind kind, std::string_view mask) {
-    if (!std::isfinite(value)) return nonFiniteText(value);
-    if (mask.empty()) return fileText(value, kind);
-    return formatDigits(digitsOf(value, kind), mask);
+    std::string out;
+    appendMasked(out, value, kind, mask, 0);
+    return out;
 }
 
 std::string formatMask(Currency value, std::string_view mask) {
-    if (mask.empty()) return fileText(value);
-    return formatDigits(digitsOf(value), mask);
+    std::string out;
+    appendMasked(out, value, mask, 0);
+    return out;
+}
+
+void appendMask(std::string& out, double value, NumKind kind, std::string_view mask, int width) {
+    if (width <= 0) return;
+    const std::size_t begin = out.size();
+    const auto w = static_cast<std::size_t>(width);
+    appendMasked(out, value, kind, mask, w);
+    justify(out, begin, w);
+}
+
+void appendMask(std::string& out, Currency value, std::string_view mask, int width) {
+    if (width <= 0) return;
+    const std::size_t begin = out.size();
+    const auto w = static_cast<std::size_t>(width);
+    appendMasked(out, value, mask, w);
+    justify(out, begin, w);
 }
 
 std::string messageText(double value, NumKind kind) {

@@ -22,6 +22,20 @@ inline std::string formatMask(int value, std::string_view mask) {
     return formatMask(static_cast<double>(value), NumKind::Integer, mask);
 }
 
+// The same text appended to `out` as a table cell: exactly `width` characters, blanks in front
+// up to the width and a longer text cut to its first `width` characters.
+void appendMask(std::string& out, double value, NumKind kind, std::string_view mask, int width);
+void appendMask(std::string& out, Currency value, std::string_view mask, int width);
+inline void appendMask(std::string& out, float value, std::string_view mask, int width) {
+    appendMask(out, static_cast<double>(value), NumKind::Single, mask, width);
+}
+inline void appendMask(std::string& out, double value, std::string_view mask, int width) {
+    appendMask(out, value, NumKind::Double, mask, width);
+}
+inline void appendMask(std::string& out, int value, std::string_view mask, int width) {
+    appendMask(out, static_cast<double>(value), NumKind::Integer, mask, width);
+}
+
 // Plain number text. The message form carries one leading blank for a non-negative number
 // (" 12.5", "-3"); the file form has none ("12.5", ".25", "-.5"). Single uses "E" in the
 // exponent form, Double "D"; Currency never needs an exponent.
