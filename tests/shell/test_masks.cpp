@@ -303,6 +303,78 @@ TEST(MasksRules, EmptyMaskAndNonFiniteValues) {
     EXPECT_EQ(formatMask(std::numeric_limits<double>::quiet_NaN(), "#.00"), "NaN");
 }
 
+struct CellCase {
+    double value;
+    const char* mask;
+    int width;
+    const char* cell;
+};
+
+// A cell appended to a text already there: blanks in front, cut when too long, on the short
+// path, the token printer (sections, quotes), the empty mask and the non-finite texts alike.
+TEST(MasksCells, AppendedExactlyTheWidthAfterWhatWasThere) {
+    const std::vector<CellCase> cases = {
+        {1234.5, "#,###,##0.00", 13, "     1,234.50"},
+        {-1234.5, "$#,###,###.00", 10, "-$1,234.50"},
+        {1234567.5, "#,###,##0.00", 8, "1,234,56"},
+        {0.125, "##.00%", 8, "  12.50%"},
+        {-2, "#.00;(#.00)", 8, "  (2.00)"},
+        {0, "#;-#;\"none\"", 6, "  none"},
+        {123456, "\"x\"######", 4, "x123"},
+        {12.5, "", 6, "  12.5"},
+        {std::numeric_limits<double>::infinity(), "#.00", 5, "  Inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "#.00", 2, "Na"},
+        {5, "###", 0, ""},
+        {5, "###", -3, ""},
+    };
+    for (const CellCase& c : cases) {
+        std::string text = "ab";
+        appendMask(text, c.value, c.mask, c.width);
+        EXPECT_EQ(text, std::string("ab") + c.cell) << c.value << " under " << c.mask;
+    }
+    std::string text = "ab";
+    appendMask(text, money(-0.5), "", 4);
+    appendMask(text, money(1234.5678), "$#,##0.00", 9);
+    EXPECT_EQ(text, "ab -.5$1,234.57");
+}
+
+// Every kind and width against the mask text right-justified on its own.
+TEST(MasksCells, AsTheMaskTextRightJustified) {
+    std::mt19937_64 random(91);
+    const std::vector<std::string> masks = {"#,###,##0.00", "$#,###,###.00", "###",        "##",
+                                            "#,###.0000%",  "###.00%",       "#.00;(#.00)"};
+    auto justified = [](const std::string& text, int width) {
+        const auto w = static_cast<std::size_t>(width);
+        return text.size() >= w ? text.substr(0, w) : std::string(w - text.size(), ' ') + text;
+    };
+    int differing = 0;
+    auto compare = [&](const std::string& expected, const std::string& cell, const auto& mask) {
+        if (cell != expected && ++differing <= 10) {
+            ADD_FAILURE() << "under " << mask << ": " << cell << " but " << expected;
+        }
+    };
+    for (const std::string& mask : masks) {
+        for (int i = 0; i < 500; ++i) {
+            const double value = (random() % 2 ? -1.0 : 1.0) *
+                                 static_cast<double>(random() % 10000000) / 100 *
+                                 std::pow(10.0, static_cast<int>(random() % 8) - 3);
+            const Currency currency =
+                Currency::fromRaw(static_cast<std::int64_t>(random()) >> (random() % 64));
+            const int width = 1 + static_cast<int>(random() % 20);
+            std::string cell;
+            appendMask(cell, value, mask, width);
+            compare(justified(formatMask(value, mask), width), cell, mask);
+            cell.clear();
+            appendMask(cell, static_cast<float>(value), mask, width);
+            compare(justified(formatMask(static_cast<float>(value), mask), width), cell, mask);
+            cell.clear();
+            appendMask(cell, currency, mask, width);
+            compare(justified(formatMask(currency, mask), width), cell, mask);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 struct PlainCase {
     double value;
     NumKind kind;
