@@ -75,14 +75,16 @@ def peak_kb(pid):
     return -1
 
 
+# Ends the run and returns the CPU time (user and system) the process used from start to exit.
 def finish(pid, fd):
     os.write(fd, b"\x1bx")  # Alt+X: Exit Program
     drain(fd, 0.3)
-    done, _ = os.waitpid(pid, os.WNOHANG)
+    done, _, usage = os.wait4(pid, os.WNOHANG)
     if not done:
         os.kill(pid, signal.SIGTERM)
-        os.waitpid(pid, 0)
+        _, _, usage = os.wait4(pid, 0)
     os.close(fd)
+    return (usage.ru_utime + usage.ru_stime) * 1000
 
 
 def run_program(binary, walk=False):
@@ -95,22 +97,28 @@ def run_program(binary, walk=False):
             os.write(fd, keys)
             drain(fd, 0.3)
         peak = peak_kb(pid)
-    finish(pid, fd)
-    return elapsed * 1000, peak
+    cpu = finish(pid, fd)
+    return elapsed * 1000, peak, cpu
 
 
 times, floor_times = [], []
+cpu, floor_cpu = [], []
 for i in range(runs):
     # Alternating order, so neither side is always the one that runs first.
     order = ("program", "floor") if i % 2 == 0 else ("floor", "program")
     for which in order:
         if which == "program":
-            elapsed, seen_peak = run_program(binary, walk=i == runs - 1)
+            walk = i == runs - 1
+            elapsed, seen_peak, used = run_program(binary, walk)
             times.append(elapsed)
-            if seen_peak is not None:
+            if walk:
                 peak = seen_peak
+            else:
+                cpu.append(used)
         else:
-            floor_times.append(run_program(floor)[0])
+            elapsed, _, used = run_program(floor)
+            floor_times.append(elapsed)
+            floor_cpu.append(used)
 
 times.sort()
 floor_times.sort()
@@ -121,5 +129,13 @@ print(f"minimal curses program, one full screen: median {statistics.median(floor
       f"min {floor_times[0]:.1f} ms, max {floor_times[-1]:.1f} ms")
 print(f"ratio of the medians: {statistics.median(times) / statistics.median(floor_times):.2f} "
       "(target 1.25)")
+# CPU time is less swayed by other work on the machine than the time to the frame; the run
+# that walks a screen is left out of it.
+cpu.sort()
+floor_cpu.sort()
+print(f"CPU time from start to exit: median {statistics.median(cpu):.2f} ms "
+      f"(min {cpu[0]:.2f}, max {cpu[-1]:.2f}), minimal curses program "
+      f"{statistics.median(floor_cpu):.2f} ms (min {floor_cpu[0]:.2f}, max {floor_cpu[-1]:.2f}), "
+      f"ratio {statistics.median(cpu) / statistics.median(floor_cpu):.2f}")
 print(f"peak memory: {peak} kB (target 8192 kB)")
 EOF

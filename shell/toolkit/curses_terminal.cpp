@@ -244,12 +244,18 @@ void CursesTerminal::setUpColours() {
     if (COLOR_PAIRS < colours * colours) return;  // too few pairs: attributes only
     mode_ = colours == 16 ? ColourMode::Sixteen : ColourMode::Eight;
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int bg = 0; bg < colours; ++bg) {
-        for (int fg = 0; fg < colours; ++fg) {
-            const int pair = pairNumber(fg, bg, colours);
-            if (pair != 0) init_pair(static_cast<short>(pair), cursesColour(fg), cursesColour(bg));
-        }
+}
+
+// A pair is set up when a cell first uses it: a screen needs a handful of them, and setting up
+// all of them was a measurable share of start-up.
+short CursesTerminal::readyPair(int pair, int colours) {
+    const auto slot = static_cast<std::size_t>(pair);
+    if (pair != 0 && !pairsReady_[slot]) {
+        const int fg = (pair % colours) ^ 7, bg = pair / colours;
+        init_pair(static_cast<short>(pair), cursesColour(fg), cursesColour(bg));
+        pairsReady_[slot] = true;
     }
+    return static_cast<short>(pair);
 }
 
 void CursesTerminal::restore() {
@@ -310,18 +316,18 @@ void CursesTerminal::drawHint() {
     }
 }
 
-CursesTerminal::CursesLook CursesTerminal::lookOf(const Cell& cell) const {
+CursesTerminal::CursesLook CursesTerminal::lookOf(const Cell& cell) {
     const Look look = lookFor(cell, mode_);
     attr_t attributes = A_NORMAL;
     if (look.bold) attributes |= A_BOLD;
     if (look.reverse) attributes |= A_REVERSE;
     if (look.underline) attributes |= A_UNDERLINE;
     const int colours = mode_ == ColourMode::Sixteen ? 16 : mode_ == ColourMode::Eight ? 8 : 0;
-    const short pair = colours ? static_cast<short>(pairNumber(look.fg, look.bg, colours)) : 0;
+    const short pair = colours ? readyPair(pairNumber(look.fg, look.bg, colours), colours) : 0;
     return {static_cast<unsigned>(attributes), pair};
 }
 
-void CursesTerminal::drawCell(int row, int col, const Cell& cell) const {
+void CursesTerminal::drawCell(int row, int col, const Cell& cell) {
     const wchar_t glyph[2] = {static_cast<wchar_t>(decodeUtf8(cp437ToUtf8(cell.ch))), L'\0'};
     const CursesLook look = lookOf(cell);
     cchar_t wide{};

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <array>
+#include <bitset>
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
@@ -45,7 +46,8 @@ class CursesTerminal : public Terminal {
 
   private:
     void setUpColours();
-    void drawCell(int row, int col, const Cell& cell) const;
+    short readyPair(int pair, int colours);
+    void drawCell(int row, int col, const Cell& cell);
     void showNotice();
     void drawSurround();
     void drawHint();
@@ -54,7 +56,7 @@ class CursesTerminal : public Terminal {
         unsigned attributes;  // curses attr_t
         short pair;
     };
-    CursesLook lookOf(const Cell& cell) const;
+    CursesLook lookOf(const Cell& cell);  // sets up the colour pair it names
     std::optional<InputEvent> decode(int status, wint_t ch);
     std::optional<InputEvent> decodeCharacter(wint_t ch);
     std::optional<InputEvent> afterEscape();
@@ -76,6 +78,7 @@ class CursesTerminal : public Terminal {
     // The terminal is 8-bit (its locale is not UTF-8): input is read byte by byte, and a byte
     // 128 + letter is that letter with Alt held (a meta key that sets the eighth bit).
     bool eightBitInput_ = false;
+    std::bitset<256> pairsReady_;  // colour pairs already given to curses
     bool pressed_ = false;  // the last mouse event was a press, so its click is not a second one
     std::optional<Click> lastClick_;
     std::array<struct sigaction, 9> previousSignals_{};
