@@ -181,3 +181,37 @@ TEST_F(CursesOutput, TheHintShowsOnlyWhereARowIsLeftBelowTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ColourCase {
+    tk::Colour fg, bg;
+    const char* foreground;  // the SGR sequences xterm-256color is sent for them
+    const char* background;
+};
+
+// Colour pairs are set up as cells first use them: each pair must still carry its own
+// foreground and background, dark and bright alike, in the terminal's colour numbering.
+TEST_F(CursesOutput, EachCellGetsItsOwnColours) {
+    const ColourCase cases[] = {
+        {tk::Red, tk::Blue, "\x1b[31m", "\x1b[44m"},
+        {tk::Yellow, tk::LightGray, "\x1b[93m", "\x1b[47m"},
+        {tk::White, tk::Cyan, "\x1b[97m", "\x1b[46m"},
+        {tk::Blue, tk::Brown, "\x1b[34m", "\x1b[43m"},
+        {tk::LightGreen, tk::Magenta, "\x1b[92m", "\x1b[45m"},
+    };
+    for (const ColourCase& c : cases) {
+        out_.reset(std::tmpfile());
+        auto terminal = start();
+        tk::CellScreen screen;
+        screen.clear(c.fg, c.bg);
+        screen.write(3, 3, "Calculate", c.fg, c.bg);
+        terminal->present(screen);
+        terminal->restore();
+        const std::string bytes = sentBytes(out_.get());
+        EXPECT_NE(bytes.find(c.foreground), std::string::npos) << int{c.fg} << " on " << int{c.bg};
+        EXPECT_NE(bytes.find(c.background), std::string::npos) << int{c.fg} << " on " << int{c.bg};
+    }
+}
+
+}  // namespace
