@@ -204,7 +204,9 @@ class CsvScanner {
 };
 
 std::string zeroMask(int decimals) {
-    return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+    std::string mask = "0";
+    if (decimals > 0) mask.append(".").append(static_cast<std::size_t>(decimals), '0');
+    return mask;
 }
 
 // A value rounded to nothing is written without its sign.
