@@ -210,11 +210,10 @@ std::string zeroMask(int decimals) {
 }
 
 // A value rounded to nothing is written without its sign.
-std::string unsignedZero(std::string text) {
+void dropSignOfZero(std::string& text) {
     if (!text.empty() && text.front() == '-' &&
         text.find_first_not_of("0.", 1) == std::string::npos)
         text.erase(0, 1);
-    return text;
 }
 
 std::string_view trimmedBlanks(std::string_view text) {
@@ -273,18 +272,23 @@ std::string writeCsv(const CsvTable& table) {
 }
 
 std::string csvNumber(Currency value, int decimals) {
-    return unsignedZero(formatMask(value, zeroMask(decimals)));
+    std::string text = formatMask(value, zeroMask(decimals));
+    dropSignOfZero(text);
+    return text;
 }
 
 std::string csvNumber(double value, NumKind kind, int decimals) {
-    return unsignedZero(formatMask(value, kind, zeroMask(decimals)));
+    std::string text = formatMask(value, kind, zeroMask(decimals));
+    dropSignOfZero(text);
+    return text;
 }
 
 std::string csvPercent(double fraction, NumKind kind, int decimals) {
     // The mask's own percent shifts the digits, so they are the screen's to the last one.
     std::string text = formatMask(fraction, kind, zeroMask(decimals) + "%");
     text.pop_back();
-    return unsignedZero(std::move(text));
+    dropSignOfZero(text);
+    return text;
 }
 
 std::vector<CsvRow> readCsv(std::string_view bytes) {
