@@ -42,8 +42,7 @@ bool waitGone(e2e::TmuxSession& session, const std::string& text) {
 
 TEST(MenuEndToEnd, MenuAboutAndExitProgram) {
     if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    const std::string command = "sh -c " + e2e::shellQuoted(std::string(THRIVANE_BINARY) +
-                                                            "; echo \"ENDED $?\"; exec sleep 60");
+    const std::string command = e2e::reportingExit(THRIVANE_BINARY);
     e2e::TmuxSession session(command, "LANG=C.UTF-8 TERM=xterm-256color");
     ASSERT_TRUE(session.started());
     ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
@@ -79,8 +78,7 @@ std::pair<int, int> placeOf(const std::string& capture, const std::string& text)
 
 TEST(MenuEndToEnd, CentredOnALargerTerminalAndWaitingWhileTooSmall) {
     if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    const std::string command = "sh -c " + e2e::shellQuoted(std::string(THRIVANE_BINARY) +
-                                                            "; echo \"ENDED $?\"; exec sleep 60");
+    const std::string command = e2e::reportingExit(THRIVANE_BINARY);
     e2e::TmuxSession session(command, "LANG=C.UTF-8 TERM=xterm-256color");
     ASSERT_TRUE(session.started());
     ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
@@ -127,8 +125,7 @@ TEST(MenuEndToEnd, CentredOnALargerTerminalAndWaitingWhileTooSmall) {
 
 TEST(MenuEndToEnd, ATerminalThatCannotShowTheScreensIsRefused) {
     if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    const std::string command = "sh -c " + e2e::shellQuoted(std::string(THRIVANE_BINARY) +
-                                                            "; echo \"ENDED $?\"; exec sleep 60");
+    const std::string command = e2e::reportingExit(THRIVANE_BINARY);
     e2e::TmuxSession session(command, "LANG=C.UTF-8 TERM=dumb");
     ASSERT_TRUE(session.started());
     ASSERT_TRUE(session.waitFor("ENDED 1")) << session.capture();
@@ -176,8 +173,7 @@ TEST(CommandLine, HelpVersionAndBadArguments) {
 
 TEST(MenuEndToEnd, APrinterFailureIsExplainedAfterTheTerminalIsGivenBack) {
     if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    const std::string command = "sh -c " + e2e::shellQuoted(std::string(THRIVANE_BINARY) +
-                                                            "; echo \"ENDED $?\"; exec sleep 60");
+    const std::string command = e2e::reportingExit(THRIVANE_BINARY);
     e2e::TmuxSession session(command,
                              "LANG=C.UTF-8 TERM=xterm-256color THRIVANE_PRINTER='|exit 3'");
     ASSERT_TRUE(session.started());

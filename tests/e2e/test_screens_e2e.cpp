@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e/tmux.h"
+#include "support/text.h"
 
 namespace {
 
@@ -31,12 +32,7 @@ struct ScratchDir {
     }
 };
 
-std::string fileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testtext::fileBytes;
 
 // Polls until `holds` is true or five seconds are gone.
 template <class Test>
@@ -52,10 +48,9 @@ bool eventually(Test holds) {
 // The program run from `folder`, under a shell that reports how it ended and then stays.
 std::unique_ptr<e2e::TmuxSession> startProgram(const fs::path& folder,
                                                const std::string& environment) {
-    const std::string script = "cd " + e2e::shellQuoted(folder.string()) + " && " +
-                               THRIVANE_BINARY + "; echo \"ENDED $?\"; exec sleep 60";
-    return std::make_unique<e2e::TmuxSession>("sh -c " + e2e::shellQuoted(script),
-                                              "LANG=C.UTF-8 TERM=xterm-256color " + environment);
+    return std::make_unique<e2e::TmuxSession>(
+        e2e::reportingExit("cd " + e2e::shellQuoted(folder.string()) + " && " + THRIVANE_BINARY),
+        "LANG=C.UTF-8 TERM=xterm-256color " + environment);
 }
 
 class ScreensEndToEnd : public ::testing::Test {
@@ -98,10 +93,10 @@ TEST_F(ScreensEndToEnd, CapitalRequiredCalculatesPrintsAndReturnsToTheMenu) {
     session_->sendKeys("M-p");
     ASSERT_TRUE(session_->waitFor("Want to continue printout")) << session_->capture();
     session_->sendKeys("Enter");
-    ASSERT_TRUE(eventually([&] { return fileText(printout).find('\f') != std::string::npos; }))
+    ASSERT_TRUE(eventually([&] { return fileBytes(printout).find('\f') != std::string::npos; }))
         << "the document is ended with a new page\n"
-        << fileText(printout);
-    const std::string printed = fileText(printout);
+        << fileBytes(printout);
+    const std::string printed = fileBytes(printout);
     for (const char* expected :
          {"Amount of Annual Investment Required", "Amount of Capital I want on Retirement",
           "$100,000.00", "$211.87", "Total:", "$4,414.02", "$95,585.98"})
@@ -136,9 +131,9 @@ TEST_F(ScreensEndToEnd, InterestFreeLoanPaysInEqualParts) {
     session_->sendKeys("M-p");
     ASSERT_TRUE(session_->waitFor("Want to continue printout")) << session_->capture();
     session_->sendKeys("Enter");
-    ASSERT_TRUE(eventually([&] { return fileText(printout).find('\f') != std::string::npos; }))
-        << fileText(printout);
-    const std::string printed = fileText(printout);
+    ASSERT_TRUE(eventually([&] { return fileBytes(printout).find('\f') != std::string::npos; }))
+        << fileBytes(printout);
+    const std::string printed = fileBytes(printout);
     for (const char* expected : {"Principal Amount of Loan", "$12,000.00", "$1,000.00", "$.00"})
         EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
     EXPECT_TRUE(paneLacks("Want to continue printout")) << session_->capture();
@@ -209,7 +204,7 @@ TEST_F(ScreensEndToEnd, MortgageTableExportedWithCtrlE) {
     session_->sendKeys("Enter");
     EXPECT_TRUE(paneLacks("rows written")) << session_->capture();
 
-    const std::string file = fileText(dir_.path / "MORTGAGE.CSV");
+    const std::string file = fileBytes(dir_.path / "MORTGAGE.CSV");
     std::vector<std::string> lines;
     for (std::size_t from = 0, end; (end = file.find("\r\n", from)) != std::string::npos;
          from = end + 2)

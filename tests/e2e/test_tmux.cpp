@@ -14,8 +14,7 @@ namespace {
 
 // keyecho under a shell that reports how it ended and then stays, so the pane can be read.
 std::string keyechoCommand() {
-    return "sh -c " +
-           e2e::shellQuoted(std::string(THRIVANE_KEYECHO) + "; echo \"ENDED $?\"; exec sleep 60");
+    return e2e::reportingExit(THRIVANE_KEYECHO);
 }
 
 class KeyEcho : public ::testing::TestWithParam<const char*> {
@@ -201,8 +200,7 @@ TEST(FatalSignals, EachGivesTheTerminalBack) {
     for (const int signalNumber :
          {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGXFSZ}) {
         e2e::TmuxSession session(
-            "sh -c " + e2e::shellQuoted("ulimit -c 0; " + std::string(THRIVANE_KEYECHO) +
-                                        "; echo \"ENDED $?\"; exec sleep 60"),
+            e2e::reportingExit("ulimit -c 0; " + std::string(THRIVANE_KEYECHO)),
             "LANG=C.UTF-8 TERM=tmux-256color");
         ASSERT_TRUE(session.started());
         ASSERT_TRUE(session.waitFor("KEYECHO READY")) << session.capture();

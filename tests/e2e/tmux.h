@@ -22,6 +22,12 @@ inline std::string shellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
+// `script` under a shell that then reports how it ended ("ENDED <status>") and stays, so the
+// pane can still be read.
+inline std::string reportingExit(const std::string& script) {
+    return "sh -c " + shellQuoted(script + "; echo \"ENDED $?\"; exec sleep 60");
+}
+
 // Output of a shell command, with its exit status.
 inline std::string runCommand(const std::string& command, int* status = nullptr) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);

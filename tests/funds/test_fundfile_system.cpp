@@ -18,17 +18,13 @@
 #include "fund_fixture.h"
 #include "funds/fundfile.h"
 #include "networth/netfile.h"
+#include "support/text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testtext::fileBytes;
 
 // 1000 records over two funds; `version` changes every record's shares.
 std::string thousandRecordFile(int version) {
@@ -73,7 +69,7 @@ TEST(FundFileCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
         ++kills;
-        const std::string onDisk = contentsOf(file);
+        const std::string onDisk = fileBytes(file);
         const bool isOld = onDisk == versions[0], isNew = onDisk == versions[1];
         ASSERT_TRUE(isOld || isNew) << "round " << round << ": " << onDisk.size() << " bytes";
         old += isOld;
@@ -118,7 +114,7 @@ TEST(FileKindsOnTheSystem, NonFilesAndProtectedFilesAreRefused) {
     fs::permissions(dir / "LOCKED.TVS", fs::perms::owner_read);
     EXPECT_FALSE(saveFundStore((dir / "LOCKED.TVS").string(), "LOCKED.TVS"));
     EXPECT_FALSE(SaveNetFile((dir / "LOCKED.TVS").string(), "LOCKED.TVS"));
-    EXPECT_EQ(contentsOf(dir / "LOCKED.TVS"), "old");
+    EXPECT_EQ(fileBytes(dir / "LOCKED.TVS"), "old");
     EXPECT_EQ(state().FileChanged, 0);
 
     fs::create_directory(dir / "real");
@@ -126,7 +122,7 @@ TEST(FileKindsOnTheSystem, NonFilesAndProtectedFilesAreRefused) {
     fs::create_symlink(dir / "real" / "MINE.TVS", dir / "MINE.TVS");
     EXPECT_TRUE(saveFundStore((dir / "MINE.TVS").string(), "MINE.TVS"));
     EXPECT_TRUE(fs::is_symlink(dir / "MINE.TVS"));
-    EXPECT_EQ(contentsOf(dir / "real" / "MINE.TVS"), held);
+    EXPECT_EQ(fileBytes(dir / "real" / "MINE.TVS"), held);
     fs::remove_all(dir);
     tk::setDateOrder(savedOrder);
     resetState();

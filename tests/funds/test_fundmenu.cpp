@@ -10,6 +10,7 @@
 #include "fund_screen_fixture.h"
 #include "funds/fundfile.h"
 #include "funds/vmenu2.h"
+#include "support/text.h"
 
 namespace {
 
@@ -18,12 +19,7 @@ namespace fs = std::filesystem;
 
 const std::string kSample = std::string(THRIVANE_SOURCE_DATA_DIR) + "/Dtasampl.TVS";
 
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using testtext::fileBytes;
 
 // A directory of its own for each test that writes files.
 struct TempDir {
@@ -210,11 +206,7 @@ const std::string kTwoRecords =
     "1,10.5,100,25,0,1075,\"B\",\"03/15/1994\"\r\n"
     "1,12,-50,25,0,-575,\"S\",\"11/02/1995\"\r\n";
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
+using testtext::replaced;
 
 // Files from other editors and older systems load, whatever their last line looks like;
 // anything else that is not the system's own text is still refused.

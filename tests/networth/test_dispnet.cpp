@@ -8,6 +8,7 @@
 #include "net_fixture.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/session.h"
+#include "support/text.h"
 
 namespace {
 
@@ -112,11 +113,7 @@ TEST_F(DispNetScreen, LargeAmountsShowWholeOrAsARowOfStars) {
     }
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
+using testtext::replaced;
 
 // Files from other editors and older systems load, whatever their last line looks like;
 // anything else that is not the system's own text is still refused.

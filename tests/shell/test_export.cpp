@@ -15,6 +15,7 @@
 #include "shell/shared_state.h"
 #include "shell/toolkit/session.h"
 #include "shell/vmenu1.h"
+#include "support/text.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ class Exporter : public tk::Form {
     static inline bool written = false;
 };
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using testtext::fileBytes;
 
 void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -111,7 +107,7 @@ TEST_F(ExportFlow, OffersTheNameAndWritesTheTableOnOk) {
     EXPECT_EQ(prompt, " Export table to file (CSV)");
     EXPECT_EQ(offered, "TEST.CSV");
     EXPECT_TRUE(Exporter::written);
-    EXPECT_EQ(readFile(dir_ / "TEST.CSV"), writeCsv(Exporter::table));
+    EXPECT_EQ(fileBytes(dir_ / "TEST.CSV"), writeCsv(Exporter::table));
     ASSERT_EQ(s().messages().size(), 1u);
     EXPECT_EQ(s().lastMessage().text, "2 rows written to TEST.CSV");
     EXPECT_EQ(s().lastMessage().kind, 64);
@@ -144,7 +140,7 @@ TEST_F(ExportFlow, AnExistingFileIsReplacedOnlyAfterYes) {
     s().queueKeys("n");
     s().click("Export");
     EXPECT_FALSE(Exporter::written);
-    EXPECT_EQ(readFile(dir_ / "TEST.CSV"), "old contents\r\n");
+    EXPECT_EQ(fileBytes(dir_ / "TEST.CSV"), "old contents\r\n");
     ASSERT_EQ(s().messages().size(), 1u);
     EXPECT_EQ(s().lastMessage().text, "File exists. Replace it?");
     EXPECT_EQ(s().lastMessage().kind, 4);
@@ -154,7 +150,7 @@ TEST_F(ExportFlow, AnExistingFileIsReplacedOnlyAfterYes) {
     s().queueKey(tk::KeyEnter);
     s().click("Export");
     EXPECT_TRUE(Exporter::written);
-    EXPECT_EQ(readFile(dir_ / "TEST.CSV"), writeCsv(Exporter::table));
+    EXPECT_EQ(fileBytes(dir_ / "TEST.CSV"), writeCsv(Exporter::table));
     EXPECT_EQ(s().lastMessage().text, "2 rows written to TEST.CSV");
     EXPECT_EQ(files(), (std::vector<std::string>{"TEST.CSV"}));
 }
@@ -194,7 +190,7 @@ TEST_F(ExportFlow, AFailedWriteLeavesTheOldFileWhole) {
 
     EXPECT_FALSE(Exporter::written);
     EXPECT_EQ(s().lastMessage().title, "Export Error");
-    EXPECT_EQ(readFile(dir_ / "TEST.CSV"), "old\r\n");
+    EXPECT_EQ(fileBytes(dir_ / "TEST.CSV"), "old\r\n");
     EXPECT_EQ(files(), (std::vector<std::string>{"TEST.CSV"}));  // no temporary file left
 }
 

@@ -16,6 +16,7 @@
 
 #include "shell/test_csv_reader.h"
 #include "shell/toolkit/session.h"
+#include "support/text.h"
 
 namespace exporttest {
 
@@ -40,12 +41,7 @@ class WorkDir {
     WorkDir& operator=(const WorkDir&) = delete;
 
     const fs::path& path() const { return path_; }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    std::string read(const std::string& name) const { return testtext::fileBytes(path_ / name); }
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(path_ / name, std::ios::binary) << bytes;
     }

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "shell/toolkit/looks.h"
+#include "support/text.h"
 
 namespace golden {
 
@@ -98,11 +99,6 @@ bool showsText(std::uint8_t ch) {
     return ch != ' ' && ch != 0 && ch != 255 && ch != 219;
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 std::string render(const tk::CellScreen& screen, Check check) {
@@ -152,7 +148,7 @@ std::string render(const tk::CellScreen& screen, Check check) {
     if (auto shows = textShowsInEveryMode(screen); !shows) return shows << "(in " << name << ")";
     const std::string actual = render(screen, check);
     if (updating()) {
-        if (!fs::exists(path) || readFile(path) != actual) {
+        if (!fs::exists(path) || testtext::fileBytes(path) != actual) {
             fs::create_directories(path.parent_path());
             std::ofstream(path, std::ios::binary) << actual;
         }
@@ -165,7 +161,7 @@ std::string render(const tk::CellScreen& screen, Check check) {
         return ::testing::AssertionFailure()
                << "no golden file " << path.string() << "; the screen is:\n"
                << actual << regenerate;
-    const std::string expected = readFile(path);
+    const std::string expected = testtext::fileBytes(path);
     if (expected == actual) return ::testing::AssertionSuccess();
 
     const auto want = splitLines(expected), got = splitLines(actual);

@@ -19,6 +19,7 @@
 #include "shell/numbers.h"
 #include "shell/toolkit/files.h"
 #include "shell/toolkit/printer.h"
+#include "support/text.h"
 
 namespace {
 
@@ -38,12 +39,7 @@ class FileEdges : public ::testing::Test {
     void make(const std::string& name, const std::string& bytes) const {
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
     }
-    std::string contents(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    std::string contents(const std::string& name) const { return testtext::fileBytes(dir_ / name); }
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir_))

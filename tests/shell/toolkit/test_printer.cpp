@@ -9,17 +9,13 @@
 
 #include "shell/numbers.h"
 #include "shell/toolkit/printer.h"
+#include "support/text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testtext::fileBytes;
 
 class PrinterTest : public ::testing::Test {
   protected:
@@ -122,17 +118,17 @@ TEST_F(PrinterTest, FileSinkAppendsEachDocument) {
     printer.print("again");
     printer.endLine();
     printer.endDoc();
-    EXPECT_EQ(contentsOf(out), "before\r\n  Total\r\na\r\nb\fagain\r\n");
+    EXPECT_EQ(fileBytes(out), "before\r\n  Total\r\na\r\nb\fagain\r\n");
 }
 
 TEST_F(PrinterTest, CommandSinkPipesEachDocument) {
     const fs::path out = dir_ / "piped.txt";
     tk::Printer printer(tk::commandPrinterSink("cat >> '" + out.string() + "'"));
     printSample(printer);
-    EXPECT_EQ(contentsOf(out), "  Total\r\na\r\nb\f");
+    EXPECT_EQ(fileBytes(out), "  Total\r\na\r\nb\f");
     printer.print("next");
     printer.endDoc();
-    EXPECT_EQ(contentsOf(out), "  Total\r\na\r\nb\fnext");
+    EXPECT_EQ(fileBytes(out), "  Total\r\na\r\nb\fnext");
 }
 
 TEST_F(PrinterTest, CommandSaysNothingOnTheScreen) {
@@ -188,7 +184,7 @@ TEST_F(PrinterTest, CommandSinkStartsAfreshAfterAFailure) {
     printer.abandonDoc();
     printer.print("kept");
     printer.endDoc();
-    EXPECT_EQ(contentsOf(out), "kept");
+    EXPECT_EQ(fileBytes(out), "kept");
 }
 
 TEST_F(PrinterTest, AFailedDocumentStaysFailedWithoutAnotherStart) {
@@ -197,7 +193,7 @@ TEST_F(PrinterTest, AFailedDocumentStaysFailedWithoutAnotherStart) {
     EXPECT_THROW(printer.print(std::string(1 << 20, 'x')), Failure);
     for (int write = 0; write < 3; ++write) EXPECT_THROW(printer.print("more"), Failure);
     EXPECT_THROW(printer.endDoc(), Failure);
-    EXPECT_EQ(contentsOf(starts), "\n") << "the command ran again within the document";
+    EXPECT_EQ(fileBytes(starts), "\n") << "the command ran again within the document";
     EXPECT_THROW(
         {
             printer.print(std::string(1 << 20, 'x'));
@@ -205,7 +201,7 @@ TEST_F(PrinterTest, AFailedDocumentStaysFailedWithoutAnotherStart) {
         },
         Failure);
     printer.abandonDoc();
-    EXPECT_EQ(contentsOf(starts), "\n\n");
+    EXPECT_EQ(fileBytes(starts), "\n\n");
 }
 
 TEST_F(PrinterTest, EnvironmentChoosesTheDestination) {
@@ -222,7 +218,7 @@ TEST_F(PrinterTest, EnvironmentChoosesTheDestination) {
         tk::Printer printer(tk::printerSinkFromEnvironment());
         printer.print("doc");
         printer.endDoc();
-        EXPECT_EQ(contentsOf(written), "doc") << setting;
+        EXPECT_EQ(fileBytes(written), "doc") << setting;
     }
     if (saved) {
         ::setenv("THRIVANE_PRINTER", savedValue.c_str(), 1);
