@@ -25,17 +25,9 @@ std::string fundNameOf(Currency fundNo) {
     return s.FundNames(static_cast<int>(k), ColFundName);
 }
 
-// The type name the display shows, without the blanks that pad it to eight. The lookup
-// works through RecIndex and TypeName, which are left as they were.
-std::string shownTypeName(int r) {
-    SharedState& s = state();
-    const int savedIndex = s.RecIndex;
-    std::string savedName = s.TypeName;
-    s.RecIndex = r;
-    TypeNameLookup();
-    std::string name = std::move(s.TypeName);
-    s.RecIndex = savedIndex;
-    s.TypeName = std::move(savedName);
+// The type name the display shows, without the blanks that pad it to eight.
+std::string shownTypeName(const FundRecord& rec) {
+    std::string name = typeNameOfCode(rec.typeCode);
     name.erase(name.find_last_not_of(' ') + 1);
     return name;
 }
@@ -50,7 +42,7 @@ CsvTable RecordDisplayTable(int fundChoice) {
     for (int r = 1; r <= s.RecCount; ++r) {
         if (!RecordDisplayShows(fundChoice, r)) continue;
         const FundRecord rec = getRecord(r);
-        table.rows.push_back({fundNameOf(rec.fundNo), shownTypeName(r), rec.tradeDate,
+        table.rows.push_back({fundNameOf(rec.fundNo), shownTypeName(rec), rec.tradeDate,
                               csvNumber(rec.sharePrice, kFine), csvNumber(rec.shares, kFine),
                               csvNumber(rec.fees, kAmount), csvNumber(rec.cashDiv, kAmount),
                               csvNumber(rec.bookValue, kAmount)});

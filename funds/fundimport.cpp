@@ -24,14 +24,6 @@ enum Column { Fund, Type, Date, Price, Shares, Fees, Cash, kColumns };
 constexpr std::array<const char*, kColumns> kColumnNames = {"Fund",   "Type", "Date", "Price",
                                                             "Shares", "Fees", "Cash"};
 
-// The type names the record display shows, trimmed, by code.
-struct TypeName {
-    char code;
-    const char* name;
-};
-constexpr TypeName kTypeNames[] = {{'B', "Bought"},   {'S', "Sold"},     {'C', "Cash Div"},
-                                   {'D', "Div Shrs"}, {'F', "Fee Cash"}, {'U', "Unit Fee"}};
-
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -51,11 +43,12 @@ std::string quoted(std::string_view text) {
 }
 
 // The one-letter code, from the code in either case or the type name the display shows.
-std::string typeCodeOf(std::string_view text) {
+std::string importedTypeCode(std::string_view text) {
     text = trimmed(text);
-    for (const TypeName& t : kTypeNames) {
-        if (sameWords(text, std::string_view(&t.code, 1)) || sameWords(text, t.name))
-            return std::string(1, t.code);
+    for (const char code : std::string_view("BSCDFU")) {
+        const std::string_view letter(&code, 1);
+        if (sameWords(text, letter) || sameWords(text, trimmed(typeNameOfCode(letter))))
+            return std::string(letter);
     }
     return {};
 }
@@ -97,6 +90,21 @@ Header readHeader(const CsvRow& row) {
     return header;
 }
 
+// A row's field in a column, empty where the row is short.
+const std::string& fieldOf(const CsvRow& row, const Header& header, Column c) {
+    static const std::string kEmpty;
+    const std::size_t i = header.at[c];
+    return i < row.fields.size() ? row.fields[i] : kEmpty;
+}
+
+// The totals row a table ends with: "Total" first, and no type or date, so the records of a
+// fund that is itself named "Total" are still read.
+bool totalsRow(const CsvRow& row, const Header& header) {
+    return !row.fields.empty() && row.fields[0] == "Total" &&
+           trimmed(fieldOf(row, header, Type)).empty() &&
+           trimmed(fieldOf(row, header, Date)).empty();
+}
+
 bool emptyRow(const CsvRow& row) {
     return std::all_of(row.fields.begin(), row.fields.end(),
                        [](const std::string& f) { return trimmed(f).empty(); });
@@ -124,7 +132,7 @@ class RowReader {
         if (!row_.error.empty()) return row_.error;
         fundName = field(Fund);
         if (std::string problem = fundNameProblem(fundName); !problem.empty()) return problem;
-        entry.typeCode = typeCodeOf(field(Type));
+        entry.typeCode = importedTypeCode(field(Type));
         if (entry.typeCode.empty())
             return "type " + quoted(trimmed(field(Type))) + " is not B, S, C, D, F or U";
         entry.tradeDate = std::string(trimmed(field(Date)));
@@ -150,11 +158,7 @@ class RowReader {
     }
 
   private:
-    const std::string& field(Column c) const {
-        static const std::string kEmpty;
-        const std::size_t i = header_.at[c];
-        return i < row_.fields.size() ? row_.fields[i] : kEmpty;
-    }
+    const std::string& field(Column c) const { return fieldOf(row_, header_, c); }
 
     bool number(Column c, Currency& value, std::string& problem) const {
         const std::optional<Currency> read = readCsvNumber(field(c));
@@ -231,7 +235,7 @@ FundImport CheckFundImport(std::string_view bytes) {
     std::vector<Failing> failing;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const CsvRow& row = rows[i];
-        if (row.error.empty() && (emptyRow(row) || row.fields[0] == "Total")) continue;
+        if (row.error.empty() && (emptyRow(row) || totalsRow(row, header))) continue;
         ImportedRecord imported;
         RecordEntryValues entry;
         std::string reason = RowReader(row, header).read(imported.fundName, entry);

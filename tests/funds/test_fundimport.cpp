@@ -163,6 +163,15 @@ TEST_F(FundImportTest, NoToTheQuestionAddsNothing) {
     EXPECT_EQ(state().FileChanged, 0);
 }
 
+// Only a row with "Total" and no type or date is a totals row: a fund that is itself named
+// "Total" keeps its records.
+TEST_F(FundImportTest, AFundNamedTotalIsNoTotalsRow) {
+    EXPECT_TRUE(import(kHeader + "Total,B,01/15/1995,10,5,0,\r\n" +
+                       "Alpha,B,02/01/1995,10,5,0,\r\n" + "Total,,,10,10,,\r\n"));
+    EXPECT_EQ(s().lastMessage().text, "Add 2 records to the funds in memory?");
+    EXPECT_EQ(fundNames(), (std::vector<std::string>{"Alpha", "Total"}));
+}
+
 struct BadRow {
     std::string row;
     std::string reason;
