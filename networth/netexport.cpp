@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "networth/netfile.h"
-#include "networth/vnetshow.h"
 #include "shell/shared_state.h"
 
 namespace {
@@ -39,9 +38,9 @@ CsvTable NetWorthTable() {
         }
         table.rows.push_back(std::move(cells));
     }
-    const float assets = BuildStatementSide(lines, s.AssetCount, ColAssetName).total;
-    const float liabilities = BuildStatementSide(lines, s.LiabCount, ColLiabName).total;
-    table.rows.push_back({"Total", totalCell(assets), "Total", totalCell(liabilities)});
-    table.rows.push_back({"Net Worth", totalCell(NetWorth(assets, liabilities)), "", ""});
+    const NetStatement statement = BuildNetStatement(lines, s.AssetCount, s.LiabCount);
+    table.rows.push_back({"Total", totalCell(statement.assets.total), "Total",
+                          totalCell(statement.liabilities.total)});
+    table.rows.push_back({"Net Worth", totalCell(statement.net), "", ""});
     return table;
 }
