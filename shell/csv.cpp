@@ -209,13 +209,6 @@ std::string zeroMask(int decimals) {
     return mask;
 }
 
-// A value rounded to nothing is written without its sign.
-void dropSignOfZero(std::string& text) {
-    if (!text.empty() && text.front() == '-' &&
-        text.find_first_not_of("0.", 1) == std::string::npos)
-        text.erase(0, 1);
-}
-
 std::string_view trimmedBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -271,23 +264,19 @@ std::string writeCsv(const CsvTable& table) {
     return out;
 }
 
+// The masks already drop the sign of a value that rounds to nothing.
 std::string csvNumber(Currency value, int decimals) {
-    std::string text = formatMask(value, zeroMask(decimals));
-    dropSignOfZero(text);
-    return text;
+    return formatMask(value, zeroMask(decimals));
 }
 
 std::string csvNumber(double value, NumKind kind, int decimals) {
-    std::string text = formatMask(value, kind, zeroMask(decimals));
-    dropSignOfZero(text);
-    return text;
+    return formatMask(value, kind, zeroMask(decimals));
 }
 
 std::string csvPercent(double fraction, NumKind kind, int decimals) {
     // The mask's own percent shifts the digits, so they are the screen's to the last one.
     std::string text = formatMask(fraction, kind, zeroMask(decimals) + "%");
     text.pop_back();
-    dropSignOfZero(text);
     return text;
 }
 

@@ -101,6 +101,9 @@ TEST(CsvNumber, PlainTextRoundedAsTheScreenRounds) {
     // A single-precision total keeps seven digits, as the statement shows it.
     EXPECT_EQ(csvNumber(12345678.91f, NumKind::Single, 2), "12345680.00");
     EXPECT_EQ(csvNumber(1500.25, NumKind::Double, 2), "1500.25");
+    // Rounded to nothing, the other kinds lose the sign too.
+    EXPECT_EQ(csvNumber(-0.004, NumKind::Double, 2), "0.00");
+    EXPECT_EQ(csvNumber(-0.00004f, NumKind::Single, 4), "0.0000");
 }
 
 std::vector<std::vector<std::string>> fieldsOf(const std::vector<CsvRow>& rows) {
