@@ -2,8 +2,8 @@
 // before an existing file is replaced, the file written whole or not at all (a temporary file
 // renamed over the old one), and the outcome in a message box.
 //
-//   case kCtrlE:
-//       ExportTable("MORTGAGE.CSV", MortgageTable());
+// A screen calls it from its Ctrl+E handler, for example
+//   ExportTable("CURVALUE.CSV", CurrentValueTable());
 #pragma once
 
 #include <string_view>

@@ -204,10 +204,6 @@ void App::Impl::key(Form& f, const InputEvent& ev) {
     if (c && !c->canFocus()) c = nullptr;
     if (c && c->dropped && detail::droppedKey(*c, key, ev.alt)) return;
     if (f.keyPreview(key, ev.alt)) return;
-    if (key == KeyCtrlE && !ev.alt && f.onExportKey) {
-        f.onExportKey();
-        return;
-    }
     if (detail::formKey(f, key, ev.alt)) return;
     if (ev.alt && key > 0 && key < 256) {
         accessKey(f, static_cast<char>(std::tolower(key)));

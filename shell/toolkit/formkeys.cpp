@@ -1,6 +1,6 @@
 // Keys a whole form answers, whatever control has the focus: F1 presses the form's help
-// button and Esc its back button (Exit on a screen, Cancel in a dialog); and the line of keys
-// the hint row shows for the form.
+// button, Esc its back button (Exit on a screen, Cancel in a dialog) and Ctrl+E runs the form's
+// export; and the line of keys the hint row shows for the form.
 #include <string>
 
 #include "shell/toolkit/app.h"
@@ -56,7 +56,13 @@ Control* backButtonOf(const Form& f) {
 // Esc belongs to the form: where there is no way back (the main menu, record entry adding a
 // record) it does nothing, rather than reach a box that would take it for a typed character.
 bool formKey(Form& f, int key, bool alt) {
-    if (alt || (key != KeyF1 && key != KeyEsc)) return false;
+    if (alt) return false;
+    if (key == KeyCtrlE) {
+        if (!f.onExportKey) return false;
+        f.onExportKey();
+        return true;
+    }
+    if (key != KeyF1 && key != KeyEsc) return false;
     Control* button = key == KeyF1 ? helpButtonOf(f) : backButtonOf(f);
     if (!button) return key == KeyEsc;
     // Pressed as its access key presses it: the focus moves first, so an entry is committed.

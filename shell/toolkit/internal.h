@@ -76,7 +76,8 @@ int plainLength(std::string_view caption);
 void drawForm(const Form& form, CellScreen& screen, bool active);
 
 // Form-level keys (formkeys.cpp): the buttons F1 and Esc press (null where there is none),
-// the dispatch of those keys (true when one took the key), and the hint row's line of keys.
+// the dispatch of those keys and of Ctrl+E (true when one took the key), and the hint row's line
+// of keys.
 Control* helpButtonOf(const Form& f);
 Control* backButtonOf(const Form& f);
 bool formKey(Form& f, int key, bool alt);
