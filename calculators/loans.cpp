@@ -37,14 +37,6 @@ void lookUpPeriod(const std::string& text, LoanState& st) {
     }
 }
 
-std::string headerOf(bool months) {
-    const std::string_view top =
-        months ? "   Month            Interest              Principal            Outstanding"
-               : "   Year             Interest              Principal            Outstanding";
-    return std::string(top) + std::string(kCrLf) +
-           "    #                Payment                Payment                Balance";
-}
-
 // The fresh-table steps: inputs, limits, rates and payment. False when a limit refused it.
 bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
     st.totalInterest = 0;
@@ -181,7 +173,12 @@ LoanClosing LoanClosingSteps(const LoanState& st, Currency termSlot) {
 }
 
 std::string LoanHeader(int callMode) {
-    return headerOf(callMode == kLoanMode);
+    const bool months = callMode == kLoanMode;
+    const std::string_view top =
+        months ? "   Month            Interest              Principal            Outstanding"
+               : "   Year             Interest              Principal            Outstanding";
+    return std::string(top) + std::string(kCrLf) +
+           "    #                Payment                Payment                Balance";
 }
 
 std::string PaymentText(double payment) {

@@ -465,7 +465,7 @@ void App::refresh() {
     const bool editable = c && ((c->kind() == ControlKind::TextBox && !c->multiline) ||
                                 (c->kind() == ControlKind::ComboBox && !c->dropped));
     if (editable && c->canFocus()) {
-        const int shown = c->kind() == ControlKind::ComboBox ? c->width - 1 : c->width;
+        const int shown = c->textColumns();
         const int at = c->selStart() - c->caretCol;
         if (at >= 0 && at < std::max(1, shown))
             screen_.setCursor(detail::screenRow(*c), detail::screenCol(*c) + at);

@@ -81,6 +81,11 @@ std::string terminalName(const char* termType) {
 constexpr std::string_view kTerminalNeeded =
     "a terminal with cursor addressing of at least 80 x 25 is needed (such as xterm or linux)";
 
+std::runtime_error unusableTerminal(const char* termType) {
+    return std::runtime_error("terminal type " + terminalName(termType) +
+                              " cannot be used: " + std::string(kTerminalNeeded));
+}
+
 char32_t decodeUtf8(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     if (bytes.size() == 1) return lead;
@@ -199,13 +204,11 @@ std::optional<InputEvent> functionKey(int code) {
 CursesTerminal::CursesTerminal(const char* termType, FILE* out, FILE* in) {
     eightBitInput_ = !ensureUtf8CharacterType();
     if (!canAddressTheCursor(termType, out)) {
-        throw std::runtime_error("terminal type " + terminalName(termType) +
-                                 " cannot be used: " + std::string(kTerminalNeeded));
+        throw unusableTerminal(termType);
     }
     screen_ = newterm(termType, out, in);
     if (!screen_) {
-        throw std::runtime_error("terminal type " + terminalName(termType) +
-                                 " cannot be used: " + std::string(kTerminalNeeded));
+        throw unusableTerminal(termType);
     }
     set_term(screen_);
     set_escdelay(kEscapeWaitMs);

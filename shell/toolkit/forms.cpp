@@ -82,7 +82,7 @@ void Control::userSetText(std::string text, int caret) {
 
 void Control::setCaret(int pos) {
     selStart_ = std::clamp(pos, 0, static_cast<int>(text_.size()));
-    const int shown = std::max(1, kind_ == ControlKind::ComboBox ? width - 1 : width);
+    const int shown = std::max(1, textColumns());
     if (selStart_ < caretCol) caretCol = selStart_;
     if (selStart_ >= caretCol + shown) caretCol = selStart_ - shown + 1;
     // After a deletion the view scrolls back so as much of the text as fits is shown, with a

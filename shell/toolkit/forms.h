@@ -124,6 +124,8 @@ class Control {
 
     // Access key letter (lower case) from the "&" in the caption, 0 if none.
     char accessKey() const;
+    // Columns a one-line box shows of its text (a combo box keeps its last one for the arrow).
+    int textColumns() const { return kind_ == ControlKind::ComboBox ? width - 1 : width; }
 
     // Internal state used by the runtime.
     int caretCol = 0;                        // text box horizontal scroll start

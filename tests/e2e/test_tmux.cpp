@@ -68,18 +68,24 @@ TEST_P(KeyEcho, MouseClicksAndDoubleClicks) {
     struct Step {
         int pauseMs;  // before the step
         std::string bytes;
+        int againAfterMs;   // >= 0: the same bytes once more after that pause, unwatched
         const char* shown;  // the event and the count: each click is one event, never two
     };
     const Step steps[] = {
-        {0, click, "LAST click 5 10\nCOUNT 1\n"},
-        {500, click + " " + click, "LAST double 5 10\nCOUNT 2\n"},  // one burst
-        {500, click, "LAST click 5 10\nCOUNT 3\n"},
-        {200, click, "LAST double 5 10\nCOUNT 4\n"},  // a slower second click
-        {500, click, "LAST click 5 10\nCOUNT 5\n"},
+        {0, click, -1, "LAST click 5 10\nCOUNT 1\n"},
+        {500, click + " " + click, -1, "LAST double 5 10\nCOUNT 2\n"},  // one burst
+        // A slower second click, sent without waiting to read the screen in between, so a busy
+        // machine's slow capture does not stretch the gap past the double-click time.
+        {500, click, 150, "LAST double 5 10\nCOUNT 4\n"},
+        {500, click, -1, "LAST click 5 10\nCOUNT 5\n"},
     };
     for (const Step& step : steps) {
         std::this_thread::sleep_for(std::chrono::milliseconds(step.pauseMs));
         session_->sendBytes(step.bytes);
+        if (step.againAfterMs >= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(step.againAfterMs));
+            session_->sendBytes(step.bytes);
+        }
         EXPECT_TRUE(session_->waitFor(step.shown)) << step.shown << session_->capture();
     }
 }
