@@ -3,6 +3,8 @@
 #include "shell/toolkit/curses_terminal.h"
 
 #include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -41,8 +43,56 @@ void endCurses() {
     }
 }
 
+// What a signal handler writes and sets to give the terminal back, worked out while curses
+// starts: a handler may only write bytes and set the terminal's modes (endwin is not safe
+// there, least of all after a fault inside curses itself).
+struct SignalReset {
+    int fd = -1;
+    termios shellModes{};
+    bool haveModes = false;
+    std::array<char, 256> bytes{};
+    std::size_t length = 0;
+};
+SignalReset signalReset;
+
+void appendReset(const char* sequence) {
+    if (!sequence) return;
+    const std::size_t n = std::strlen(sequence);
+    if (signalReset.length + n > signalReset.bytes.size()) return;
+    std::memcpy(signalReset.bytes.data() + signalReset.length, sequence, n);
+    signalReset.length += n;
+}
+
+// A string capability of the terminal curses runs on, null where it has none.
+const char* capability(const char* name) {
+    std::array<char, 16> copy{};  // tigetstr takes a writable name
+    std::strncpy(copy.data(), name, copy.size() - 1);
+    const char* value = tigetstr(copy.data());
+    return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
+}
+
+// Mouse reports off, the normal screen and cursor back, attributes and keypad reset: what
+// endwin sends, for the terminal curses has just started on.
+void prepareSignalReset() {
+    signalReset.length = 0;
+    if (const char* mouseModes = capability("XM"))
+        appendReset(tiparm(mouseModes, 0));
+    else if (capability("kmous"))
+        appendReset("\033[?1000l");
+    for (const char* name : {"sgr0", "rmkx", "cnorm", "rmcup"}) appendReset(capability(name));
+}
+
 extern "C" void restoreOnSignal(int signalNumber) {
-    endCurses();
+    if (cursesActive) {
+        cursesActive = 0;
+        const SignalReset& r = signalReset;
+        for (std::size_t done = 0; done < r.length;) {
+            const ssize_t n = ::write(r.fd, r.bytes.data() + done, r.length - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        if (r.haveModes) ::tcsetattr(r.fd, TCSANOW, &r.shellModes);
+    }
     std::signal(signalNumber, SIG_DFL);
     std::raise(signalNumber);
 }
@@ -66,9 +116,7 @@ bool ensureUtf8CharacterType() {
 bool canAddressTheCursor(const char* termType, FILE* out) {
     int error = 0;
     if (setupterm(termType, fileno(out), &error) != OK) return false;
-    char capability[] = "cup";
-    const char* cup = tigetstr(capability);
-    const bool addressable = cup != nullptr && cup != reinterpret_cast<char*>(-1);
+    const bool addressable = capability("cup") != nullptr;
     del_curterm(cur_term);
     return addressable;
 }
@@ -206,12 +254,15 @@ CursesTerminal::CursesTerminal(const char* termType, FILE* out, FILE* in) {
     if (!canAddressTheCursor(termType, out)) {
         throw unusableTerminal(termType);
     }
+    signalReset.fd = fileno(out);
+    signalReset.haveModes = ::tcgetattr(signalReset.fd, &signalReset.shellModes) == 0;
     screen_ = newterm(termType, out, in);
     if (!screen_) {
         throw unusableTerminal(termType);
     }
     set_term(screen_);
     set_escdelay(kEscapeWaitMs);
+    prepareSignalReset();
     cursesActive = 1;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
         struct sigaction action {};
