@@ -209,10 +209,6 @@ std::string failingText(const std::vector<Failing>& failing) {
 
 }  // namespace
 
-bool IsCsvFileName(std::string_view name) {
-    return name.size() >= 4 && sameWords(name.substr(name.size() - 4), ".CSV");
-}
-
 FundImport CheckFundImport(std::string_view bytes) {
     FundImport result;
     const std::vector<CsvRow> rows = readCsv(bytes);

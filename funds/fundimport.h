@@ -27,9 +27,6 @@ struct FundImport {
     std::string errorText;              // the "Import Error" text; empty when all rows passed
 };
 
-// A name ending in ".CSV", in any case.
-bool IsCsvFileName(std::string_view name);
-
 // Checks a whole CSV file against the store as it stands and changes nothing. The header
 // names the columns Fund, Type, Date, Price, Shares, Fees and Cash in any order and case
 // (others are ignored); rows whose first field is "Total" and empty rows are skipped. The

@@ -8,15 +8,14 @@
 #include "funds/fundimport.h"
 #include "funds/fundsort.h"
 #include "funds/vmodule.h"
+#include "shell/csv.h"
 #include "shell/entry.h"
 #include "shell/masks.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
+#include "windows/vmydir.h"
 
 namespace {
-constexpr int kFundFiles = 1;       // CallMode asking the chooser for .TVS files
-constexpr int kFundFilesOrCsv = 3;  // the same, or a .CSV file to import
-constexpr int kCancelled = 6;
 constexpr int kEmptyFund = 10;
 constexpr int kShowCurrentValue = 2;
 
@@ -70,7 +69,7 @@ bool FundMenu::ChooseFundFile(const char* title, int callMode) {
     tk::App& a = tk::app();
     a.load("FileOpen").control("CurFilNam").caption = s.CurFileName;
     a.showModal("FileOpen");
-    if (s.CallMode != kCancelled) return true;
+    if (s.CallMode != kChooserCancelled) return true;
     // The chooser's answer has been read; the request code is free again.
     s.CallMode = 0;
     return false;
@@ -78,7 +77,7 @@ bool FundMenu::ChooseFundFile(const char* title, int callMode) {
 
 // A .CSV file is imported into the funds in memory instead of replacing them.
 void FundMenu::Loadfile_Click() {
-    if (GoBackToSave() || !ChooseFundFile("Load a File", kFundFilesOrCsv)) return;
+    if (GoBackToSave() || !ChooseFundFile("Load a File", kChooseFundFileOrCsv)) return;
     const SharedState& s = state();
     if (IsCsvFileName(s.FileChosen)) {
         ImportFundFile(s.DirChosen + s.FileChosen);
@@ -89,7 +88,7 @@ void FundMenu::Loadfile_Click() {
 }
 
 void FundMenu::SaveFile_Click() {
-    if (!NoRecordsToSave() && ChooseFundFile("Save a File", kFundFiles))
+    if (!NoRecordsToSave() && ChooseFundFile("Save a File", kChooseFundFile))
         SaveFundFile(state().DirChosen, state().FileChosen);
     StatusLine();
     state().CallMode = 0;

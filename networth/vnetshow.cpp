@@ -13,11 +13,10 @@
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
+#include "windows/vmydir.h"
 
 namespace {
 
-constexpr int kCancelled = 6;
-constexpr int kNetWorthFiles = 2;
 constexpr const char* kNetMask = "$#,###,###.00";
 
 // True, after the message, when the statement has no row to save or export.
@@ -118,11 +117,11 @@ void DispNet::BuildStatement() {
 
 bool DispNet::ChooseFile(const std::string& title) {
     SharedState& s = state();
-    s.CallMode = kNetWorthFiles;
+    s.CallMode = kChooseNetWorthFile;
     s.DialogTitle = title;
     tk::app().load("FileOpen").control("CurFilNam").caption = s.NetFileName;
     tk::app().showModal("FileOpen");
-    return s.CallMode != kCancelled;
+    return s.CallMode != kChooserCancelled;
 }
 
 // The statements are read-only.

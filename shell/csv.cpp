@@ -284,6 +284,15 @@ std::vector<CsvRow> readCsv(std::string_view bytes) {
     return CsvScanner(bytes).rows();
 }
 
+bool IsCsvFileName(std::string_view name) {
+    constexpr std::string_view kSuffix = ".CSV";
+    if (name.size() < kSuffix.size()) return false;
+    const std::string_view tail = name.substr(name.size() - kSuffix.size());
+    return std::equal(tail.begin(), tail.end(), kSuffix.begin(), [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == b;
+    });
+}
+
 std::optional<Currency> readCsvNumber(std::string_view text) {
     std::string_view rest = trimmedBlanks(text);
     if (rest.empty()) return Currency{};

@@ -48,3 +48,6 @@ std::vector<CsvRow> readCsv(std::string_view bytes);
 // the decimals. Rounded to four decimals, a half to the even neighbour; empty text is 0.
 // No value for anything else or for a number beyond Currency.
 std::optional<Currency> readCsvNumber(std::string_view text);
+
+// A file name ending in ".CSV", in any case.
+bool IsCsvFileName(std::string_view name);

@@ -6,14 +6,12 @@
 #include <filesystem>
 #include <string_view>
 
+#include "shell/csv.h"
 #include "shell/shared_state.h"
 #include "shell/toolkit/app.h"
 #include "shell/toolkit/files.h"
 
 namespace {
-
-constexpr int kCancelled = 6;
-constexpr int kFundFileOrCsv = 3;  // CallMode of the fund menu's Load, which also imports
 
 std::string upper(std::string text) {
     for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -116,10 +114,10 @@ void FileOpen::Form_Load() {
 
 std::string FileOpen::WantedExtension() const {
     switch (state().CallMode) {
-        case 1:
-        case kFundFileOrCsv:
+        case kChooseFundFile:
+        case kChooseFundFileOrCsv:
             return ".TVS";
-        case 2:
+        case kChooseNetWorthFile:
             return ".TVN";
         default:
             return "";
@@ -222,7 +220,7 @@ void FileOpen::Calc_Click() {
     const std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
     const std::string wanted = WantedExtension();
     const std::string_view extension = extensionOf(name);
-    const bool csv = state().CallMode == kFundFileOrCsv && sameWithoutCase(extension, ".CSV");
+    const bool csv = state().CallMode == kChooseFundFileOrCsv && IsCsvFileName(name);
     if (!wanted.empty() && !sameWithoutCase(extension, wanted) && !csv) {
         tk::app().msgBox("Check Name", tk::MbOk, caption);
         return;
@@ -273,6 +271,6 @@ void FileOpen::Accept(const std::string& name) {
 }
 
 void FileOpen::Xbutton_Click() {
-    state().CallMode = kCancelled;
+    state().CallMode = kChooserCancelled;
     unload();
 }

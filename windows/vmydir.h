@@ -1,20 +1,25 @@
 // File chooser: picks the directory and name of a fund or net worth file for its caller.
 //
-// CallMode 3 lists the fund files as 1 does and also takes a name ending in .CSV: the fund
-// menu's Load, which imports such a file.
-//
-// A caller sets CallMode (1 fund file, 2 net worth file) and DialogTitle, loads "FileOpen",
-// sets its CurFilNam caption, shows it modal, and on return reads CallMode (6 = cancelled),
-// DirChosen (ends in "/") and FileChosen. FileChosen is the bare name: a directory typed in
-// front of it moves the lists there instead. Names are case-sensitive on this system, so an
-// existing file that matches without regard to case is returned as it is spelled on disk; a
-// new name is returned in upper case. Typed directories match without regard to case too.
+// A caller sets CallMode (kChooseFundFile, kChooseNetWorthFile, or kChooseFundFileOrCsv: the
+// fund files listed, and a name ending in .CSV taken as well, for the fund menu's Load, which
+// imports such a file) and DialogTitle, loads "FileOpen", sets its CurFilNam caption, shows it
+// modal, and on return reads CallMode (kChooserCancelled), DirChosen (ends in "/") and
+// FileChosen. FileChosen is the bare name: a directory typed in front of it moves the lists
+// there instead. Names are case-sensitive on this system, so an existing file that matches
+// without regard to case is returned as it is spelled on disk; a new name is returned in upper
+// case. Typed directories match without regard to case too.
 #pragma once
 
 #include <string>
 
 #include "shell/numbers.h"
 #include "shell/toolkit/forms.h"
+
+// The CallMode values a caller sets, and the one a Cancel answers with.
+constexpr int kChooseFundFile = 1;
+constexpr int kChooseNetWorthFile = 2;
+constexpr int kChooseFundFileOrCsv = 3;
+constexpr int kChooserCancelled = 6;
 
 class FileOpen : public tk::Form {
   public:

@@ -14,6 +14,7 @@
 #include "funds/fundimport.h"
 #include "funds/vmenu2.h"
 #include "report_fixture.h"
+#include "shell/csv.h"
 #include "shell/toolkit/dates.h"
 #include "support/export_support.h"
 
