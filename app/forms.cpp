@@ -5,8 +5,8 @@
 #include "funds/register.h"
 #include "guide/register.h"
 #include "networth/register.h"
-#include "shell/toolkit/app.h"
 #include "shell/vmenu1.h"
+#include "toolkit/app.h"
 #include "windows/register.h"
 
 void registerAllForms(tk::App& app) {

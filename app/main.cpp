@@ -8,10 +8,10 @@
 
 #include "app/command_line.h"
 #include "app/forms.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/curses_terminal.h"
-#include "shell/toolkit/dates.h"
-#include "shell/toolkit/printer.h"
+#include "toolkit/app.h"
+#include "toolkit/curses_terminal.h"
+#include "toolkit/dates.h"
+#include "toolkit/printer.h"
 
 namespace {
 

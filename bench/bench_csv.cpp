@@ -12,7 +12,7 @@
 #include "funds/fundimport.h"
 #include "funds/vmodule.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/dates.h"
+#include "toolkit/dates.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "funds/fundsort.h"
 #include "funds/vmodule.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/dates.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/dates.h"
+#include "toolkit/session.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "bench/reference_table.h"
 #include "networth/netfile.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/session.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Drawing cost of a full-screen form and of one keystroke into a text box.
 #include <benchmark/benchmark.h>
 
-#include "shell/toolkit/session.h"
+#include "toolkit/session.h"
 
 namespace {
 

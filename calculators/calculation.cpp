@@ -1,7 +1,7 @@
 // The refusal message every calculator shows the same way.
 #include "calculators/calculation.h"
 
-#include "shell/toolkit/app.h"
+#include "toolkit/app.h"
 
 bool Refused(const Refusal& refusal) {
     if (refusal.message.empty()) return false;

@@ -8,7 +8,7 @@
 #include "calculators/vmortgag.h"
 #include "calculators/vrincome.h"
 #include "calculators/vsaveing.h"
-#include "shell/toolkit/app.h"
+#include "toolkit/app.h"
 
 void registerCalculatorForms(tk::App& app) {
     app.registerForm("FindComp", [] { return std::make_unique<FindComp>(); });

@@ -4,7 +4,7 @@
 
 #include "calculators/yearsheet.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
+#include "toolkit/app.h"
 
 Calcyear::Calcyear() : NumericForm("Calcyear", std::string(kYearSheetCaption)) {
     // A 10 x 62 window over the savings screen rather than a full screen.

@@ -6,8 +6,8 @@
 #include "calculators/compound.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/terminal.h"
+#include "toolkit/app.h"
+#include "toolkit/terminal.h"
 
 FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
     addLabel("Label1", 0, 0, 1, 31, " Purchase Cost of Investment");

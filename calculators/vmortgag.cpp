@@ -7,8 +7,8 @@
 #include "calculators/calcexport.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/terminal.h"
+#include "toolkit/app.h"
+#include "toolkit/terminal.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "calculators/savings.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
+#include "toolkit/app.h"
 
 CalcInpt::CalcInpt() : CalcFrame("CalcInpt", "Savings Growth Calculations ") {
     addLabel("Label5", 0, 0, 1, 51, " Starting Amount Invested or Lump Sum, first Year");

@@ -7,9 +7,9 @@
 #include "shell/delimited.h"
 #include "shell/masks.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/dates.h"
-#include "shell/toolkit/files.h"
+#include "toolkit/app.h"
+#include "toolkit/dates.h"
+#include "toolkit/files.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "funds/vmenu2.h"
 #include "shell/csv.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/dates.h"
-#include "shell/toolkit/files.h"
+#include "toolkit/app.h"
+#include "toolkit/dates.h"
+#include "toolkit/files.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "funds/vmodule.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/dates.h"
+#include "toolkit/app.h"
+#include "toolkit/dates.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "funds/vmenu2.h"
 #include "funds/vrecedit.h"
 #include "funds/vtexttbl.h"
-#include "shell/toolkit/app.h"
+#include "toolkit/app.h"
 
 void registerFundForms(tk::App& app) {
     app.registerForm("FundMenu", [] { return std::make_unique<FundMenu>(); });

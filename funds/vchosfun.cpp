@@ -3,7 +3,7 @@
 
 #include "funds/vmodule.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/terminal.h"
+#include "toolkit/terminal.h"
 
 FunChose::FunChose() : tk::Form("FunChose", "Choose a Fund to display", 2, 23, 18, 34) {
     list_ = &addListBox("Fund", 0, 0, 13, 32);

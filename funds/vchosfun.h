@@ -1,7 +1,7 @@
 // Choose-fund dialog: picks the fund (or all records) the record display shows, in FundChoice.
 #pragma once
 
-#include "shell/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 class FunChose : public tk::Form {
   public:

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "shell/numbers.h"
-#include "shell/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 // A fund's share of the whole current value in percent, cut down to two decimals; 0 for a
 // fund without a current value.

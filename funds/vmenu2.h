@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 class FundMenu : public tk::Form {
   public:

@@ -3,8 +3,8 @@
 
 #include "shell/masks.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/forms.h"
+#include "toolkit/app.h"
+#include "toolkit/forms.h"
 
 namespace {
 

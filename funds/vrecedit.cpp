@@ -11,9 +11,9 @@
 #include "shell/entry.h"
 #include "shell/masks.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/dates.h"
-#include "shell/toolkit/terminal.h"
+#include "toolkit/app.h"
+#include "toolkit/dates.h"
+#include "toolkit/terminal.h"
 
 namespace {
 

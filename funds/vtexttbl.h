@@ -10,7 +10,7 @@
 #include <string>
 
 #include "shell/numbers.h"
-#include "shell/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 // Whether the record display of fund fundChoice (31: all records) shows record r.
 bool RecordDisplayShows(int fundChoice, int r);

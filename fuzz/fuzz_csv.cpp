@@ -8,7 +8,7 @@
 #include "funds/vmodule.h"
 #include "fuzz/fuzz_support.h"
 #include "shell/csv.h"
-#include "shell/toolkit/dates.h"
+#include "toolkit/dates.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "fuzz/fuzz_support.h"
-#include "shell/toolkit/dates.h"
+#include "toolkit/dates.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "guide/vrdmotxt.h"
-#include "shell/toolkit/app.h"
+#include "toolkit/app.h"
 
 void registerGuideForms(tk::App& app) {
     app.registerForm("GildReader", [] { return std::make_unique<GildReader>(); });

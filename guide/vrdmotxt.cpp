@@ -11,9 +11,9 @@
 #include "shell/numbers.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/files.h"
-#include "shell/toolkit/terminal.h"
+#include "toolkit/app.h"
+#include "toolkit/files.h"
+#include "toolkit/terminal.h"
 
 namespace {
 

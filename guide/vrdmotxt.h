@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 // One entry of a guide's table of contents and the word whose first place is its heading.
 struct GuideSection {

@@ -8,7 +8,7 @@
 #include "shell/delimited.h"
 #include "shell/entry.h"
 #include "shell/masks.h"
-#include "shell/toolkit/files.h"
+#include "toolkit/files.h"
 
 namespace {
 

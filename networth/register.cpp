@@ -5,7 +5,7 @@
 
 #include "networth/vnetadd.h"
 #include "networth/vnetshow.h"
-#include "shell/toolkit/app.h"
+#include "toolkit/app.h"
 
 void registerNetWorthForms(tk::App& app) {
     app.registerForm("DispNet", [] { return std::make_unique<DispNet>(); });

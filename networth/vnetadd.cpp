@@ -8,8 +8,8 @@
 #include "networth/netfile.h"
 #include "shell/entry.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/terminal.h"
+#include "toolkit/app.h"
+#include "toolkit/terminal.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "networth/netfile.h"
-#include "shell/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 class Assets : public tk::Form {
   public:

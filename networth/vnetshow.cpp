@@ -12,7 +12,7 @@
 #include "shell/masks.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
+#include "toolkit/app.h"
 #include "windows/vmydir.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "shell/toolkit/screen.h"
+#include "toolkit/screen.h"
 
 namespace {
 

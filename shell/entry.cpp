@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "shell/toolkit/app.h"
+#include "toolkit/app.h"
 
 namespace {
 bool isDigit(int key) {

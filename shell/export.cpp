@@ -4,8 +4,8 @@
 #include <string>
 
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/files.h"
+#include "toolkit/app.h"
+#include "toolkit/files.h"
 
 namespace {
 

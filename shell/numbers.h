@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/toolkit/failure.h"
+#include "toolkit/failure.h"
 
 // Integer: 16-bit signed. Conversion from floating point rounds half to even;
 // a result outside -32768..32767 is an Overflow failure.

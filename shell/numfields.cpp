@@ -3,8 +3,8 @@
 
 #include "shell/masks.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/terminal.h"
+#include "toolkit/app.h"
+#include "toolkit/terminal.h"
 
 namespace {
 std::string shownValue(const CalcField& f, Currency value) {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "shell/entry.h"
-#include "shell/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 enum class EntryFilter { Amount, Whole };  // FilterAmountKey or FilterWholeKey
 

@@ -4,7 +4,7 @@
 #include "shell/entry.h"
 #include "shell/numbers.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
+#include "toolkit/app.h"
 
 void PrintComposer::at(int column, std::string_view text) {
     printer_.tab(column);

@@ -8,9 +8,9 @@
 #include "shell/entry.h"
 #include "shell/masks.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
 #include "shell/vnameinp.h"
 #include "shell/vvaluein.h"
+#include "toolkit/app.h"
 
 namespace {
 constexpr int kLeft = 5;

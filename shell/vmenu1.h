@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "shell/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 namespace tk {
 class App;

@@ -3,7 +3,7 @@
 #include "shell/vnameinp.h"
 
 #include "shell/shared_state.h"
-#include "shell/toolkit/terminal.h"
+#include "toolkit/terminal.h"
 
 NamInput::NamInput() : tk::Form("NamInput", "Input", 12, 21, 6, 35) {
     addLabel("FdNam", 0, 1, 1, 31, " New Fund Name");

@@ -2,7 +2,7 @@
 // find); the answer is left in ReplyText, "1" after Cancel.
 #pragma once
 
-#include "shell/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 class NamInput : public tk::Form {
   public:

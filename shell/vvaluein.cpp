@@ -4,7 +4,7 @@
 
 #include "shell/entry.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/terminal.h"
+#include "toolkit/terminal.h"
 
 namespace {
 const char* promptFor(int callMode) {

@@ -2,7 +2,7 @@
 // the typed text from ReplyText (empty after Cancel).
 #pragma once
 
-#include "shell/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 class InCurVal : public tk::Form {
   public:

@@ -1,6 +1,6 @@
 // Every test session starts from a fresh shared program state.
 #include "shell/shared_state.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/session.h"
 
 namespace {
 

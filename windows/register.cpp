@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "shell/toolkit/app.h"
+#include "toolkit/app.h"
 #include "windows/vgraphs.h"
 #include "windows/vmydir.h"
 

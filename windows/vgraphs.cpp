@@ -8,7 +8,7 @@
 #include "shell/entry.h"
 #include "shell/masks.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
+#include "toolkit/app.h"
 
 namespace {
 

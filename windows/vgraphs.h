@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 class Fundgraph : public tk::Form {
   public:

@@ -8,8 +8,8 @@
 
 #include "shell/csv.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/files.h"
+#include "toolkit/app.h"
+#include "toolkit/files.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "shell/numbers.h"
-#include "shell/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 // The CallMode values a caller sets, and the one a Cancel answers with.
 constexpr int kChooseFundFile = 1;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calculators/growth_test_support.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/session.h"
 
 // Clicks into the field, types the text and leaves it with Tab (which commits it).
 inline void enterField(tk::Session& s, std::string_view field, std::string_view typed) {

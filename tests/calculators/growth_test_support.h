@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/toolkit/printer.h"
+#include "toolkit/printer.h"
 
 // Splits at CR LF; a text ending in CR LF gives no empty last element.
 inline std::vector<std::string> splitLines(std::string_view text) {

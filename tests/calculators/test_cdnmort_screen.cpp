@@ -10,7 +10,7 @@
 #include "app/forms.h"
 #include "screen_test_support.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/session.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "growth_test_support.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/printer.h"
+#include "toolkit/printer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "shell/masks.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/printer.h"
+#include "toolkit/printer.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "funds/vmodule.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/dates.h"
-#include "shell/toolkit/forms.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/dates.h"
+#include "toolkit/forms.h"
+#include "toolkit/session.h"
 
 namespace fundtest {
 

@@ -10,8 +10,8 @@
 #include "app/forms.h"
 #include "fund_fixture.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/dates.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/dates.h"
+#include "toolkit/session.h"
 
 namespace fundtest {
 

@@ -12,7 +12,7 @@
 #include "fund_fixture.h"
 #include "funds/fundfile.h"
 #include "funds/fundsort.h"
-#include "shell/toolkit/files.h"
+#include "toolkit/files.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;

@@ -15,8 +15,8 @@
 #include "funds/vmenu2.h"
 #include "report_fixture.h"
 #include "shell/csv.h"
-#include "shell/toolkit/dates.h"
 #include "support/export_support.h"
+#include "toolkit/dates.h"
 
 namespace {
 

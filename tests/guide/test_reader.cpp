@@ -13,7 +13,7 @@
 #include "app/forms.h"
 #include "guide/vrdmotxt.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/session.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "net_fixture.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/session.h"
 
 namespace {
 

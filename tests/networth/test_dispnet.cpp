@@ -7,8 +7,8 @@
 
 #include "net_fixture.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/session.h"
 #include "support/text.h"
+#include "toolkit/session.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include "app/forms.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/dates.h"
-#include "shell/toolkit/session.h"
 #include "support/golden.h"
+#include "toolkit/dates.h"
+#include "toolkit/session.h"
 
 namespace goldentest {
 

@@ -5,8 +5,8 @@
 
 #include "shell/entry.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
 #include "shell/vmenu1.h"
+#include "toolkit/app.h"
 
 TestCalc::TestCalc() : CalcFrame("TestCalc", "Test Calculator") {
     addComboBox("InAmount", 0, 31, 18, "  $100,000.00");

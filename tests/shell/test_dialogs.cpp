@@ -4,8 +4,8 @@
 #include <string>
 
 #include "shell/shared_state.h"
-#include "shell/toolkit/session.h"
 #include "shell/vmenu1.h"
+#include "toolkit/session.h"
 
 namespace {
 

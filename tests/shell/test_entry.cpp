@@ -6,7 +6,7 @@
 #include "calc_test_form.h"
 #include "shell/entry.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/session.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "shell/export.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/session.h"
 #include "shell/vmenu1.h"
 #include "support/text.h"
+#include "toolkit/session.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 
 #include "app/forms.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/internal.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/hittest.h"
+#include "toolkit/session.h"
 
 namespace {
 
@@ -44,20 +44,7 @@ long envNumber(const char* name, long fallback) {
 // and the button that ends the program.
 bool offLimits(const Control& c) {
     if (c.kind() == ControlKind::DirList || c.kind() == ControlKind::DriveList) return true;
-    return tk::detail::iequals(c.form().name(), "Menu") &&
-           tk::detail::iequals(c.name(), "ExitButten");
-}
-
-// The control a mouse click at a screen cell lands on, as the runtime finds it.
-const Control* hitAt(const Form& f, int row, int col) {
-    const Control* frame = nullptr;
-    for (auto it = f.controls().rbegin(); it != f.controls().rend(); ++it) {
-        const Control& c = **it;
-        if (!c.visibleNow() || !tk::detail::screenRect(c).contains(row, col)) continue;
-        if (c.kind() != ControlKind::Frame) return &c;
-        if (!frame) frame = &c;
-    }
-    return frame;
+    return c.form().name() == "Menu" && c.name() == "ExitButten";
 }
 
 // Messages a screen shows itself under the title "Error"; every other one came from the
@@ -138,7 +125,7 @@ std::string describe(const Form& top, const InputEvent& ev) {
             what += "wheel";
             break;
     }
-    const Control* hit = hitAt(top, ev.row, ev.col);
+    const Control* hit = tk::controlAt(top, ev.row, ev.col);
     return what + " at " + std::to_string(ev.row) + "," + std::to_string(ev.col) +
            (hit ? " (" + hit->name() + ")" : "");
 }
@@ -238,10 +225,10 @@ class Soak {
     InputEvent click(const Form& top) {
         const auto all = targets(top);
         if (all.empty()) return {};
-        const tk::detail::Rect r = tk::detail::screenRect(*all[below(all.size())]);
+        const tk::Rect r = tk::screenRect(*all[below(all.size())]);
         const int row = r.row + below(r.height);
         const int col = r.col + below(r.width);
-        const Control* hit = hitAt(top, row, col);
+        const Control* hit = tk::controlAt(top, row, col);
         if (hit && offLimits(*hit)) return {};
         switch (below(20)) {
             case 0:
@@ -256,7 +243,7 @@ class Soak {
     }
 
     InputEvent pickDropped(const Control& combo) {
-        const tk::detail::Rect r = tk::detail::droppedRect(combo);
+        const tk::Rect r = tk::droppedRect(combo);
         return mouseEvent(tk::EventType::MouseDown, r.row + below(r.height),
                           r.col + below(r.width));
     }

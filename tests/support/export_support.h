@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "shell/test_csv_reader.h"
-#include "shell/toolkit/session.h"
 #include "support/text.h"
+#include "toolkit/session.h"
 
 namespace exporttest {
 

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <utility>
 
-#include "shell/toolkit/looks.h"
 #include "support/text.h"
+#include "toolkit/looks.h"
 
 namespace golden {
 

@@ -31,8 +31,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/toolkit/screen.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/screen.h"
+#include "toolkit/session.h"
 
 namespace golden {
 

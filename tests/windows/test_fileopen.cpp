@@ -12,8 +12,8 @@
 
 #include "app/forms.h"
 #include "shell/shared_state.h"
-#include "shell/toolkit/app.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/app.h"
+#include "toolkit/session.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/toolkit/curses_terminal.h"
-#include "shell/toolkit/screen.h"
+#include "toolkit/curses_terminal.h"
+#include "toolkit/screen.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "shell/toolkit/screen.h"
+#include "toolkit/screen.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/toolkit/curses_terminal.h"
-#include "shell/toolkit/screen.h"
+#include "toolkit/curses_terminal.h"
+#include "toolkit/screen.h"
 
 namespace {
 

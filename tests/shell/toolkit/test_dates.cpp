@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shell/numbers.h"
-#include "shell/toolkit/dates.h"
+#include "toolkit/dates.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shell/numbers.h"
-#include "shell/toolkit/files.h"
+#include "toolkit/files.h"
 
 namespace {
 

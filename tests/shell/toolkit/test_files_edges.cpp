@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "shell/numbers.h"
-#include "shell/toolkit/files.h"
-#include "shell/toolkit/printer.h"
 #include "support/text.h"
+#include "toolkit/files.h"
+#include "toolkit/printer.h"
 
 namespace {
 

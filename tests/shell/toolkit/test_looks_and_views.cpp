@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/toolkit/looks.h"
 #include "support/golden.h"
+#include "toolkit/looks.h"
 #include "toolkit_forms.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "shell/numbers.h"
-#include "shell/toolkit/printer.h"
 #include "support/text.h"
+#include "toolkit/printer.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "shell/numbers.h"
-#include "shell/toolkit/printer.h"
+#include "toolkit/printer.h"
 
 namespace {
 

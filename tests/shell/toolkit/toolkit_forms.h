@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/toolkit/failure.h"
-#include "shell/toolkit/session.h"
+#include "toolkit/failure.h"
+#include "toolkit/session.h"
 
 namespace tktest {
 

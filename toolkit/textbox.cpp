@@ -1,0 +1,95 @@
+// Text box: one editable line with a caret, or a read-only multi-line box that scrolls.
+#include <algorithm>
+
+#include "toolkit/detail/internal.h"
+#include "toolkit/kinds.h"
+#include "toolkit/terminal.h"
+
+namespace tk::detail {
+
+void editText(Control& c, int key) {
+    std::string t = c.text();
+    const int sel = c.selStart();
+    if (key == KeyBackspace) {
+        if (sel > 0) c.userSetText(t.erase(sel - 1, 1), sel - 1);
+    } else if (key == KeyDelete) {
+        if (sel < static_cast<int>(t.size())) c.userSetText(t.erase(sel, 1), sel);
+    } else if (key >= 32) {
+        t.insert(t.begin() + sel, static_cast<char>(key));
+        c.userSetText(std::move(t), sel + 1);
+    }
+}
+
+void moveCaret(Control& c, int key) {
+    const int len = static_cast<int>(c.text().size());
+    if (key == KeyLeft) c.setCaret(c.selStart() - 1);
+    if (key == KeyRight) c.setCaret(c.selStart() + 1);
+    if (key == KeyHome) c.setCaret(0);
+    if (key == KeyEnd) c.setCaret(len);
+}
+
+namespace {
+
+class TextBoxBehaviour : public Behaviour {
+  public:
+    void draw(const Control& t, CellScreen& s, int r, int c, Colours) const override {
+        const Colours col = boxColours(t);
+        s.fill(r, c, t.height, t.width, ' ', col.fg, col.bg, col.marks);
+        const std::string_view text = t.text();
+        if (!t.multiline) {
+            if (t.caretCol < static_cast<int>(text.size()))
+                s.write(r, c, text.substr(t.caretCol, t.width), col.fg, col.bg, col.marks);
+            return;
+        }
+        const auto lines = boxLines(t);
+        const int n = static_cast<int>(lines.size());
+        for (int i = 0; i < t.height && t.topLine() + i < n; ++i) {
+            const auto [start, len] = lines[t.topLine() + i];
+            s.write(r + i, c, text.substr(start, len), col.fg, col.bg, col.marks);
+        }
+        if (n > t.height)
+            scrollBar(s, r, c + t.width - 1, t.height, t.topLine(), n, {Black, LightGray});
+    }
+
+    void typed(Control& t, int key) const override {
+        if (!t.multiline) editText(t, key);
+    }
+
+    void navigate(Control& t, int key, bool) const override {
+        if (!t.multiline) {
+            moveCaret(t, key);
+            return;
+        }
+        const int page = std::max(1, t.height);
+        t.scrollTo(key == KeyEnd ? lineCount(t) : moved(t.topLine(), key, page, 0));
+    }
+
+    // A click places the caret; on a multi-line box's scroll bar it scrolls a line at the
+    // arrows and a page above or below the middle.
+    void click(Control& t, int r, int col, bool) const override {
+        if (!t.multiline) {
+            t.setCaret(t.caretCol + col);
+            return;
+        }
+        const bool onBar = col == t.width - 1 && lineCount(t) > t.height && t.height > 1;
+        if (!onBar) return;
+        const int page = std::max(1, t.height);
+        t.scrollTo(t.topLine() + (r == 0              ? -1
+                                  : r == t.height - 1 ? 1
+                                  : r < t.height / 2  ? -page
+                                                      : page));
+    }
+
+    void wheel(Control& t, int delta) const override {
+        if (t.multiline) t.scrollTo(t.topLine() + delta);
+    }
+};
+
+}  // namespace
+
+const Behaviour& textBoxBehaviour() {
+    static constinit const TextBoxBehaviour behaviour;
+    return behaviour;
+}
+
+}  // namespace tk::detail
