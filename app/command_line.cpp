@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(Usage: thrivane [--help | --version]
+    R"(Usage: thrivane [-h | --help | --version]
 
 Thrivane is a personal-finance planning suite for the terminal: five calculators with
 year-by-year tables, printouts and bar charts; an investment manager for up to 30 funds and
@@ -49,7 +49,8 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::FIL
                                      std::FILE* err) {
     if (argc < 2) return std::nullopt;
     const std::string_view argument = argv[1];
-    if (argc == 2 && argument == "--help") {
+    const bool help = argument == "--help" || argument == "-h";
+    if (argc == 2 && help) {
         std::fwrite(kUsage.data(), 1, kUsage.size(), out);
         return 0;
     }
@@ -57,8 +58,7 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::FIL
         std::fprintf(out, "thrivane %s\n", THRIVANE_VERSION);
         return 0;
     }
-    const std::string_view bad =
-        (argument == "--help" || argument == "--version") ? argv[2] : argument;
+    const std::string_view bad = (help || argument == "--version") ? argv[2] : argument;
     std::fprintf(err, "thrivane: unknown argument '%.*s' (see thrivane --help)\n",
                  static_cast<int>(bad.size()), bad.data());
     return 2;

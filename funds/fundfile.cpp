@@ -157,6 +157,7 @@ LoadResult loadFundStore(const std::string& path, const std::string& fileName) {
         return LoadResult::Failed;
     }
     state().CurFileName = fileName;
+    state().CurFilePath = path;
     // The store now holds just what the file holds.
     state().FileChanged = 0;
     // Rows above the counts are not the file's: with no records there is no date to check.
@@ -171,6 +172,7 @@ bool saveFundStore(const std::string& path, const std::string& fileName) {
         return false;
     }
     state().CurFileName = fileName;
+    state().CurFilePath = path;
     state().FileChanged = 0;
     return true;
 }

@@ -31,13 +31,13 @@ bool firstDateConverts();
 
 enum class LoadResult { Loaded, WrongDateFormat, Failed };
 // Reads the file at path into the store; on success CurFileName becomes fileName,
-// FileChanged 0, and the date check runs when the file holds a record. On failure both keep
-// their values.
+// CurFilePath path, FileChanged 0, and the date check runs when the file holds a record. On failure
+// both keep their values.
 LoadResult loadFundStore(const std::string& path, const std::string& fileName);
 
 // Writes the store to path through a temporary file renamed over it, so a failed save leaves
-// the old file whole. On success CurFileName becomes fileName and FileChanged 0; on failure
-// both keep their values.
+// the old file whole. On success CurFileName becomes fileName, CurFilePath path and
+// FileChanged 0; on failure they keep their values.
 bool saveFundStore(const std::string& path, const std::string& fileName);
 
 // The Load command after the file chooser returned (not cancelled): reads dirChosen +

@@ -10,6 +10,7 @@
 #include "funds/vmodule.h"
 #include "shell/csv.h"
 #include "shell/entry.h"
+#include "shell/export.h"
 #include "shell/masks.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
@@ -75,21 +76,30 @@ bool FundMenu::ChooseFundFile(const char* title, int callMode) {
     return false;
 }
 
-// A .CSV file is imported into the funds in memory instead of replacing them.
+// A .CSV file is imported into the funds in memory instead of replacing them, so only a fund
+// file's name is followed by the question about unsaved records.
 void FundMenu::Loadfile_Click() {
-    if (GoBackToSave() || !ChooseFundFile("Load a File", kChooseFundFileOrCsv)) return;
-    const SharedState& s = state();
+    if (!ChooseFundFile("Load a File", kChooseFundFileOrCsv)) return;
+    SharedState& s = state();
     if (IsCsvFileName(s.FileChosen)) {
         ImportFundFile(s.DirChosen + s.FileChosen);
+        return;
+    }
+    if (GoBackToSave()) {
+        s.CallMode = 0;
         return;
     }
     LoadFundFile(s.DirChosen, s.FileChosen);
     StatusLine();
 }
 
+// Saving again to the file in memory asks nothing; over any other file, No writes nothing.
 void FundMenu::SaveFile_Click() {
-    if (!NoRecordsToSave() && ChooseFundFile("Save a File", kChooseFundFile))
-        SaveFundFile(state().DirChosen, state().FileChosen);
+    constexpr const char* kSaveTitle = "Save a File";
+    const SharedState& s = state();
+    if (!NoRecordsToSave() && ChooseFundFile(kSaveTitle, kChooseFundFile) &&
+        MayReplaceFile(s.DirChosen + s.FileChosen, s.CurFilePath, kSaveTitle))
+        SaveFundFile(s.DirChosen, s.FileChosen);
     StatusLine();
     state().CallMode = 0;
 }

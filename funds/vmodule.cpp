@@ -56,6 +56,7 @@ void DiscardFundStore() {
     s.PrintText.erase();
     s.NetLines.erase();
     s.CurFileName.clear();
+    s.CurFilePath.clear();
     s.FileChanged = 0;
 }
 

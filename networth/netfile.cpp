@@ -140,7 +140,9 @@ std::string FormatNetFile() {
 }
 
 NetFileContents ReadNetFile(std::string_view bytes) {
-    const std::vector<std::string> fileLines = tk::splitLines(bytes);
+    std::vector<std::string> fileLines = tk::splitLines(bytes);
+    // Editors and older systems may leave empty lines after the last row.
+    while (fileLines.size() > kFileLines && fileLines.back().empty()) fileLines.pop_back();
     if (fileLines.size() != kFileLines) notANetWorthFile();
 
     NetFileContents contents;
@@ -176,6 +178,9 @@ bool LoadNetFile(const std::string& path, const std::string& fileName) {
     s.AssetCount = contents.assetCount;
     s.LiabCount = contents.liabCount;
     s.NetFileName = fileName;
+    s.NetFilePath = path;
+    // The rows now are just what the file holds.
+    s.NetChanged = 0;
     return true;
 }
 
@@ -186,6 +191,7 @@ bool SaveNetFile(const std::string& path, const std::string& fileName) {
         return false;
     }
     state().NetFileName = fileName;
+    state().NetFilePath = path;
     state().NetChanged = 0;
     return true;
 }

@@ -60,15 +60,15 @@ struct NetFileContents {
 // not 0 to 30, a row that is not four texts, a value that is no number or a total beyond
 // single precision) is a Failure (BadFileFormat). Rows beyond the counts come back empty:
 // they are not part of the statement and must not turn up again in the grid. Lines may end
-// in CR LF, LF or CR, the last one need not end, a final byte 26 is passed over, and a tab
-// inside a quoted text reads as a blank.
+// in CR LF, LF or CR, the last one need not end, empty lines after it are passed over, a
+// final byte 26 is passed over, and a tab inside a quoted text reads as a blank.
 NetFileContents ReadNetFile(std::string_view bytes);
 
 // Reads the file at path into NetLines and the counts, all or nothing; on success
-// NetFileName becomes fileName. NetChanged is left as it was.
+// NetFileName becomes fileName, NetFilePath path and NetChanged 0.
 bool LoadNetFile(const std::string& path, const std::string& fileName);
 
 // Writes the rows to path through a temporary file renamed over it, so a failed save leaves
-// the old file whole. On success NetFileName becomes fileName and NetChanged 0; on failure
-// both keep their values.
+// the old file whole. On success NetFileName becomes fileName, NetFilePath path and
+// NetChanged 0; on failure they keep their values.
 bool SaveNetFile(const std::string& path, const std::string& fileName);

@@ -27,6 +27,17 @@ bool NothingToSave() {
     return true;
 }
 
+// Asked before edited rows would be dropped; true when the user wants to go back and save them.
+// Esc answers as Yes does: it never throws work away.
+bool GoBackToSave() {
+    const SharedState& s = state();
+    if (s.NetChanged != 1 || (s.AssetCount == 0 && s.LiabCount == 0)) return false;
+    return tk::app().msgBox(
+               s.NetFileName +
+                   " file in memory will be erased.\r\nDo you want to save it to Disk?.",
+               tk::MbYesNo, "Changed File", tk::IdYes) == tk::IdYes;
+}
+
 std::string cut(const std::string& text, std::size_t width) {
     return text.substr(0, width);
 }
@@ -138,6 +149,7 @@ void DispNet::EditSide_Click(int callMode) {
 }
 
 void DispNet::Loadnet_Click() {
+    if (GoBackToSave()) return;
     SharedState& s = state();
     if (ChooseFile("Load a File") && !(s.DirChosen + s.FileChosen).empty() &&
         !LoadNetFile(s.DirChosen + s.FileChosen, s.FileChosen))
@@ -147,11 +159,14 @@ void DispNet::Loadnet_Click() {
     assets_->setFocus();
 }
 
+// Saving again to the file in memory asks nothing; over any other file, No writes nothing.
 void DispNet::SaveNet_Click() {
+    constexpr const char* kSaveTitle = "Save File";
     SharedState& s = state();
     s.CallMode = 0;
     if (NothingToSave()) return;
-    if (ChooseFile("Save File") && !s.FileChosen.empty() &&
+    if (ChooseFile(kSaveTitle) && !s.FileChosen.empty() &&
+        MayReplaceFile(s.DirChosen + s.FileChosen, s.NetFilePath, kSaveTitle) &&
         !SaveNetFile(s.DirChosen + s.FileChosen, s.FileChosen))
         tk::app().msgBox(s.FileChosen + kNetSaveErrorSuffix, tk::MbOk, "Save Error");
     s.CallMode = 0;
@@ -160,16 +175,12 @@ void DispNet::SaveNet_Click() {
 
 void DispNet::Exit1_Click() {
     SharedState& s = state();
-    // Yes keeps the statement open for a save; so does Esc, which never throws work away.
-    if (s.NetChanged == 1 && (s.AssetCount != 0 || s.LiabCount != 0) &&
-        tk::app().msgBox(
-            s.NetFileName + " file in memory will be erased.\r\nDo you want to save it to Disk?.",
-            tk::MbYesNo, "Changed File", tk::IdYes) == tk::IdYes)
-        return;
+    if (GoBackToSave()) return;
     // Nothing of this statement outlives the screen, not even a changed flag of rows that
     // were all emptied: the next opening starts clean.
     s.NetChanged = 0;
     s.NetFileName.clear();
+    s.NetFilePath.clear();
     s.AssetCount = 0;
     s.LiabCount = 0;
     s.ReportText.erase();

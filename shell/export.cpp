@@ -43,9 +43,7 @@ bool ExportTable(std::string_view defaultName, const CsvTable& table) {
         showError(name, "It is a directory.");
         return false;
     }
-    if (tk::fileExists(name) &&
-        app.msgBox("File exists. Replace it?", tk::MbYesNo, kTitle) != tk::IdYes)
-        return false;
+    if (!MayReplaceFile(name, "", kTitle)) return false;
     try {
         tk::writeFileAtomically(name, writeCsv(table));
     } catch (const Failure& failure) {
@@ -55,4 +53,9 @@ bool ExportTable(std::string_view defaultName, const CsvTable& table) {
     app.msgBox(std::to_string(table.rows.size()) + " rows written to " + name, tk::MbInformation,
                kTitle);
     return true;
+}
+
+bool MayReplaceFile(const std::string& path, const std::string& inMemory, std::string_view title) {
+    if (!tk::fileExists(path) || (!inMemory.empty() && tk::sameFile(path, inMemory))) return true;
+    return tk::app().msgBox("File exists. Replace it?", tk::MbYesNo, title) == tk::IdYes;
 }

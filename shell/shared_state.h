@@ -71,12 +71,14 @@ struct SharedState {
     int RecIndex = 0;
     std::string ReplyText;
     std::string CurFileName;
+    std::string CurFilePath;  // the fund file in memory with its directory, "" when none
     std::string FileChosen;
     std::string DirChosen;
     std::string DialogTitle;
     int FileChanged = 0;
     int NetChanged = 0;
     std::string NetFileName;  // net worth file in memory (no directory), "" when none
+    std::string NetFilePath;  // the same with its directory, "" when none
     int GraphKind = 0;
     Table<Currency> InputValues;
     int EntryPending = 0;

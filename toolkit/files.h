@@ -26,6 +26,9 @@ void writeFileAtomically(const std::string& path, std::string_view bytes);
 
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);
+// True when both paths reach one existing file (the same device and inode), however each is
+// spelled: through links, "..", another case of a name that the file system folds.
+bool sameFile(const std::string& a, const std::string& b);
 std::string currentDirectory();
 
 // Directory listing helpers for the drive, directory and file list boxes. A directory that

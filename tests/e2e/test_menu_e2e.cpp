@@ -1,9 +1,13 @@
 // The real program in a real 80 x 25 terminal: the main menu, About and Exit Program.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -144,6 +148,7 @@ TEST(CommandLine, HelpVersionAndBadArguments) {
     };
     const Case cases[] = {
         {"--help", 0, "THRIVANE_PRINTER", ""},
+        {"-h", 0, "Usage: thrivane [-h | --help | --version]", ""},
         {"--version", 0, "thrivane " THRIVANE_VERSION "\n", ""},
         {"--bogus", 2, "", "thrivane: unknown argument '--bogus' (see thrivane --help)\n"},
         {"--help extra", 2, "", "unknown argument 'extra'"},
@@ -169,6 +174,38 @@ TEST(CommandLine, HelpVersionAndBadArguments) {
     for (const char* part : {"Tab", "Alt+letter", "THRIVANE_DATA_DIR", "NO_COLOR", "*.TVS", "*.TVN",
                              "Ctrl+E", "F1", "*.CSV"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
+}
+
+// A stand-in checkout holding the real scripts/run.sh, with setup, build and program steps that
+// only note the folder they run in.
+TEST(RunScript, BuildsInTheCheckoutAndStartsTheProgramWhereItWasRun) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/thrivane-runsh-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path root = fs::canonical(pattern);
+    const fs::path checkout = root / "checkout";
+    const fs::path elsewhere = root / "elsewhere";
+    fs::create_directories(checkout / "scripts");
+    fs::create_directories(checkout / "build");
+    fs::create_directories(elsewhere);
+    fs::copy_file(fs::path(THRIVANE_SOURCE_DATA_DIR).parent_path() / "scripts" / "run.sh",
+                  checkout / "scripts" / "run.sh");
+    const std::string log = (root / "log").string();
+    for (const char* step : {"scripts/setup.sh", "scripts/build.sh", "build/thrivane"}) {
+        const fs::path stub = checkout / step;
+        std::ofstream(stub) << "#!/bin/sh\necho \"" << stub.filename().string()
+                            << " $(pwd -P) $*\" >> " << e2e::shellQuoted(log) << "\n";
+        fs::permissions(stub, fs::perms::owner_all);
+    }
+    int status = -1;
+    e2e::runCommand("cd " + e2e::shellQuoted(elsewhere.string()) + " && ../checkout/scripts/run.sh",
+                    &status);
+    EXPECT_EQ(status, 0);
+    std::ifstream in(log);
+    const std::string ran{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(ran, "setup.sh " + checkout.string() + " \n" + "build.sh " + checkout.string() +
+                       " build --target thrivane\n" + "thrivane " + elsewhere.string() + " \n");
+    fs::remove_all(root);
 }
 
 TEST(MenuEndToEnd, APrinterFailureIsExplainedAfterTheTerminalIsGivenBack) {

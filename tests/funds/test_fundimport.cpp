@@ -164,6 +164,19 @@ TEST_F(FundImportTest, NoToTheQuestionAddsNothing) {
     EXPECT_EQ(state().FileChanged, 0);
 }
 
+// An import only adds: unsaved records are not erased, so the only question is the import's.
+TEST_F(FundImportTest, UnsavedRecordsBringNoEraseQuestion) {
+    addRecord(addFund("Alpha"), "B", "01/02/1990", 2, 10);
+    state().CurFileName = "MINE.TVS";
+    state().FileChanged = 1;
+    EXPECT_TRUE(import(kHeader + "Alpha,B,01/15/1995,10,5,0,\r\n"));
+    ASSERT_EQ(s().messages().size(), 1u);
+    EXPECT_EQ(s().lastMessage().text, "Add 1 records to the funds in memory?");
+    EXPECT_EQ(state().RecCount, 2);
+    EXPECT_EQ(state().CurFileName, "MINE.TVS");
+    EXPECT_EQ(state().FileChanged, 1);
+}
+
 // Only a row with "Total" and no type or date is a totals row: a fund that is itself named
 // "Total" keeps its records.
 TEST_F(FundImportTest, AFundNamedTotalIsNoTotalsRow) {

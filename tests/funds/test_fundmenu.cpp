@@ -141,21 +141,21 @@ struct LoadOverCase {
     const char* what;
     int fileChanged;
     bool withRecord;
-    const char* answer;  // to the Changed File question; "" when none is expected
     bool chooserCancelled;
+    const char* answer;  // to the Changed File question; "" when none is expected
     bool loads;
 };
 
-// Load asks the Exit question before it would replace unsaved records; a load clears the
-// change, so leaving afterwards asks nothing.
+// Load asks the Exit question once the chooser has named a fund file that would replace
+// unsaved records; a load clears the change, so leaving afterwards asks nothing.
 TEST_F(FundMenuScreen, LoadAsksBeforeReplacingUnsavedRecordsAndALoadedFileIsUnchanged) {
     const LoadOverCase cases[] = {
-        {"nothing changed", 0, true, "", false, true},
-        {"changed but no records", 1, false, "", false, true},
-        {"changed, Yes to go back and save", 1, true, "y", false, false},
-        {"changed, Esc goes back as Yes does", 1, true, "\x1b", false, false},
-        {"changed, No to replace them", 1, true, "n", false, true},
-        {"changed, No, then the chooser cancelled", 1, true, "n", true, false},
+        {"nothing changed", 0, true, false, "", true},
+        {"changed but no records", 1, false, false, "", true},
+        {"changed, Yes to go back and save", 1, true, false, "y", false},
+        {"changed, Esc goes back as Yes does", 1, true, false, "\x1b", false},
+        {"changed, No to replace them", 1, true, false, "n", true},
+        {"changed, the chooser cancelled: nothing to ask", 1, true, true, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,12 +164,12 @@ TEST_F(FundMenuScreen, LoadAsksBeforeReplacingUnsavedRecordsAndALoadedFileIsUnch
         addFund("Growth");
         if (c.withRecord) addRecord(1, "B", "03/15/1994", 10, 5);
         state().FileChanged = c.fileChanged;
-        s().queueKeys(c.answer);
         if (c.chooserCancelled) {
             s().queueClick("FileOpen", "Xbutton");
-        } else if (c.loads) {
+        } else {
             queueChosenPath(kSample);
         }
+        s().queueKeys(c.answer);
         s().click("Loadfile");
         if (*c.answer != '\0') {
             ASSERT_EQ(s().messages().size(), 1u);
@@ -182,6 +182,7 @@ TEST_F(FundMenuScreen, LoadAsksBeforeReplacingUnsavedRecordsAndALoadedFileIsUnch
             EXPECT_TRUE(s().messages().empty());
         }
         EXPECT_FALSE(s().app().isLoaded("FileOpen"));
+        EXPECT_EQ(state().CallMode, 0);
         if (c.loads) {
             EXPECT_EQ(state().RecCount, 81);
             EXPECT_EQ(state().CurFileName, "Dtasampl.TVS");
@@ -280,6 +281,78 @@ TEST_F(FundMenuScreen, SaveWritesTheFileTheLoadReadAndClearsTheChange) {
     EXPECT_EQ(state().FileChanged, 0);
     EXPECT_EQ(state().CallMode, 0);
     EXPECT_EQ(s().control("InfoBox").caption, "COPY.TVS    Funds = 5    Records = 81");
+}
+
+struct ReplaceCase {
+    const char* what;
+    bool loaded;         // MINE.TVS loaded first (else the records were typed, no file in memory)
+    const char* target;  // typed into the chooser, under the test's directory
+    const char* answer;  // to "File exists. Replace it?"; "" when it must not be asked
+    bool written;
+};
+
+// Save writes over the file in memory, by whatever path it is reached, without a question, and
+// over any other file only after Yes; No and Esc write nothing and keep the records unsaved.
+TEST_F(FundMenuScreen, SaveAsksBeforeReplacingAnyFileButTheOneInMemory) {
+    const ReplaceCase cases[] = {
+        {"the file in memory", true, "MINE.TVS", "", true},
+        {"the file in memory through a linked directory", true, "link/MINE.TVS", "", true},
+        {"a new file", true, "NEW.TVS", "", true},
+        {"another file, No", true, "OTHER.TVS", "n", false},
+        {"another file, Esc answers No", true, "OTHER.TVS", "\x1b", false},
+        {"another file, Yes", true, "OTHER.TVS", "y", true},
+        {"no file in memory, an existing file", false, "OTHER.TVS", "n", false},
+    };
+    const std::string otherBytes = "0,0,\"All Records\",\"31\"\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        fs::create_directory_symlink(dir.path, dir.path / "link");
+        fs::copy_file(kSample, dir.path / "MINE.TVS");
+        std::ofstream(dir.path / "OTHER.TVS", std::ios::binary) << otherBytes;
+        startManager();
+        if (c.loaded) {
+            queueChosenPath((dir.path / "MINE.TVS").string());
+            s().click("Loadfile");
+        } else {
+            addFund("Typed");
+            addRecord(1, "B", "03/15/1994", 10, 5);
+        }
+        state().FundNames(1, ColFundName) = "Renamed";
+        state().FileChanged = 1;
+        const std::string inMemory = state().CurFileName;
+        const std::string expected = formatFundFile();
+        const fs::path target = dir.path / c.target;
+        const std::string before = fs::exists(target) ? fileBytes(target) : "";
+
+        queueChosenPath(target.string());
+        s().queueKeys(c.answer);
+        s().click("SaveFile");
+        if (*c.answer != '\0') {
+            ASSERT_EQ(s().messages().size(), 1u);
+            EXPECT_EQ(s().lastMessage().text, "File exists. Replace it?");
+            EXPECT_EQ(s().lastMessage().title, "Save a File");
+            EXPECT_EQ(s().lastMessage().kind, 4);
+        } else {
+            EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
+        }
+        EXPECT_EQ(fileBytes(target), c.written ? expected : before);
+        EXPECT_EQ(state().FileChanged, c.written ? 0 : 1);
+        EXPECT_EQ(state().CurFileName, c.written ? target.filename().string() : inMemory);
+        EXPECT_EQ(state().CallMode, 0);
+        if (c.written && c.loaded) {
+            // The file just written is now the one in memory, and the loaded one another file.
+            queueChosenPath(target.string());
+            s().click("SaveFile");
+            EXPECT_EQ(s().messages().size(), *c.answer != '\0' ? 1u : 0u);
+            if (target.filename() != "MINE.TVS") {
+                queueChosenPath((dir.path / "MINE.TVS").string());
+                s().queueKeys("n");
+                s().click("SaveFile");
+                EXPECT_EQ(s().lastMessage().text, "File exists. Replace it?");
+            }
+        }
+    }
 }
 
 TEST_F(FundMenuScreen, SaveRefusesAnEmptyStoreAndReportsAFileThatCannotBeWritten) {

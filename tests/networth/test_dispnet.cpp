@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net_fixture.h"
+#include "networth/netfile.h"
 #include "shell/shared_state.h"
 #include "support/text.h"
 #include "toolkit/session.h"
@@ -133,7 +134,10 @@ TEST_F(DispNetScreen, FilesLoadWhateverTheirLastLineLooksLike) {
         {"a tab in a quoted name", replaced(file, "Car Loan", "Car\tLoan"), true},
         {"a tab between items", replaced(file, "\"House\",", "\"House\",\t"), false},
         {"byte 26 in a value", replaced(file, "200000", "200\032000"), false},
-        {"a line too many", file + "\r\n", false},
+        {"an empty line after the last", file + "\r\n", true},
+        {"empty lines after the last, LF only", replaced(file, "\r\n", "\n") + "\n\n", true},
+        {"an empty line between rows", replaced(file, "\"House\"", "\r\n\"House\""), false},
+        {"a row too many", file + "\"\",\"\",\"\",\"\"\r\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,10 +172,13 @@ TEST_F(DispNetScreen, CancellingTheFileChooserChangesNothing) {
     const struct {
         const char* button;
         const char* title;
-    } cases[] = {{"Loadnet", "Load a File"}, {"SaveNet", "Save File"}};
+        const char* answer;  // to the question about the edited rows
+    } cases[] = {{"Loadnet", "Load a File", "n"}, {"SaveNet", "Save File", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         state().NetChanged = 1;
+        const std::size_t before = s.messages().size();
+        s.queueKeys(c.answer);
         s.queueClick("FileOpen", "Xbutton");
         s.click(c.button);
         EXPECT_EQ(state().DialogTitle, c.title);
@@ -179,7 +186,7 @@ TEST_F(DispNetScreen, CancellingTheFileChooserChangesNothing) {
         EXPECT_EQ(state().NetFileName, "Netsampl.TVN");
         EXPECT_EQ(state().NetChanged, 1);
         EXPECT_EQ(s.control("Asset").text(), assets);
-        EXPECT_TRUE(s.messages().empty());
+        EXPECT_EQ(s.messages().size() - before, *c.answer != '\0' ? 1u : 0u);
         EXPECT_TRUE(s.control("Asset").hasFocus());
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1)
@@ -292,6 +299,99 @@ TEST_F(DispNetScreen, ExitAfterAnEditAsksWhetherToSaveFirst) {
     EXPECT_EQ(state().NetFileName, "");
     EXPECT_FALSE(state().NetLines.created());
     EXPECT_FALSE(state().ReportText.created());
+}
+
+// Load asks Exit's question before edited rows would be dropped; a load leaves nothing unsaved.
+TEST_F(DispNetScreen, LoadAfterAnEditAsksBeforeDroppingTheRows) {
+    const struct {
+        const char* what;
+        bool edited;
+        const char* answer;  // "" when no question is expected
+        bool loads;
+    } cases[] = {
+        {"nothing edited", false, "", true},
+        {"edited, Yes to go back and save", true, "y", false},
+        {"edited, Esc goes back as Yes does", true, "\x1b", false},
+        {"edited, No to drop them", true, "n", true},
+    };
+    fs::copy_file(kSamplePath, path("Netsampl.TVN"));
+    writeBytes(path("LAND.TVN"), netFile("1,0", {{"Land", "5000", "", ""}}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openStatement(s);
+        loadFile(s, "Netsampl.TVN");
+        if (c.edited) {
+            s.click("EditAss");
+            s.click("CurValOK");
+        }
+        const std::size_t before = s.messages().size();
+        s.queueKeys(c.answer);
+        if (c.loads) queueFileName(s, "LAND.TVN");
+        s.click("Loadnet");
+        if (*c.answer != '\0') {
+            ASSERT_EQ(s.messages().size(), before + 1);
+            EXPECT_EQ(
+                s.lastMessage().text,
+                "Netsampl.TVN file in memory will be erased.\r\nDo you want to save it to Disk?.");
+            EXPECT_EQ(s.lastMessage().title, "Changed File");
+            EXPECT_EQ(s.lastMessage().kind, 4);
+        } else {
+            EXPECT_EQ(s.messages().size(), before);
+        }
+        EXPECT_EQ(state().NetFileName, c.loads ? "LAND.TVN" : "Netsampl.TVN");
+        EXPECT_EQ(state().AssetCount, c.loads ? 1 : 12);
+        EXPECT_EQ(state().NetChanged, c.loads ? 0 : 1);
+        const std::size_t asked = s.messages().size();
+        if (!c.loads) s.queueKeys("n");
+        s.click("Exit1");
+        EXPECT_EQ(s.messages().size(), asked + (c.loads ? 0 : 1)) << "a question only if unsaved";
+        ASSERT_FALSE(s.app().isLoaded("DispNet"));
+    }
+}
+
+// Save writes over the file in memory without a question, over another file only after Yes.
+TEST_F(DispNetScreen, SaveAsksBeforeReplacingAnotherFile) {
+    const struct {
+        const char* what;
+        const char* target;
+        const char* answer;  // "" when no question is expected
+        bool written;
+    } cases[] = {
+        {"the file in memory", "MINE.TVN", "", true},
+        {"a new file", "NEW.TVN", "", true},
+        {"another file, No", "OTHER.TVN", "n", false},
+        {"another file, Yes", "OTHER.TVN", "y", true},
+    };
+    const std::string other = netFile("1,0", {{"Other", "1", "", ""}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path("NEW.TVN"));
+        fs::copy_file(kSamplePath, path("MINE.TVN"), fs::copy_options::overwrite_existing);
+        writeBytes(path("OTHER.TVN"), other);
+        openStatement(s);
+        loadFile(s, "MINE.TVN");
+        s.click("EditLiab");
+        s.click("CurValOK");
+        const std::string before = readBytes(path(c.target));
+        const std::size_t messages = s.messages().size();
+        queueFileName(s, c.target);
+        s.queueKeys(c.answer);
+        s.click("SaveNet");
+        if (*c.answer != '\0') {
+            ASSERT_EQ(s.messages().size(), messages + 1);
+            EXPECT_EQ(s.lastMessage().text, "File exists. Replace it?");
+            EXPECT_EQ(s.lastMessage().title, "Save File");
+            EXPECT_EQ(s.lastMessage().kind, 4);
+        } else {
+            EXPECT_EQ(s.messages().size(), messages);
+        }
+        EXPECT_EQ(readBytes(path(c.target)), c.written ? FormatNetFile() : before);
+        EXPECT_EQ(state().NetFileName, c.written ? c.target : "MINE.TVN");
+        EXPECT_EQ(state().NetChanged, c.written ? 0 : 1);
+        if (!c.written) s.queueKeys("n");  // drops the unsaved rows
+        s.click("Exit1");
+        ASSERT_FALSE(s.app().isLoaded("DispNet"));
+    }
 }
 
 TEST_F(DispNetScreen, ExitAfterEmptyingEveryRowAsksNothingAndStartsCleanNextTime) {
