@@ -120,7 +120,7 @@ bool tableComplete(const LoanState& st) {
     return st.paidOff || st.term == static_cast<float>(st.currentRow - 1);
 }
 
-// Months without the s when there is one: "1 month", "9 years".
+// "1 month", "9 years": the unit, in the plural but for one.
 std::string countOf(int count, std::string_view unit) {
     return std::to_string(count) + " " + std::string(unit) + (count == 1 ? "" : "s");
 }

@@ -53,6 +53,16 @@ class CdnMortScreen : public ::testing::Test {
     std::string caption(const char* name) { return s.control(name).caption; }
     std::vector<std::string> rows() { return crlfLines(text("TxtBox")); }
     bool commandsShown() { return s.control("Ptr3").visible && s.control("Graph").visible; }
+    // The table drawn (the graph window opens and is closed), then printed: its first page.
+    std::vector<std::string> drawnThenPrinted() {
+        s.click("Graph");
+        EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
+        if (s.app().topForm()->name() == "Fundgraph") s.app().topForm()->unload();
+        s.queueKeys("y");
+        s.click("Ptr3");
+        if (s.printed().size() != 1) return {};
+        return screen_test::pages(s.printed()[0])[0];
+    }
 
     tk::Session s{registerAllForms, "Menu"};
 };
@@ -331,14 +341,8 @@ TEST_F(CdnMortScreen, InterestFreeLoanIsAnOrdinaryTable) {
     EXPECT_EQ(caption("Help4"), "&Help ");
     EXPECT_TRUE(commandsShown());
 
-    s.click("Graph");
-    EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
-    s.app().topForm()->unload();
-
-    s.queueKeys("y");
-    s.click("Ptr3");
-    ASSERT_EQ(s.printed().size(), 1u);
-    const auto printed = screen_test::pages(s.printed()[0])[0];
+    const auto printed = drawnThenPrinted();
+    ASSERT_FALSE(printed.empty());
     EXPECT_EQ(printed[11],
               placed({{3, "Monthly Principal and Interest Payment"}, {50, rj("$1,000.00", 14)}}));
     EXPECT_EQ(printed[19], printedRow("  1", "$.00", "$1,000.00", "$11,000.00"));
@@ -624,14 +628,8 @@ TEST_F(CdnMortScreen, GraphAndReportFollowTheRowsShown) {
     EXPECT_EQ(rows().back(),
               " Extra $200.00 a month: paid off in 21 months, 15 months early; interest saved "
               "$677.17.");
-    s.click("Graph");
-    EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
-    s.app().topForm()->unload();
-
-    s.queueKeys("y");
-    s.click("Ptr3");
-    ASSERT_EQ(s.printed().size(), 1u);
-    const auto printed = screen_test::pages(s.printed()[0])[0];
+    const auto printed = drawnThenPrinted();
+    ASSERT_FALSE(printed.empty());
     EXPECT_EQ(printed[15], placed({{3, "Extra Payment each Month"}, {50, rj("$200.00", 14)}}));
     EXPECT_EQ(printed[21].substr(0, 5), "    1");
     EXPECT_EQ(printed[20 + shown].substr(0, 5), "   21");
