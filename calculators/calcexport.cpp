@@ -9,8 +9,6 @@ constexpr int kWhole = 0;
 constexpr int kAmount = 2;
 constexpr int kCompoundPercent = 4;  // "#,###.0000%"
 constexpr int kSavingsPercent = 2;   // "##.00%"
-constexpr int kLoanTableRows = 500;  // as many as the loan screen's NumTable holds
-constexpr int kLoanTableCols = 5;
 
 std::string whole(Currency value) {
     return csvNumber(value, kWhole);
@@ -106,19 +104,9 @@ CsvTable IncomeTable(const IncomeResult& result) {
                          totalCells(result.totals));
 }
 
-CsvTable LoanTable(const LoanInputs& in, LoanState calculation) {
-    // Worked in a table of its own: the screen's NumTable stays as the screen shows it.
-    Table<Currency> numTable;
-    numTable.redim(kLoanTableRows, kLoanTableCols);
-    std::vector<LoanRow> rows;
-    LoanResult group;
-    int pageStart = 1;
-    do {
-        BuildLoanTable(in, pageStart, calculation, numTable, group);
-        if (group.refused()) break;
-        rows.insert(rows.end(), group.rows.begin(), group.rows.end());
-    } while (group.more && !LoanClosingSteps(calculation, in.term).complete);
+CsvTable LoanTable(const LoanInputs& in, const LoanState& calculation) {
+    const LoanResult whole = WholeLoanTable(in, calculation);
     return numberedTable({in.callMode == kLoanMode ? "Month" : "Year", "Interest Payment",
                           "Principal Payment", "Outstanding Balance"},
-                         rows, totalCells(group.totals));
+                         whole.rows, totalCells(whole.totals));
 }

@@ -45,7 +45,7 @@ CsvTable SavingsComparisonTable(const std::vector<SavingsComparison>& rows);
 // The retirement income year table with its totals.
 CsvTable IncomeTable(const IncomeResult& result);
 
-// The whole mortgage or loan, every year or every month: worked out again from the inputs
-// group after group, as Next shows them, from a copy of the screen's calculation state (the
-// compounding period it last used), with the totals of the whole term.
-CsvTable LoanTable(const LoanInputs& in, LoanState calculation);
+// The whole mortgage or loan, every year or every month (to the payoff, with an extra each
+// month): worked out again from the inputs as WholeLoanTable does, from the screen's
+// calculation state, with the totals of the whole table.
+CsvTable LoanTable(const LoanInputs& in, const LoanState& calculation);

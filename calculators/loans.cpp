@@ -16,16 +16,28 @@ namespace {
 
 constexpr float kMaxMortgageYears = 51;  // this many years or more is refused
 constexpr float kMaxLoanMonths = 481;
-constexpr int kFirstPageCount = 18;  // the first page's heading, as the page count starts
+constexpr int kFirstPageCount = 18;    // the first page's heading, as the page count starts
+constexpr int kExtraHeadingLines = 2;  // the extra's labelled value and its blank line
 constexpr int kPrintRuleLength = 76;
+constexpr int kLoanTableRows = 500;  // as many as the screen's NumTable holds
+constexpr int kLoanTableCols = 5;
 
 constexpr std::string_view kRowMask = "#,###,##0.00";
 constexpr std::string_view kTotalMask = "$#,###,##0.00";
 constexpr std::string_view kPaymentMask = "$###,###.00";
 constexpr std::string_view kPrintMask = "$#,###,###.00";
+constexpr std::string_view kReportAmountMask = "$##,###,###.00";
 
 bool byMonth(const LoanInputs& in) {
     return in.callMode == kLoanMode;
+}
+
+// The month's principal: what the payment leaves after the interest, with the extra on top but
+// never more than is owed. Without an extra nothing is capped, as the table always was.
+double monthPrincipalOf(const LoanState& st) {
+    const double principal = st.payment - st.monthInterest;
+    if (st.extra <= 0) return principal;
+    return std::min(principal + st.extra, st.balance);
 }
 
 void lookUpPeriod(const std::string& text, LoanState& st) {
@@ -44,6 +56,9 @@ bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
     // Row sums left by a failed run must not leak into the first row of a new table.
     st.rowInterest = 0;
     st.rowPrincipal = 0;
+    st.monthsPaid = 0;
+    st.paidOff = false;
+    st.extra = in.extra.toDouble();
     st.amount = in.amount.toDouble();
     st.ratePercent = toSingle(in.ratePercent.toDouble());
     st.term = toSingle(in.term.toDouble());
@@ -77,7 +92,7 @@ bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
     }
     st.balance = st.amount;
     st.monthInterest = st.monthlyRate * st.amount;
-    st.monthPrincipal = st.payment - st.monthInterest;
+    st.monthPrincipal = monthPrincipalOf(st);
 
     out.payment = st.payment;
     out.yearPayments = toSingle(std::floor(st.payment * 100.0 + 0.5) * 12.0 / 100.0);
@@ -89,8 +104,49 @@ void advanceMonth(LoanState& st) {
     st.rowInterest = toSingle(st.rowInterest + st.monthInterest);
     st.rowPrincipal = toSingle(st.rowPrincipal + st.monthPrincipal);
     st.balance -= st.monthPrincipal;
+    ++st.monthsPaid;
+    // Capped at the balance, an extra leaves exactly 0 in the month that pays it off.
+    st.paidOff = st.extra > 0 && st.balance <= 0;
     st.monthInterest = st.monthlyRate * st.balance;
-    st.monthPrincipal = st.payment - st.monthInterest;
+    st.monthPrincipal = monthPrincipalOf(st);
+}
+
+// Months to the row's end, or to the payoff.
+void advanceRow(LoanState& st, bool months) {
+    for (int m = 0; m < (months ? 1 : 12) && !st.paidOff; ++m) advanceMonth(st);
+}
+
+bool tableComplete(const LoanState& st) {
+    return st.paidOff || st.term == static_cast<float>(st.currentRow - 1);
+}
+
+// "1 month", "9 years": the unit, in the plural but for one.
+std::string countOf(int count, std::string_view unit) {
+    return std::to_string(count) + " " + std::string(unit) + (count == 1 ? "" : "s");
+}
+
+// A loan's span in months; a mortgage's in years and months, either left out when 0.
+std::string spanText(int months, bool byMonth) {
+    if (byMonth) return countOf(months, "month");
+    std::string text;
+    if (months >= 12) text = countOf(months / 12, "year");
+    if (months % 12 != 0) text += (text.empty() ? "" : " ") + countOf(months % 12, "month");
+    return text.empty() ? countOf(0, "month") : text;
+}
+
+LoanPayoff payoffOf(const LoanInputs& in, const LoanState& st, const LoanRow& totals) {
+    LoanInputs withoutExtra = in;
+    withoutExtra.extra = Currency{};
+    const LoanResult plain = WholeLoanTable(withoutExtra, st);
+    const bool months = byMonth(in);
+    const int monthsPerRow = months ? 1 : 12;
+    return {.shown = true,
+            .byMonth = months,
+            .extra = in.extra,
+            .lastRow = st.currentRow - 1,
+            .paidOffMonth = st.monthsPaid,
+            .termMonths = st.lastRow * monthsPerRow,
+            .interestSaved = plain.totals.interest - totals.interest};
 }
 
 // A printed row: its first cell (row number or "Total:") and the three amounts.
@@ -121,7 +177,8 @@ std::string_view LoanFormCaption(int callMode) {
 }
 
 LoanInputs LoanInputsFrom(const Table<Currency>& inputValues, int callMode, std::string comperiod) {
-    return {callMode, inputValues(1), inputValues(2), inputValues(3), std::move(comperiod)};
+    return {callMode,       inputValues(1),       inputValues(2),
+            inputValues(3), std::move(comperiod), inputValues(kExtraSlot)};
 }
 
 void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<Currency>& numTable,
@@ -135,7 +192,7 @@ void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<C
     int row = firstRow;
     for (; row <= st.lastRow; ++row) {
         st.currentRow = checkedInteger(row);
-        for (int m = 0; m < (months ? 1 : 12); ++m) advanceMonth(st);
+        advanceRow(st, months);
         const LoanRow values{Currency::fromInt(row), Currency::fromDouble(st.rowInterest),
                              Currency::fromDouble(st.rowPrincipal),
                              Currency::fromDouble(st.balance)};
@@ -145,6 +202,10 @@ void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<C
         st.totalPrincipal = toSingle(st.totalPrincipal + st.rowPrincipal);
         st.rowInterest = 0;
         st.rowPrincipal = 0;
+        if (st.paidOff) {
+            ++row;
+            break;
+        }
         if (months && row % kLoanGroupMonths == 0) {
             out.more = true;
             pageStart = row + 1;
@@ -163,12 +224,30 @@ void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<C
         Currency::fromDouble(st.balance)};
     StoreTableRow(numTable, row, out.totals);
     out.groupDone = true;
+    if (st.extra > 0 && tableComplete(st)) out.payoff = payoffOf(in, st, out.totals);
+}
+
+LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation) {
+    // Worked in a table of its own: the screen's NumTable stays as the screen shows it.
+    Table<Currency> numTable;
+    numTable.redim(kLoanTableRows, kLoanTableCols);
+    LoanResult whole;
+    LoanResult group;
+    int pageStart = 1;
+    do {
+        BuildLoanTable(in, pageStart, calculation, numTable, group);
+        whole.rows.insert(whole.rows.end(), group.rows.begin(), group.rows.end());
+    } while (!group.refused() && group.more && !tableComplete(calculation));
+    whole.refusal = group.refusal;
+    whole.totals = group.totals;
+    whole.payoff = group.payoff;
+    return whole;
 }
 
 LoanClosing LoanClosingSteps(const LoanState& st, Currency termSlot) {
     LoanClosing closing;
-    closing.complete = st.term == static_cast<float>(st.currentRow - 1);
-    closing.itemCount = toInteger(termSlot.toDouble());
+    closing.complete = tableComplete(st);
+    closing.itemCount = st.paidOff ? st.currentRow - 1 : toInteger(termSlot.toDouble());
     return closing;
 }
 
@@ -190,8 +269,9 @@ std::string YearPaymentsText(float yearPayments) {
 }
 
 std::string LoanGroupText(const LoanResult& result) {
-    // Rows, the rule and the total line: 74 characters and CR LF each.
-    TableText text(result.rows.size() + 2, 76);
+    // Rows, the rule and the total line: 74 characters and CR LF each; room for a payoff line
+    // of up to two such lines.
+    TableText text(result.rows.size() + 4, 76);
     for (const LoanRow& r : result.rows) {
         text.cell(r.row, "###", 5)
             .blanks(8)
@@ -213,7 +293,15 @@ std::string LoanGroupText(const LoanResult& result) {
         .blanks(8)
         .cell(t.balance, kTotalMask, 15)
         .lineEnd();
+    if (result.payoff.shown) text.text(PayoffText(result.payoff)).lineEnd();
     return std::move(text).take();
+}
+
+std::string PayoffText(const LoanPayoff& p) {
+    const int early = std::max(0, p.termMonths - p.paidOffMonth);
+    return " Extra " + formatMask(p.extra, kTotalMask) + " a month: paid off in " +
+           spanText(p.paidOffMonth, p.byMonth) + ", " + spanText(early, p.byMonth) +
+           " early; interest saved " + formatMask(p.interestSaved, kTotalMask) + ".";
 }
 
 void PrintLoanReport(PrintComposer& out, const LoanReportValues& values,
@@ -223,28 +311,32 @@ void PrintLoanReport(PrintComposer& out, const LoanReportValues& values,
     const double amount = in.amount.toDouble();
     const float rate = toSingle(in.ratePercent.toDouble() / 100.0);
     const float term = toSingle(in.term.toDouble());
+    const bool extra = in.extra > Currency{};
 
     out.blank();
     out.title(months ? 30 : 35, months ? "Monthly Payments on a Loan" : " Mortgage Table");
     out.blank();
     printValue(out, months ? "Principal Amount of Loan" : "Amount of Mortgate", 14,
-               formatMask(amount, "$##,###,###.00"));
+               formatMask(amount, kReportAmountMask));
     printValue(out, "Annual Interest Rate (%)", 15, formatMask(rate, "###.00%"));
     printValue(out, months ? "Term in Months" : "Term in Years", 14, formatMask(term, "###"));
     printValue(out, "Compounding Periods", 14, in.comperiod);
     printValue(out, "Monthly Principal and Interest Payment", 14, values.monthlyPayment);
     printValue(out, "Total of Monthly Payments over One Year", 14, values.yearPayments);
+    if (extra) printValue(out, "Extra Payment each Month", 14, formatMask(in.extra, kTotalMask));
     out.blank();
     printColumnHeading(out, months);
     out.blank();
 
     // The totals row follows the last row, so both must lie inside the table.
     const double lastFit = std::max(0, numTable.rows() - 1);
-    const int rows = static_cast<int>(std::clamp(std::nearbyint(double{term}), 0.0, lastFit));
-    PageCounter page(out, kFirstPageCount, [months](PrintComposer& next) {
-        next.blank();
-        printColumnHeading(next, months);
-    });
+    const double shown = values.payoff.shown ? values.payoff.lastRow : std::nearbyint(double{term});
+    const int rows = static_cast<int>(std::clamp(shown, 0.0, lastFit));
+    PageCounter page(out, kFirstPageCount + (extra ? kExtraHeadingLines : 0),
+                     [months](PrintComposer& next) {
+                         next.blank();
+                         printColumnHeading(next, months);
+                     });
     for (int k = 1; k <= rows; ++k) {
         const LoanRow row = TableRowAt<LoanRow>(numTable, k);
         page.bodyLine([&] { printRow(out, MaskCell(row.row, "###", 3), row); });
@@ -252,4 +344,6 @@ void PrintLoanReport(PrintComposer& out, const LoanReportValues& values,
     out.separator(3, kPrintRuleLength);
     out.blank();
     printRow(out, "Total:", TableRowAt<LoanRow>(numTable, rows + 1));
+    // Its leading blank puts the line's first word under "Total:".
+    if (values.payoff.shown) out.title(2, PayoffText(values.payoff));
 }

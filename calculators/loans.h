@@ -16,6 +16,7 @@ class PrintComposer;
 inline constexpr int kMortgageMode = 1;
 inline constexpr int kLoanMode = 2;
 inline constexpr int kLoanGroupMonths = 12;
+inline constexpr int kExtraSlot = 4;  // InputValues element of the extra paid each month
 
 struct CompoundingPeriod {
     std::string_view text;  // the Comperiod list text, blanks included
@@ -40,6 +41,7 @@ struct LoanInputs {
     Currency ratePercent;   // InputValues(2)
     Currency term;          // InputValues(3): years, or months in the loan mode
     std::string comperiod;  // the Comperiod text
+    Currency extra = {};    // InputValues(4): paid on top of each month's payment
 };
 LoanInputs LoanInputsFrom(const Table<Currency>& inputValues, int callMode, std::string comperiod);
 
@@ -64,6 +66,9 @@ struct LoanState {
     float totalPrincipal = 0;
     Integer currentRow = 0;
     Integer lastRow = 0;
+    double extra = 0;      // paid on top of each payment; 0 leaves the table as it always was
+    int monthsPaid = 0;    // months advanced since the table started
+    bool paidOff = false;  // an extra payment brought the balance to 0: the table ends there
 };
 
 // One row of the table, NumTable columns 1 to 4 (on the totals row: the last row number).
@@ -72,6 +77,17 @@ struct LoanRow {
     Currency interest;
     Currency principal;
     Currency balance;  // outstanding at the end of the row
+};
+
+// What paying extra each month came to: the line under the totals of a complete table.
+struct LoanPayoff {
+    bool shown = false;  // an extra was paid and the table is complete
+    bool byMonth = false;
+    Currency extra;
+    int lastRow = 0;       // the row that holds the month of the payoff
+    int paidOffMonth = 0;  // that month (the term's last when the balance ran to the end)
+    int termMonths = 0;
+    Currency interestSaved;  // the totals' interest without the extra, less this table's
 };
 
 // What one BuildLoanTable run hands its screen: this group's rows and the totals so far.
@@ -85,14 +101,22 @@ struct LoanResult : Calculation<LoanRow> {
     // hidden. Apply it before the closing steps, which undo it when the table is complete.
     bool more = false;
     bool groupDone = false;  // every row of the group and the totals are in: TxtBox shows them
+    LoanPayoff payoff;       // filled when an extra was paid and this group completes the table
 };
 
 // Computes the payment when `pageStart` is 1 or less, then the rows from `pageStart` on into
 // `numTable` (rows 0..500) with the totals row after them. In the loan mode it stops after a
 // multiple of twelve months and leaves `pageStart` at the next group's first row, keeping the
-// running totals in `st`. Arithmetic faults raise Failure.
+// running totals in `st`. With an extra each month the table ends with the row in which the
+// balance reaches 0, and the group that ends it also works the same table without the extra
+// for the interest saved. Arithmetic faults raise Failure.
 void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<Currency>& numTable,
                     LoanResult& out);
+
+// Every row of the table, group after group as Next shows them, worked in a table of its own
+// from a copy of a calculation state (so with the compounding period it last used); the totals
+// are those of the whole table. A refusal ends it with the refusal and the rows before it.
+LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation);
 
 // The closing steps, run after every BuildLoanTable that was not refused, also after a
 // Failure: when `complete`, Help4 reads "&Help " and Ptr3 and Graph are shown again; ReportText
@@ -102,22 +126,28 @@ struct LoanClosing {
     int graphKind = 2;
     int itemCount = 0;
 };
+// ItemCount is the term, or the rows shown when an extra paid the table off sooner.
 LoanClosing LoanClosingSteps(const LoanState& st, Currency termSlot);
 
 // Header4's column titles, the payment captions, and the result box: the group's rows, the
-// rule and the totals.
+// rule, the totals and, when the result holds one, the payoff line.
 std::string LoanHeader(int callMode);
 std::string PaymentText(double payment);
 std::string YearPaymentsText(float yearPayments);
 std::string LoanGroupText(const LoanResult& result);
+// " Extra $200.00 a month: paid off in 21 years, 9 years early; interest saved $79,800.53."
+std::string PayoffText(const LoanPayoff& payoff);
 
 // The report body: heading, values, rows 1..term from `numTable` and the totals row after
 // them, counted into pages of PrintLinesPerPage lines with the column heading repeated on
-// each new page. Reads no row outside `numTable`, whatever the term.
+// each new page. With an extra each month the heading gains its value, the rows end with the
+// payoff's and the payoff line follows the totals. Reads no row outside `numTable`, whatever
+// the term.
 struct LoanReportValues {
     LoanInputs in;
     std::string monthlyPayment;  // the InMonthPI caption as shown
     std::string yearPayments;    // the TotYear caption as shown
+    LoanPayoff payoff = {};      // of the table shown
 };
 void PrintLoanReport(PrintComposer& out, const LoanReportValues& values,
                      const Table<Currency>& numTable);

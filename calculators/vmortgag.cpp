@@ -5,6 +5,8 @@
 #include <string>
 
 #include "calculators/calcexport.h"
+#include "shell/entry.h"
+#include "shell/masks.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
@@ -17,6 +19,11 @@ constexpr int kResultColour = 10;
 constexpr int kFieldColour = 14;
 constexpr int kButtonColour = 7;
 constexpr int kHeaderColour = 5;
+constexpr int kFieldWidth = 13;  // the width a field's value is right-justified to
+constexpr const char* kAmountMask = "$#,###,###.00";
+// The amount's mask, but with the units digit kept, so that no extra reads "$0.00" as it
+// starts, not "$.00".
+constexpr const char* kExtraMask = "$#,###,##0.00";
 
 std::string helpText(int mode) {
     static const char* const mortgage[] = {
@@ -28,6 +35,7 @@ std::string helpText(int mode) {
         " Term in Years.                    25",
         "",
         " Compounding Period.     SemiAnnually",
+        " Extra each Month.              $0.00  or more, to pay it off sooner",
         "",
         " Example. Shows at the end of each year the Interest and Principal paid",
         " and the remaining Balance of the Mortgage.",
@@ -42,6 +50,7 @@ std::string helpText(int mode) {
         " Term in Months.                    48",
         "",
         " Compounding Period          BiMonthly",
+        " Extra each Month.               $0.00  or more, to pay it off sooner",
         "",
         " Example. Shows at the end of each Month the Interest and Principal paid",
         " and the remaining Balance of the Loan or Mortgage, in groups of 12 months",
@@ -69,37 +78,50 @@ std::string helpText(int mode) {
 }  // namespace
 
 CdnMort::CdnMort() : CalcFrame("CdnMort", "Mortgage Tables") {
+    layOut();
+    declareFields();
+    comperiod_->onKeyPress = [this](int& key) { Comperiod_KeyPress(key); };
+    comperiod_->onClick = [this] { Comperiod_Click(); };
+    calc3_->onClick = [this] { Calc3_Click(); };
+    help4_->onClick = [this] { Help4_Click(); };
+    ptr3_->onClick = [this] { Ptr3_Click(); };
+    graph_->onClick = [this] { ShowGraph("30 Year/Month limit."); };
+    exitButt_->onClick = [this] { ExitButt_Click(); };
+    onExportKey = [this] { Form_ExportKey(); };
+    keyHint = "Tab next  Enter  Alt+letter  F1 help  Ctrl+E export  Esc back  Extra each Month";
+}
+
+void CdnMort::layOut() {
+    const auto coloured = [](tk::Control& c, int colour) -> tk::Control& {
+        c.foreColor = colour;
+        return c;
+    };
     // Added in focus order: fields, commands, the result box, then the rest.
-    addTextBox("InPrincipal", 0, 25, 1, 16);
-    addComboBox("InRate", 1, 25, 17, "        10.00%");
-    addComboBox("InTerm", 2, 25, 17);
-    comperiod_ = &addComboBox("Comperiod", 3, 25, 17, "      Monthly");
-    calc3_ = &addButton("Calc3", 22, 64, 1, 11, "&Calculate");
-    addButton("Help4", 22, 49, 1, 11, "&Help ");
-    addButton("Ptr3", 22, 19, 1, 12, "To &Printer");
-    addButton("ExitButt", 22, 2, 1, 14, "E&xit to Menu");
-    addTextBox("TxtBox", 6, 0, 16, 78, "", true);
-    addLabel("Label1", 0, 0, 1, 25, "");
-    addLabel("Label2", 1, 0, 1, 25, " Annual Interest Rate(%)");
-    addLabel("Label3", 2, 0, 1, 25, "");
-    addLabel("Label6", 3, 0, 1, 25, " Compounding Periods");
-    addLabel("Label4", 0, 43, 2, 19, " Monthly Principal   + Interest Payment");
-    inMonthPI_ = &addLabel("InMonthPI", 2, 43, 1, 19, "");
-    addLabel("Label5", 0, 63, 2, 15, " Total Payments  for each Year");
-    totYear_ = &addLabel("TotYear", 2, 63, 1, 15, "");
-    addTextBox("Header4", 4, 0, 2, 78, "", true);
-    addButton("Graph", 22, 35, 1, 11, "&Graph");
+    inPrincipal_ = &coloured(addTextBox("InPrincipal", 0, 25, 1, 16), kFieldColour);
+    inRate_ = &coloured(addComboBox("InRate", 1, 25, 17, "        10.00%"), kFieldColour);
+    inTerm_ = &coloured(addComboBox("InTerm", 2, 25, 17), kFieldColour);
+    comperiod_ = &coloured(addComboBox("Comperiod", 3, 25, 17, "      Monthly"), kFieldColour);
+    inExtra_ = &coloured(addTextBox("InExtra", 3, 63, 1, 15), kFieldColour);
+    calc3_ = &coloured(addButton("Calc3", 22, 64, 1, 11, "&Calculate"), kButtonColour);
+    help4_ = &coloured(addButton("Help4", 22, 49, 1, 11, "&Help "), kButtonColour);
+    ptr3_ = &coloured(addButton("Ptr3", 22, 19, 1, 12, "To &Printer"), kButtonColour);
+    exitButt_ = &coloured(addButton("ExitButt", 22, 2, 1, 14, "E&xit to Menu"), kButtonColour);
+    coloured(addTextBox("TxtBox", 6, 0, 16, 78, "", true), kResultColour);
+    label1_ = &coloured(addLabel("Label1", 0, 0, 1, 25, ""), kPromptColour);
+    coloured(addLabel("Label2", 1, 0, 1, 25, " Annual Interest Rate(%)"), kPromptColour);
+    label3_ = &coloured(addLabel("Label3", 2, 0, 1, 25, ""), kPromptColour);
+    coloured(addLabel("Label6", 3, 0, 1, 25, " Compounding Periods"), kPromptColour);
+    coloured(addLabel("Label4", 0, 43, 2, 19, " Monthly Principal   + Interest Payment"),
+             kPromptColour);
+    inMonthPI_ = &coloured(addLabel("InMonthPI", 2, 43, 1, 19, ""), kResultColour);
+    coloured(addLabel("Label5", 0, 63, 2, 15, " Total Payments  for each Year"), kPromptColour);
+    totYear_ = &coloured(addLabel("TotYear", 2, 63, 1, 15, ""), kResultColour);
+    coloured(addLabel("Label7", 3, 43, 1, 19, " Extra each Month"), kPromptColour);
+    coloured(addTextBox("Header4", 4, 0, 2, 78, "", true), kHeaderColour);
+    graph_ = &coloured(addButton("Graph", 22, 35, 1, 11, "&Graph"), kButtonColour);
+}
 
-    for (const char* name : {"Label1", "Label2", "Label3", "Label6", "Label4", "Label5"})
-        control(name).foreColor = kPromptColour;
-    for (const char* name : {"InMonthPI", "TotYear", "TxtBox"})
-        control(name).foreColor = kResultColour;
-    for (const char* name : {"InPrincipal", "InRate", "InTerm", "Comperiod"})
-        control(name).foreColor = kFieldColour;
-    for (const char* name : {"Calc3", "Help4", "Ptr3", "ExitButt", "Graph"})
-        control(name).foreColor = kButtonColour;
-    control("Header4").foreColor = kHeaderColour;
-
+void CdnMort::declareFields() {
     frame({.headerBox = "Header4",
            .resultBox = "TxtBox",
            .helpButton = "Help4",
@@ -109,55 +131,50 @@ CdnMort::CdnMort() : CalcFrame("CdnMort", "Mortgage Tables") {
     field({.control = "InPrincipal",
            .slot = 1,
            .enterTarget = "InRate",
-           .mask = "$#,###,###.00",
-           .width = 13});
+           .mask = kAmountMask,
+           .width = kFieldWidth});
     field({.control = "InRate",
            .slot = 2,
            .enterTarget = "InTerm",
            .mask = "###.00",
-           .width = 13,
+           .width = kFieldWidth,
            .percent = PercentSign::AfterJustify});
     field({.control = "InTerm",
            .slot = 3,
            .filter = EntryFilter::Whole,
            .enterTarget = "Comperiod",
            .mask = "###",
-           .width = 13});
-
-    tk::Control& period = control("Comperiod");
-    period.onKeyPress = [this](int& key) { Comperiod_KeyPress(key); };
-    period.onClick = [this] { Comperiod_Click(); };
-    control("Calc3").onClick = [this] { Calc3_Click(); };
-    control("Help4").onClick = [this] { Help4_Click(); };
-    control("Ptr3").onClick = [this] { Ptr3_Click(); };
-    control("Graph").onClick = [this] { ShowGraph("30 Year/Month limit."); };
-    control("ExitButt").onClick = [this] { ExitButt_Click(); };
-    onExportKey = [this] { Form_ExportKey(); };
+           .width = kFieldWidth});
+    field({.control = "InExtra",
+           .slot = kExtraSlot,
+           .enterTarget = "Calc3",
+           .mask = kExtraMask,
+           .width = kFieldWidth});
 }
 
 void CdnMort::Form_Load() {
     SharedState& s = state();
     s.NumTable.redim(500, 5);
     s.ReportText.redim(3);
-    s.InputValues.redim(3);
+    s.InputValues.redim(kExtraSlot);
     s.HelpShown = 0;
     mode_ = s.CallMode == kMortgageMode ? kMortgageMode : kLoanMode;
     const bool mortgage = mode_ == kMortgageMode;
     caption = std::string(LoanFormCaption(mode_));
     s.InputValues(1) = Currency::fromInt(mortgage ? 100000 : 10000);
-    control("InPrincipal").setText(mortgage ? "  $100,000.00" : "   $10,000.00");
-    control("Label1").caption = mortgage ? " Amount of Mortgage" : " Amount of Loan";
-    control("Label3").caption = mortgage ? " Term in Years" : " Term in Months";
+    inPrincipal_->setText(mortgage ? "  $100,000.00" : "   $10,000.00");
+    label1_->caption = mortgage ? " Amount of Mortgage" : " Amount of Loan";
+    label3_->caption = mortgage ? " Term in Years" : " Term in Months";
     s.InputValues(2) = Currency::fromInt(10);
-    control("InRate").items = {"6", "7", "8", "9", "10"};
+    inRate_->items = {"6", "7", "8", "9", "10"};
     s.InputValues(3) = Currency::fromInt(mortgage ? 25 : 12);
-    tk::Control& term = control("InTerm");
-    term.setText(mortgage ? "           25" : "           12");
-    term.items = mortgage ? std::vector<std::string>{"20", "25", "30"}
-                          : std::vector<std::string>{"24", "36", "48"};
-    tk::Control& period = control("Comperiod");
-    period.setText(std::string(kCompoundingPeriods[0].text));
-    for (const CompoundingPeriod& p : kCompoundingPeriods) period.addItem(std::string(p.text));
+    inTerm_->setText(mortgage ? "           25" : "           12");
+    inTerm_->items = mortgage ? std::vector<std::string>{"20", "25", "30"}
+                              : std::vector<std::string>{"24", "36", "48"};
+    comperiod_->setText(std::string(kCompoundingPeriods[0].text));
+    for (const CompoundingPeriod& p : kCompoundingPeriods) comperiod_->addItem(std::string(p.text));
+    s.InputValues(kExtraSlot) = Currency{};
+    inExtra_->setText(RightJustify(formatMask(Currency{}, kExtraMask), kFieldWidth));
 }
 
 void CdnMort::ClearResults() {
@@ -202,7 +219,7 @@ void CdnMort::NextGroup() {
 
 void CdnMort::BuildGroup() {
     SharedState& s = state();
-    const LoanInputs in = LoanInputsFrom(s.InputValues, mode_, comperiod_->text());
+    const LoanInputs in = CurrentInputs();
     LoanResult result;
     try {
         BuildLoanTable(in, s.PageStart, loan_, s.NumTable, result);
@@ -227,6 +244,7 @@ void CdnMort::ShowGroup(const LoanResult& result) {
         totYear_->caption = YearPaymentsText(result.yearPayments);
     }
     if (result.groupDone) resultBox().setText(LoanGroupText(result));
+    payoff_ = result.payoff;
     if (result.more) setHelpMode(HelpButtonMode::Next);
 }
 
@@ -247,17 +265,20 @@ void CdnMort::Ptr3_Click() {
     if (!RequireTable()) return;
     RunPrintJob([this](PrintComposer& out) {
         const SharedState& s = state();
-        const LoanReportValues values{LoanInputsFrom(s.InputValues, mode_, comperiod_->text()),
-                                      inMonthPI_->caption, totYear_->caption};
+        const LoanReportValues values{CurrentInputs(), inMonthPI_->caption, totYear_->caption,
+                                      payoff_};
         PrintLoanReport(out, values, s.NumTable);
     });
 }
 
 // The whole table, not only the group of twelve months on screen.
 void CdnMort::Form_ExportKey() {
-    ExportShownTable(mode_ == kMortgageMode ? kMortgageCsvName : kLoanCsvName, [this] {
-        return LoanTable(LoanInputsFrom(state().InputValues, mode_, comperiod_->text()), loan_);
-    });
+    ExportShownTable(mode_ == kMortgageMode ? kMortgageCsvName : kLoanCsvName,
+                     [this] { return LoanTable(CurrentInputs(), loan_); });
+}
+
+LoanInputs CdnMort::CurrentInputs() {
+    return LoanInputsFrom(state().InputValues, mode_, comperiod_->text());
 }
 
 void CdnMort::Comperiod_KeyPress(int& key) {

@@ -21,6 +21,9 @@ class CdnMort : public CalcFrame {
     void Comperiod_KeyPress(int& key);
     void Comperiod_Click();
 
+    void layOut();
+    void declareFields();
+
     void NextGroup();
     // One BuildLoanTable run shown on screen; Failure passes through, after showing what the
     // run had produced.
@@ -29,11 +32,24 @@ class CdnMort : public CalcFrame {
     void CloseTable();
     void ShowCommands();
 
+    LoanInputs CurrentInputs();
+
     int mode_ = kMortgageMode;
     LoanState loan_;        // kept from Calculate through the Next clicks that follow it
+    LoanPayoff payoff_;     // of the table shown, for its printed report
     bool refused_ = false;  // the last run hit a term limit
+    tk::Control* label1_ = nullptr;
+    tk::Control* label3_ = nullptr;
+    tk::Control* inPrincipal_ = nullptr;
+    tk::Control* inRate_ = nullptr;
+    tk::Control* inTerm_ = nullptr;
     tk::Control* comperiod_ = nullptr;
+    tk::Control* inExtra_ = nullptr;
     tk::Control* calc3_ = nullptr;
+    tk::Control* help4_ = nullptr;
+    tk::Control* ptr3_ = nullptr;
+    tk::Control* exitButt_ = nullptr;
+    tk::Control* graph_ = nullptr;
     tk::Control* inMonthPI_ = nullptr;
     tk::Control* totYear_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "calculators/loans.h"
 #include "screen_test_support.h"
 #include "shell/shared_state.h"
 #include "toolkit/session.h"
@@ -52,6 +53,16 @@ class CdnMortScreen : public ::testing::Test {
     std::string caption(const char* name) { return s.control(name).caption; }
     std::vector<std::string> rows() { return crlfLines(text("TxtBox")); }
     bool commandsShown() { return s.control("Ptr3").visible && s.control("Graph").visible; }
+    // The table drawn (the graph window opens and is closed), then printed: its first page.
+    std::vector<std::string> drawnThenPrinted() {
+        s.click("Graph");
+        EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
+        if (s.app().topForm()->name() == "Fundgraph") s.app().topForm()->unload();
+        s.queueKeys("y");
+        s.click("Ptr3");
+        if (s.printed().size() != 1) return {};
+        return screen_test::pages(s.printed()[0])[0];
+    }
 
     tk::Session s{registerAllForms, "Menu"};
 };
@@ -330,14 +341,8 @@ TEST_F(CdnMortScreen, InterestFreeLoanIsAnOrdinaryTable) {
     EXPECT_EQ(caption("Help4"), "&Help ");
     EXPECT_TRUE(commandsShown());
 
-    s.click("Graph");
-    EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
-    s.app().topForm()->unload();
-
-    s.queueKeys("y");
-    s.click("Ptr3");
-    ASSERT_EQ(s.printed().size(), 1u);
-    const auto printed = screen_test::pages(s.printed()[0])[0];
+    const auto printed = drawnThenPrinted();
+    ASSERT_FALSE(printed.empty());
     EXPECT_EQ(printed[11],
               placed({{3, "Monthly Principal and Interest Payment"}, {50, rj("$1,000.00", 14)}}));
     EXPECT_EQ(printed[19], printedRow("  1", "$.00", "$1,000.00", "$11,000.00"));
@@ -353,12 +358,13 @@ TEST_F(CdnMortScreen, HelpTextsOfBothModesAndExitHelp) {
     EXPECT_FALSE(s.control("Graph").visible);
     EXPECT_EQ(text("Header4"), "\r\nSample entry shown below.");
     auto help = crlfLines(text("TxtBox"));
-    ASSERT_EQ(help.size(), 17u);
+    ASSERT_EQ(help.size(), 18u);
     EXPECT_EQ(help[1], " Amount of Mortgage.      $100,000.00");
     EXPECT_EQ(help[7], " Compounding Period.     SemiAnnually");
-    EXPECT_EQ(help[10], " and the remaining Balance of the Mortgage.");
-    EXPECT_EQ(help[14], " American = Monthly, Canadian = SemiAnnually.");
-    EXPECT_EQ(help[16], sp(35) + "End");
+    EXPECT_EQ(help[8], " Extra each Month.              $0.00  or more, to pay it off sooner");
+    EXPECT_EQ(help[11], " and the remaining Balance of the Mortgage.");
+    EXPECT_EQ(help[15], " American = Monthly, Canadian = SemiAnnually.");
+    EXPECT_EQ(help[17], sp(35) + "End");
     s.click("Help4");
     EXPECT_EQ(caption("Help4"), "&Help ");
     EXPECT_TRUE(commandsShown());
@@ -369,14 +375,15 @@ TEST_F(CdnMortScreen, HelpTextsOfBothModesAndExitHelp) {
     open("LoanPmt");
     s.click("Help4");
     help = crlfLines(text("TxtBox"));
-    ASSERT_EQ(help.size(), 18u);
+    ASSERT_EQ(help.size(), 19u);
     EXPECT_EQ(help[1], " Principal Amount of Loan.  $10,000.00");
     EXPECT_EQ(help[5], " Term in Months.                    48");
-    EXPECT_EQ(help[11],
+    EXPECT_EQ(help[8], " Extra each Month.               $0.00  or more, to pay it off sooner");
+    EXPECT_EQ(help[12],
               " with accumulated totals. Press Next button, changed from Help, for more.");
-    EXPECT_EQ(help[13],
+    EXPECT_EQ(help[14],
               " Open Compounding Periods for Interest Compounding Periods. See How to use");
-    EXPECT_EQ(help[17], sp(35) + "End");
+    EXPECT_EQ(help[18], sp(35) + "End");
     calculate();  // Calculate ends the help
     EXPECT_EQ(caption("Help4"), "&Help ");
     EXPECT_EQ(state().HelpShown, 0);
@@ -465,6 +472,172 @@ const YearRow kFiftyYears[] = {
 const std::string kYearTitles =
     "  Year          Interest Paid           Principal Paid                 Balance";
 const std::string kPrintRule = "  " + std::string(76, '-');
+
+// --- an extra each month ---
+
+struct ExtraCase {
+    const char* button;
+    const char* amount;
+    const char* rate;
+    const char* term;
+    const char* extra;
+    const char* payment;
+    std::vector<int> groupRows;  // rows shown by Calculate and by each Next after it
+    const char* line;            // under the totals of the last group
+};
+
+TEST_F(CdnMortScreen, AnExtraEachMonthShowsTheShorterTableAndWhatItSaved) {
+    const ExtraCase cases[] = {
+        {"Canadian",
+         "200000",
+         "6",
+         "30",
+         "200",
+         "   $1,199.10",
+         {21},
+         " Extra $200.00 a month: paid off in 21 years, 9 years early; interest saved "
+         "$79,800.53."},
+        {"LoanPmt",
+         "15000",
+         "8",
+         "60",
+         "100",
+         "     $304.15",
+         {12, 12, 12, 7},
+         " Extra $100.00 a month: paid off in 43 months, 17 months early; interest saved "
+         "$958.26."},
+        {"LoanPmt",
+         "12000",
+         "0",
+         "12",
+         "500",
+         "   $1,000.00",
+         {8},
+         " Extra $500.00 a month: paid off in 8 months, 4 months early; interest saved $0.00."},
+        // More than the amount: one row.
+        {"Canadian",
+         "100000",
+         "10",
+         "25",
+         "150000",
+         "     $908.70",
+         {1},
+         " Extra $150,000.00 a month: paid off in 1 month, 24 years 11 months early; interest "
+         "saved $171,776.89."},
+        {"LoanPmt",
+         "10000",
+         "10",
+         "12",
+         "20000",
+         "     $879.16",
+         {1},
+         " Extra $20,000.00 a month: paid off in 1 month, 11 months early; interest saved "
+         "$466.57."},
+    };
+    for (const ExtraCase& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.amount + " extra " + c.extra);
+        open(c.button);
+        enter("InPrincipal", c.amount);
+        enter("InRate", c.rate);
+        enter("InTerm", c.term);
+        enter("InExtra", c.extra);
+        calculate();
+        EXPECT_EQ(caption("InMonthPI"), c.payment);
+        int first = 1;
+        for (std::size_t g = 0; g < c.groupRows.size(); ++g) {
+            if (g > 0) next();
+            const bool last = g + 1 == c.groupRows.size();
+            const auto lines = rows();
+            ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.groupRows[g]) + 2 + last);
+            EXPECT_EQ(lines[0].substr(0, 5), rj(std::to_string(first), 5));
+            EXPECT_EQ(lines[lines.size() - 1 - last].substr(0, 7), " Total:");
+            EXPECT_EQ(caption("Help4"), last ? "&Help " : "&Next");
+            EXPECT_EQ(commandsShown(), last);
+            if (last) {
+                EXPECT_EQ(lines.back(), c.line);
+            }
+            first += c.groupRows[g];
+        }
+        EXPECT_EQ(state().ItemCount, first - 1) << "the rows shown";
+        EXPECT_NEAR(state().NumTable(first - 1, 4).toDouble(), 0, 0.00005);
+        s.click("ExitButt");
+    }
+}
+
+TEST_F(CdnMortScreen, ExtraFieldTakesAnAmountAsTheAmountFieldDoes) {
+    open("Canadian");
+    EXPECT_EQ(text("InExtra"), sp(8) + "$0.00");
+    EXPECT_EQ(state().InputValues(kExtraSlot), money(0));
+    // In the tab order after the period, before Calculate.
+    s.click("Comperiod");
+    s.tab();
+    EXPECT_EQ(s.app().topForm()->focused(), &s.control("InExtra"));
+    s.tab();
+    EXPECT_EQ(s.app().topForm()->focused(), &s.control("Calc3"));
+
+    calculate();
+    s.click("InExtra");
+    const int before = s.beeps();
+    s.type("-");  // refused, and still the first key of an entry
+    EXPECT_EQ(s.beeps() - before, 1);
+    EXPECT_EQ(text("TxtBox"), "");
+    EXPECT_EQ(caption("InMonthPI"), "");
+    s.type("1234.5");
+    s.enter();
+    EXPECT_EQ(s.app().topForm()->focused(), &s.control("Calc3"));
+    EXPECT_EQ(text("InExtra"), sp(4) + "$1,234.50");
+    EXPECT_EQ(state().InputValues(kExtraSlot), money(1234.5));
+    s.enter();  // Calculate
+    EXPECT_EQ(state().ItemCount, 5);
+    EXPECT_EQ(rows().back().substr(0, 28), " Extra $1,234.50 a month: pa");
+}
+
+// An extra of $0.00, typed or left as loaded, changes no figure and adds no line.
+TEST_F(CdnMortScreen, NoExtraIsTheTableAsBefore) {
+    for (const char* button : {"Canadian", "LoanPmt"}) {
+        SCOPED_TRACE(button);
+        open(button);
+        enter("InTerm", "30");
+        calculate();
+        const std::string table = text("TxtBox");
+        const Table<Currency> numbers = state().NumTable;
+        enter("InExtra", "0");
+        EXPECT_EQ(text("InExtra"), sp(8) + "$0.00");
+        calculate();
+        EXPECT_EQ(text("TxtBox"), table);
+        EXPECT_EQ(rows().back().substr(0, 7), " Total:");
+        EXPECT_EQ(state().ItemCount, 30);
+        for (int row = 1; row <= 31; ++row)
+            for (int col = 1; col <= 4; ++col)
+                EXPECT_EQ(state().NumTable(row, col), numbers(row, col)) << row << " " << col;
+        s.click("ExitButt");
+    }
+}
+
+// 10,000 at 10% over 36 months with $200.00 more each month: paid off in month 21, so the
+// table can be drawn, and the report prints the rows shown and the payoff.
+TEST_F(CdnMortScreen, GraphAndReportFollowTheRowsShown) {
+    open("LoanPmt");
+    enter("InTerm", "36");
+    enter("InExtra", "200");
+    calculate();
+    next();
+    ASSERT_EQ(caption("Help4"), "&Help ");
+    const int shown = state().ItemCount;
+    ASSERT_EQ(shown, 21);
+    EXPECT_EQ(rows().back(),
+              " Extra $200.00 a month: paid off in 21 months, 15 months early; interest saved "
+              "$677.17.");
+    const auto printed = drawnThenPrinted();
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed[15], placed({{3, "Extra Payment each Month"}, {50, rj("$200.00", 14)}}));
+    EXPECT_EQ(printed[21].substr(0, 5), "    1");
+    EXPECT_EQ(printed[20 + shown].substr(0, 5), "   21");
+    EXPECT_EQ(printed[21 + shown], kPrintRule);
+    EXPECT_EQ(printed[23 + shown].substr(0, 8), "  Total:");
+    EXPECT_EQ(printed[24 + shown], " " + rows().back());
+    EXPECT_EQ(printed.size(), 25u + shown);
+}
 
 TEST_F(CdnMortScreen, MortgageReportRunsOverTwoPagesWithItsHeadingRepeated) {
     open("Canadian");

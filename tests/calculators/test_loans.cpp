@@ -383,6 +383,137 @@ TEST(LoanGroupText, RowsFromTheStartRowThenRuleAndTotals) {
                   "$0.00\r\n");
 }
 
+// ---- an extra each month
+
+LoanInputs withExtra(LoanInputs in, double extra) {
+    in.extra = money(extra);
+    return in;
+}
+
+struct PayoffCase {
+    LoanInputs in;
+    const char* payment;         // InMonthPI, worked as without the extra
+    std::vector<int> groupEnds;  // the last row of each group shown
+    int paidOffMonth;
+    const char* interest;       // the totals' interest of the table shown
+    const char* plainInterest;  // and of the same inputs without the extra
+    const char* line;           // under the totals of the last group
+};
+
+// Figures of an independent model of the same arithmetic.
+const PayoffCase kPayoffCases[] = {
+    {withExtra(mortgage(200000, 6, 30, kMonthly), 200),
+     "   $1,199.10",
+     {21},
+     252,
+     "151,875.88",
+     "231,676.41",
+     " Extra $200.00 a month: paid off in 21 years, 9 years early; interest saved $79,800.53."},
+    {withExtra(loan(15000, 8, 60, kMonthly), 100),
+     "     $304.15",
+     {12, 24, 36, 43},
+     43,
+     "2,290.50",
+     "3,248.75",
+     " Extra $100.00 a month: paid off in 43 months, 17 months early; interest saved $958.26."},
+    {withExtra(loan(12000, 0, 12, kMonthly), 500),
+     "   $1,000.00",
+     {8},
+     8,
+     "0.00",
+     "0.00",
+     " Extra $500.00 a month: paid off in 8 months, 4 months early; interest saved $0.00."},
+    // Without interest as a mortgage: a year and some months.
+    {withExtra(mortgage(12000, 0, 2, "     Annually"), 250),
+     "     $500.00",
+     {2},
+     16,
+     "0.00",
+     "0.00",
+     " Extra $250.00 a month: paid off in 1 year 4 months, 8 months early; interest saved "
+     "$0.00."},
+    // More than the amount: the first month pays it all.
+    {withExtra(mortgage(100000, 10, 25, kSemi), 150000),
+     "     $894.49",
+     {1},
+     1,
+     "816.48",
+     "168,346.20",
+     " Extra $150,000.00 a month: paid off in 1 month, 24 years 11 months early; interest "
+     "saved $167,529.72."},
+    // Paid off on a group's last month: no Next to an empty group.
+    {withExtra(loan(12000, 0, 36, kMonthly), 666.67),
+     "     $333.33",
+     {12},
+     12,
+     "0.00",
+     "0.00",
+     " Extra $666.67 a month: paid off in 12 months, 24 months early; interest saved $0.00."},
+    // A cent a month is paid off in the term's last month.
+    {withExtra(loan(10000, 10, 12, kMonthly), 0.01),
+     "     $879.16",
+     {12},
+     12,
+     "549.90",
+     "549.91",
+     " Extra $0.01 a month: paid off in 12 months, 0 months early; interest saved $0.01."},
+};
+
+TEST_F(LoanTest, AnExtraEachMonthEndsTheTableWithThePayoff) {
+    for (const PayoffCase& c : kPayoffCases) {
+        SCOPED_TRACE(c.line);
+        numTable.redim(500, 5);
+        Shown r = calculate(c.in);
+        EXPECT_EQ(r.monthlyPayment, c.payment);
+        int first = 1;
+        for (std::size_t g = 0; g < c.groupEnds.size(); ++g) {
+            if (g > 0) r = next(c.in);
+            const int last = c.groupEnds[g];
+            const bool finalGroup = g + 1 == c.groupEnds.size();
+            const std::vector<std::string> text = crlfLines(r.table);
+            ASSERT_EQ(text.size(), static_cast<std::size_t>(last - first + 1 + 2 + finalGroup));
+            EXPECT_EQ(
+                text.front().substr(0, 5),
+                blanks(5 - static_cast<int>(std::to_string(first).size())) + std::to_string(first));
+            EXPECT_EQ(r.more, !finalGroup);
+            EXPECT_EQ(LoanClosingSteps(st, c.in.term).complete, finalGroup);
+            EXPECT_EQ(r.result.payoff.shown, finalGroup);
+            if (finalGroup) {
+                EXPECT_EQ(text.back(), c.line);
+            }
+            first = last + 1;
+        }
+        const int last = c.groupEnds.back();
+        EXPECT_EQ(r.result.payoff.paidOffMonth, c.paidOffMonth);
+        EXPECT_EQ(r.result.payoff.lastRow, last);
+        // The totals stand after the payoff's row: all of the amount, nothing outstanding.
+        EXPECT_EQ(numTable(last + 1, 1), money(last));
+        EXPECT_EQ(cents(last + 1, 2), c.interest);
+        EXPECT_NEAR(numTable(last + 1, 3).toDouble(), c.in.amount.toDouble(), 0.01);
+        EXPECT_LE(numTable(last + 1, 3), c.in.amount);
+        EXPECT_EQ(cents(last, 4), "0.00");
+        EXPECT_EQ(LoanClosingSteps(st, c.in.term).itemCount, last);
+
+        LoanInputs plain = c.in;
+        plain.extra = {};
+        const LoanResult without = WholeLoanTable(plain, LoanState{});
+        EXPECT_EQ(formatMask(without.totals.interest, "#,###,##0.00"), c.plainInterest);
+        EXPECT_EQ(r.result.payoff.interestSaved, without.totals.interest - numTable(last + 1, 2));
+    }
+}
+
+TEST_F(LoanTest, TheLoansInterestTotalsToTheTenThousandth) {
+    const LoanInputs in = withExtra(loan(15000, 8, 60, kMonthly), 100);
+    const LoanResult with = WholeLoanTable(in, LoanState{});
+    LoanInputs plain = in;
+    plain.extra = {};
+    const LoanResult without = WholeLoanTable(plain, LoanState{});
+    EXPECT_EQ(formatMask(with.totals.interest, "#,###,##0.0000"), "2,290.4961");
+    EXPECT_EQ(formatMask(without.totals.interest, "#,###,##0.0000"), "3,248.7549");
+    EXPECT_EQ(with.rows.size(), 43u);
+    EXPECT_EQ(without.rows.size(), 60u);
+}
+
 // ---- printed report
 
 class LoanReportTest : public ::testing::Test {
@@ -486,6 +617,53 @@ TEST_F(LoanReportTest, LoanReportRunsOverTwoPagesWithTheHeadingRepeated) {
         "",
         "  Total:" + blanks(7) + "       $441.00" + blanks(11) + "     $8,410.50" + blanks(10) +
             "          $.00",
+    };
+    EXPECT_EQ(pages[1], second);
+}
+
+TEST_F(LoanReportTest, AnExtraEachMonthPrintsItsValueTheRowsShownAndThePayoffLine) {
+    // A loan of 60 months paid off in month 41: fixture rows as above, the totals after them.
+    for (int k = 1; k <= 41; ++k) {
+        numTable(k, 1) = money(k);
+        numTable(k, 2) = money(10.5);
+        numTable(k, 3) = money(200.25);
+        numTable(k, 4) = money(1000.0 * k);
+    }
+    numTable(42, 1) = money(41);
+    numTable(42, 2) = money(430.5);
+    numTable(43, 1) = money(99);  // beyond the rows shown: never printed
+    LoanPayoff payoff{.shown = true,
+                      .byMonth = true,
+                      .extra = money(100),
+                      .lastRow = 41,
+                      .paidOffMonth = 41,
+                      .termMonths = 60,
+                      .interestSaved = money(12.34)};
+    LoanInputs in = loan(10000, 10, 60, kMonthly);
+    in.extra = money(100);
+    const auto pages = print({in, blanks(5) + "$212.47", "   $2,549.64", payoff});
+    ASSERT_EQ(pages.size(), 2u);
+
+    const std::vector<std::string>& first = pages[0];
+    ASSERT_EQ(first.size(), 60u) << "21 heading lines and 39 rows";
+    EXPECT_EQ(first[13],
+              "  Total of Monthly Payments over One Year" + blanks(8) + blanks(5) + "$2,549.64");
+    EXPECT_EQ(first[15], "  Extra Payment each Month" + blanks(23) + blanks(7) + "$100.00");
+    EXPECT_EQ(first[16], "");
+    EXPECT_EQ(first[18], kMonthTitles);
+    EXPECT_EQ(first[21].substr(0, 5), "    1");
+    EXPECT_EQ(first[59].substr(0, 5), "   39");
+
+    const std::vector<std::string> second = {
+        "",
+        kMonthTitles,
+        kPrintRule,
+        reportRow(" 40", "$10.50", "$200.25", "$40,000.00"),
+        reportRow(" 41", "$10.50", "$200.25", "$41,000.00"),
+        kPrintRule,
+        "",
+        reportRow("Total:", "$430.50", "$.00", "$.00"),
+        "  Extra $100.00 a month: paid off in 41 months, 19 months early; interest saved $12.34.",
     };
     EXPECT_EQ(pages[1], second);
 }

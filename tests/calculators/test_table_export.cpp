@@ -144,6 +144,58 @@ TEST_F(TableExport, TheWholeLoanWhateverGroupIsOnScreen) {
     EXPECT_EQ(dir.rows("LOAN.CSV"), file);
 }
 
+// With an extra each month the file ends, as the table does, with the row of the payoff; the
+// line under the totals is the screen's alone.
+TEST_F(TableExport, AnExtraEachMonthExportsTheRowsShown) {
+    struct Case {
+        const char* menuButton;
+        std::vector<std::pair<const char*, const char*>> fields;
+        const char* fileName;
+        std::size_t rows;
+        const char* totalInterest;
+    };
+    const Case cases[] = {
+        {"LoanPmt",
+         {{"InPrincipal", "15000"}, {"InRate", "8"}, {"InTerm", "60"}, {"InExtra", "100"}},
+         "LOAN.CSV",
+         43,
+         "2290.50"},
+        {"Canadian",
+         {{"InPrincipal", "200000"}, {"InRate", "6"}, {"InTerm", "30"}, {"InExtra", "200"}},
+         "MORTGAGE.CSV",
+         21,
+         "151875.88"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menuButton);
+        start();
+        s().click(c.menuButton);
+        for (const auto& [field, typed] : c.fields) enterField(s(), field, typed);
+        clickCalculate();
+        csvtest::Rows shown;
+        while (true) {
+            csvtest::Rows rows = shownRows(resultText());
+            ASSERT_FALSE(rows.empty());
+            if (s().control("Help4").caption != "&Next") {
+                shown.insert(shown.end(), rows.begin(), rows.end());
+                break;
+            }
+            rows.pop_back();  // the totals so far
+            shown.insert(shown.end(), rows.begin(), rows.end());
+            s().click("Help4");
+        }
+        exporttest::exportOffered(s());
+        EXPECT_EQ(s().lastMessage().text,
+                  std::to_string(c.rows + 1) + " rows written to " + c.fileName);
+        const csvtest::Rows file = dir.rows(c.fileName);
+        ASSERT_EQ(file.size(), c.rows + 2);
+        EXPECT_EQ(bodyRows(file), shown);
+        EXPECT_EQ(file[c.rows][3], "0.00");
+        EXPECT_EQ(file.back()[1], c.totalInterest);
+        std::remove(c.fileName);
+    }
+}
+
 // The comparison lists: one row per Calculate, names with a comma or a quote kept whole,
 // percents as their numbers with the decimals shown.
 TEST_F(TableExport, CompoundGrowthComparisonList) {

@@ -143,6 +143,44 @@ TEST_F(ScreensEndToEnd, InterestFreeLoanPaysInEqualParts) {
     exitProgram();
 }
 
+// 15,000 at 8% over 60 months with $100.00 more each month, typed in the field Tab reaches
+// after the period: Next shows the groups up to month 43, where the loan is paid off.
+TEST_F(ScreensEndToEnd, AnExtraEachMonthPaysTheLoanOffSooner) {
+    start();
+    session_->sendKeys("M-p");
+    ASSERT_TRUE(session_->waitFor("Extra each Month")) << session_->capture();
+    for (const char* typed : {"15000", "8", "60"}) {
+        session_->sendText(typed);
+        session_->sendKeys("Tab");
+    }
+    session_->sendKeys("Tab");  // from the period to the extra
+    session_->sendText("100");
+    session_->sendKeys("Enter");  // on to Calculate
+    session_->sendKeys("Enter");
+    ASSERT_TRUE(session_->waitFor("$304.15")) << session_->capture();
+    EXPECT_NE(session_->capture().find("$100.00"), std::string::npos) << session_->capture();
+    // A group's last month at the left border: "   24" and the blanks before its interest.
+    const auto monthRow = [](const char* month) {
+        return std::string("\u2551   ") + month + "        ";
+    };
+    ASSERT_TRUE(session_->waitFor(monthRow("12"))) << session_->capture();
+    for (const char* groupEnd : {"24", "36"}) {
+        session_->sendKeys("M-n");
+        ASSERT_TRUE(session_->waitFor(monthRow(groupEnd))) << session_->capture();
+    }
+    session_->sendKeys("M-n");
+    ASSERT_TRUE(session_->waitFor("paid off in 43 months, 17 months early")) << session_->capture();
+    const std::string pane = session_->capture();
+    for (const char* expected : {"$2,290.50", "$958.26.", "[  Help   ]"})
+        EXPECT_NE(pane.find(expected), std::string::npos) << expected << "\n" << pane;
+    EXPECT_NE(pane.find(monthRow("43")), std::string::npos) << pane;
+    EXPECT_EQ(pane.find(monthRow("44")), std::string::npos) << pane;
+
+    session_->sendKeys("M-x");
+    EXPECT_TRUE(paneLacks("Monthly Payments on a Loan")) << session_->capture();
+    exitProgram();
+}
+
 TEST_F(ScreensEndToEnd, NetWorthLoadsTheSampleThroughTheFileChooser) {
     fs::copy_file(fs::path(THRIVANE_SOURCE_DATA_DIR) / "Netsampl.TVN", dir_.path / "Netsampl.TVN");
     start();

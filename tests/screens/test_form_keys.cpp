@@ -202,7 +202,8 @@ TEST_F(FormKeys, ArrowsMoveAlongTheFundMenuAndACommandRow) {
 TEST_F(FormKeys, TheHintLineNamesOnlyTheKeysTheScreenHas) {
     EXPECT_EQ(hint(), "Tab next  Enter  Alt+letter  F1 help");
     s().alt('m');
-    EXPECT_EQ(hint(), "Tab next  Enter  Alt+letter  F1 help  Ctrl+E export  Esc back");
+    EXPECT_EQ(hint(),
+              "Tab next  Enter  Alt+letter  F1 help  Ctrl+E export  Esc back  Extra each Month");
     s().key(KeyEsc);
     s().alt('n');
     EXPECT_EQ(hint(), "Tab next  Enter  Alt+letter  Ctrl+E export  Esc back");

@@ -1,6 +1,7 @@
 // Golden screens of every calculator, opened from its menu button: after its load, after
 // Calculate with the values it loads, with its help shown, and its graph.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "screens/golden_fixture.h"
@@ -62,6 +63,20 @@ std::vector<ScreenCase> calculatorCases() {
                                  g.s().alt('g');
                                  return g.screen();
                              }});
+    }
+    // The loan and mortgage tables paid off sooner by an extra each month, typed in the field
+    // that Tab reaches from the period; Enter there moves to Calculate.
+    for (const auto& [name, menuKey, typed] :
+         {std::tuple{"loan_payment_extra", 'p', "\r\r\r\t2000\r"},
+          std::tuple{"mortgage_table_extra", 'm', "\r\r\r\t5000\r"}}) {
+        cases.push_back({name,
+                         [menuKey, typed](GoldenSession& g) {
+                             g.s().alt(menuKey);
+                             g.s().type(typed);
+                             g.s().key(tk::KeyEnter);
+                             return g.screen();
+                         },
+                         golden::Check::TextAndColours});
     }
     // What the calculators refuse, and the worksheet that the savings planner opens.
     cases.push_back({"compound_growth_refused", [](GoldenSession& g) {
