@@ -16,13 +16,13 @@ using Lines = std::vector<std::string>;
 
 // Each heading stands right-aligned over its column, the screen's in 77 columns.
 const std::string kScreenHeading1 =
-    " Trans-        Trade      Share       Number     Comm  Cash Div          Book";
+    " Trans-        Trade      Share       Number      Comm  Cash Div         Book";
 const std::string kScreenHeading2 =
-    " action         Date      Price       Shares     Fees     Total         Value";
+    " action         Date      Price       Shares      Fees     Total        Value";
 const std::string kPrintHeading1 =
-    "Transaction   Trade      Share      Number      Comm   Cash Div           Book";
+    "Transaction   Trade      Share      Number       Comm   Cash Div          Book";
 const std::string kPrintHeading2 =
-    "Type           Date      Price      Shares      Fees      Total          Value";
+    "Type           Date      Price      Shares       Fees      Total         Value";
 // The last record's line end and two more leave two empty lines above the advice.
 const std::string kAdvice[] = {"",
                                "",
@@ -63,9 +63,9 @@ TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
     EXPECT_EQ(nameHeader(), "Alpha Growth");
     EXPECT_EQ(headings(), kScreenHeading1 + "\r\n" + kScreenHeading2 + "\r\n");
     const Lines screen = {
-        " Bought   01/15/1995    10.0000     100.0000    25.00      0.00      1,025.00",
-        " Sold     06/30/1995    12.5000     -40.0000    10.00      0.00       -490.00",
-        " Cash Div 12/31/1995     0.0000       0.0000     0.00     30.00        -30.00",
+        " Bought   01/15/1995    10.0000     100.0000     25.00      0.00     1,025.00",
+        " Sold     06/30/1995    12.5000     -40.0000     10.00      0.00      -490.00",
+        " Cash Div 12/31/1995     0.0000       0.0000      0.00     30.00       -30.00",
         screenRule(1, 76),
         " Total:" + blanks(23) + blanks(7) + "60.0000" + blanks(19) + blanks(7) + "$505.00",
         "",
@@ -81,9 +81,9 @@ TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
     const Lines paper = joined(
         printOpening("My Header", "Alpha Growth"),
         {
-            "Bought   01/15/1995     $10.00     100.000    $25.00      $0.00      $1,025.00",
-            "Sold     06/30/1995     $12.50     -40.000    $10.00      $0.00       -$490.00",
-            "Cash Div 12/31/1995      $0.00       0.000     $0.00     $30.00        -$30.00",
+            "Bought   01/15/1995     $10.00     100.000     $25.00      $0.00     $1,025.00",
+            "Sold     06/30/1995     $12.50     -40.000     $10.00      $0.00      -$490.00",
+            "Cash Div 12/31/1995      $0.00       0.000      $0.00     $30.00       -$30.00",
             dashes(78),
             "",
             "Total:" + blanks(24) + blanks(5) + "60.0000" + blanks(23) + blanks(6) + "$505.00",
@@ -116,7 +116,7 @@ TEST_F(TableWindow, FiftyRecordsFillAPageAndNextPageShowsOnlyTheTotals) {
     ASSERT_EQ(first.size(), 10u + 50u + 2u);
     EXPECT_EQ(Lines(first.begin(), first.begin() + 10), printOpening("Steady Page", "Steady"));
     EXPECT_EQ(first[59],
-              "Bought   02/01/1996      $1.00       1.000     $0.00      $0.00          $1.00");
+              "Bought   02/01/1996      $1.00       1.000      $0.00      $0.00         $1.00");
 
     s().click("Continue");
     EXPECT_EQ(state().CallMode, 8);
@@ -214,8 +214,7 @@ TEST_F(TableWindow, AverageCostOnlyForSharesHeldAtAPositiveCost) {
 }
 
 // Large values keep a blank between them on screen and on paper: a book value of a million,
-// a sale of ten thousand shares, a five-figure dividend; a price too long for the screen's
-// column shows as "*" there and whole on paper.
+// a sale of ten thousand shares, a five-figure dividend and price, each whole.
 TEST_F(TableWindow, ValuesNeverRunIntoEachOther) {
     const int fund = addFund("Large");
     addRecord(fund, "B", "01/15/1995", 1219.32, 1000, 26.19);  // 1,219,320.00 + 26.19
@@ -224,10 +223,10 @@ TEST_F(TableWindow, ValuesNeverRunIntoEachOther) {
     addRecord(fund, "B", "02/01/1996", 12345.67, 1);
     display(0);
     const Lines screen = {
-        " Bought   01/15/1995 1,219.3200   1,000.0000    26.19      0.00  1,219,346.19",
-        " Sold     11/02/1995    25.0000 -10,000.0000    50.00      0.00   -249,950.00",
-        " Cash Div 12/31/1995     0.0000       0.0000     0.00 12,345.67    -12,345.67",
-        " Bought   02/01/1996 **********       1.0000     0.00      0.00     12,345.67",
+        " Bought   01/15/1995 1,219.3200   1,000.0000     26.19      0.00 1,219,346.19",
+        " Sold     11/02/1995    25.0000 -10,000.0000     50.00      0.00  -249,950.00",
+        " Cash Div 12/31/1995     0.0000       0.0000      0.00 12,345.67   -12,345.67",
+        " Bought   02/01/1996 12,345.6700      1.0000      0.00      0.00    12,345.67",
         screenRule(1, 76),
         // 1,000 - 10,000 + 1 shares; 1,219,346.19 - 249,950.00 - 12,345.67 + 12,345.67
         " Total:" + blanks(23) + "   -8,999.0000" + blanks(19) + "   $969,396.19",
@@ -243,10 +242,10 @@ TEST_F(TableWindow, ValuesNeverRunIntoEachOther) {
     ASSERT_EQ(paper.size(), 10u + 4u + 7u);
     EXPECT_EQ(Lines(paper.begin() + 10, paper.begin() + 14),
               (Lines{
-                  "Bought   01/15/1995  $1,219.32   1,000.000    $26.19      $0.00  $1,219,346.19",
-                  "Sold     11/02/1995     $25.00 -10,000.000    $50.00      $0.00   -$249,950.00",
-                  "Cash Div 12/31/1995      $0.00       0.000     $0.00 $12,345.67    -$12,345.67",
-                  "Bought   02/01/1996 $12,345.67       1.000     $0.00      $0.00     $12,345.67",
+                  "Bought   01/15/1995  $1,219.32   1,000.000     $26.19      $0.00 $1,219,346.19",
+                  "Sold     11/02/1995     $25.00 -10,000.000     $50.00      $0.00  -$249,950.00",
+                  "Cash Div 12/31/1995      $0.00       0.000      $0.00 $12,345.67   -$12,345.67",
+                  "Bought   02/01/1996 $12,345.67       1.000      $0.00      $0.00    $12,345.67",
               }));
     EXPECT_EQ(paper[16], "Total:" + blanks(24) + " -8,999.0000" + blanks(23) + "  $969,396.19");
 }
@@ -303,11 +302,12 @@ TEST_F(TableWindow, CurrentValuePercentsAndWhatCannotBeCalculated) {
     EXPECT_EQ(s().lastMessage().kind, 0);
     s().click("ExitBut");
 
-    // Every share sold for 20.00 less than was paid: all of the cost is lost.
+    // Every share sold for 20.00 less than was paid: all of the cost is lost, and -100.00
+    // is one character more than the percent's six.
     display(1);
     currentValueAt("9");
     EXPECT_EQ(tableLines().back(), blanks(5) + "  $9.0000" + blanks(8) + "        $.00" +
-                                       blanks(11) + "   -$20.00" + blanks(11) + "-100.0");
+                                       blanks(11) + "   -$20.00" + blanks(11) + "******");
 }
 
 TEST_F(TableWindow, PrintingStopsAtNoACancelledHeaderOrAFailingPrinter) {
@@ -360,7 +360,7 @@ TEST_F(TableWindow, BoxesTakeNoTypingAndExitGoesBackToTheFundMenu) {
     display(1);
     EXPECT_EQ(nameHeader(), "Beta");
     EXPECT_EQ(tableLines()[0],
-              " Bought   03/01/1995     5.0000      10.0000     0.00      0.00         50.00");
+              " Bought   03/01/1995     5.0000      10.0000      0.00      0.00        50.00");
 }
 
 }  // namespace
