@@ -96,13 +96,19 @@ void appendNumbers(std::string& line, const std::array<Currency, 5>& values,
             texts[i] = std::string(static_cast<std::size_t>(longest), '*');
     }
     std::optional<std::array<int, 5>> ends = valueEnds(texts, columns, start);
-    if (!ends) {
-        // Too many long values at once: those wider than their own column give way.
+    // Too many long values at once: the one that overruns its own column most gives way
+    // to a row of "*" that fits it, until the rest stand whole.
+    while (!ends) {
+        std::size_t widest = 0;
+        int overrun = 0;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const int room = columns[i].end - (i == 0 ? start : columns[i - 1].end) - 1;
-            if (static_cast<int>(texts[i].size()) > room)
-                texts[i] = std::string(static_cast<std::size_t>(room), '*');
+            if (static_cast<int>(texts[i].size()) - room > overrun) {
+                widest = i;
+                overrun = static_cast<int>(texts[i].size()) - room;
+            }
         }
+        texts[widest].assign(texts[widest].size() - static_cast<std::size_t>(overrun), '*');
         ends = valueEnds(texts, columns, start);
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -130,6 +136,14 @@ std::string printLine(const FundRecord& rec, const std::string& typeName) {
     std::string line = typeName + dateCell(rec.tradeDate);
     appendNumbers(line, recordNumbers(rec), kPrintColumns);
     return line + std::string(CrLf);
+}
+
+// A figure that ends its line: right-justified in its width, or whole beyond it as far as
+// the line has `room`; a row of "*" only when even that is too little.
+template <class T>
+std::string lineEndCell(T value, std::string_view mask, int width, int room) {
+    const int length = static_cast<int>(formatMask(value, mask).size());
+    return WholeCell(value, mask, std::clamp(length, width, std::max(width, room)));
 }
 
 // The current value of the shown records at a typed price, in single precision.
@@ -165,8 +179,8 @@ std::string valueScreenBlock(const ValueAtPrice& v) {
            ScreenRule(1, 71) + std::string(CrLf) + Blanks(5) +
            WholeCell(v.price, "$#,###.0000", 9) + Blanks(8) +
            WholeCell(v.value, "$#,###,###.00", 12) + Blanks(11) +
-           WholeCell(v.gain, "$###,###.00", 10) + Blanks(11) + WholeCell(v.percent, "##0.00", 6) +
-           std::string(CrLf);
+           WholeCell(v.gain, "$###,###.00", 10) + Blanks(11) +
+           lineEndCell(v.percent, "##0.00", 6, 11) + std::string(CrLf);
 }
 
 std::string valuePrintBlock(const ValueAtPrice& v) {
@@ -283,11 +297,11 @@ void TextTable::ShowTotals(std::string& screen) {
     screen += ScreenRule(1, 76) + std::string(CrLf) + " Total:" + Blanks(23) +
               WholeCell(shares, "#,###,###.0000", 14) + Blanks(19) +
               WholeCell(cost, "$#,###,###.00", 14) + LineEnds(3) +
-              " Average Cost per Share   =" + WholeCell(s.AvgCost, "$##,###.0000", 10);
+              " Average Cost per Share   =" + lineEndCell(s.AvgCost, "$##,###.0000", 10, 50);
     s.PrintText(1) += PrintRule(0, 78) + LineEnds(2) + "Total:" + Blanks(24) +
                       WholeCell(shares, "###,###.0000", 12) + Blanks(23) +
                       WholeCell(cost, "$###,###.00", 13) + LineEnds(3) +
-                      "Average Cost per Share   =" + WholeCell(s.AvgCost, "$##,###.0000", 12);
+                      "Average Cost per Share   =" + lineEndCell(s.AvgCost, "$##,###.0000", 12, 52);
 
     // The last page hides Next Page; the focus must not stay on a button no one can see.
     if (next_->hasFocus()) box_->setFocus();

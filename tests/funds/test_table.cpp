@@ -302,12 +302,12 @@ TEST_F(TableWindow, CurrentValuePercentsAndWhatCannotBeCalculated) {
     EXPECT_EQ(s().lastMessage().kind, 0);
     s().click("ExitBut");
 
-    // Every share sold for 20.00 less than was paid: all of the cost is lost, and -100.00
-    // is one character more than the percent's six.
+    // Every share sold for 20.00 less than was paid: all of the cost is lost; -100.00 is
+    // one more than the percent's six characters, and the end of the line has room for it.
     display(1);
     currentValueAt("9");
     EXPECT_EQ(tableLines().back(), blanks(5) + "  $9.0000" + blanks(8) + "        $.00" +
-                                       blanks(11) + "   -$20.00" + blanks(11) + "******");
+                                       blanks(11) + "   -$20.00" + blanks(11) + "-100.00");
 }
 
 TEST_F(TableWindow, PrintingStopsAtNoACancelledHeaderOrAFailingPrinter) {
@@ -361,6 +361,99 @@ TEST_F(TableWindow, BoxesTakeNoTypingAndExitGoesBackToTheFundMenu) {
     EXPECT_EQ(nameHeader(), "Beta");
     EXPECT_EQ(tableLines()[0],
               " Bought   03/01/1995     5.0000      10.0000      0.00      0.00        50.00");
+}
+
+}  // namespace
+
+namespace {
+
+// Each value at the longest its own column of the record shows, alone and together: whole,
+// one blank at least from the next, within 77 columns on screen and 78 on paper; one longer
+// than its column's own width shows as a row of "*".
+TEST_F(TableWindow, EveryValueTheColumnsAllowShowsWhole) {
+    struct Case {
+        const char* what;
+        double price, shares, fees, cash, book;
+        const char* screen;
+        const char* paper;
+    };
+    const Case cases[] = {
+        {"nothing", 0, 0, 0, 0, 0,
+         " Bought   01/15/1995     0.0000       0.0000      0.00      0.00         0.00",
+         "Bought   01/15/1995      $0.00       0.000      $0.00      $0.00         $0.00"},
+        {"price 99,999.9999", 99999.9999, 0, 0, 0, 0,
+         " Bought   01/15/1995 99,999.9999      0.0000      0.00      0.00         0.00",
+         "Bought   01/15/1995 $100,000.00      0.000      $0.00      $0.00         $0.00"},
+        {"price 100,000", 100000, 0, 0, 0, 0,
+         " Bought   01/15/1995 ***********      0.0000      0.00      0.00         0.00",
+         "Bought   01/15/1995 $100,000.00      0.000      $0.00      $0.00         $0.00"},
+        {"price 1,000,000", 1000000, 0, 0, 0, 0,
+         " Bought   01/15/1995 ***********      0.0000      0.00      0.00         0.00",
+         "Bought   01/15/1995 ***********      0.000      $0.00      $0.00         $0.00"},
+        {"price -10,000", -10000, 0, 0, 0, 0,
+         " Bought   01/15/1995 ***********      0.0000      0.00      0.00         0.00",
+         "Bought   01/15/1995 -$10,000.00      0.000      $0.00      $0.00         $0.00"},
+        {"shares -99,999.9999", 0, -99999.9999, 0, 0, 0,
+         " Bought   01/15/1995     0.0000 -99,999.9999      0.00      0.00         0.00",
+         "Bought   01/15/1995      $0.00 -100,000.000     $0.00      $0.00         $0.00"},
+        {"shares 999,999.9999", 0, 999999.9999, 0, 0, 0,
+         " Bought   01/15/1995     0.0000 999,999.9999      0.00      0.00         0.00",
+         "Bought   01/15/1995      $0.00 ************     $0.00      $0.00         $0.00"},
+        {"fees 10,000", 0, 0, 10000, 0, 0,
+         " Bought   01/15/1995     0.0000       0.0000 10,000.00      0.00         0.00",
+         "Bought   01/15/1995      $0.00       0.000 $10,000.00      $0.00         $0.00"},
+        {"fees 999,999.99", 0, 0, 999999.99, 0, 0,
+         " Bought   01/15/1995     0.0000       0.0000 999,999.99     0.00         0.00",
+         "Bought   01/15/1995      $0.00       0.000 $999,999.99     $0.00         $0.00"},
+        {"fees -100,000", 0, 0, -100000, 0, 0,
+         " Bought   01/15/1995     0.0000       0.0000 -100,000.00    0.00         0.00",
+         "Bought   01/15/1995      $0.00       0.000 -$100,000.00    $0.00         $0.00"},
+        {"fees 1,000,000", 0, 0, 1000000, 0, 0,
+         " Bought   01/15/1995     0.0000       0.0000 ***********    0.00         0.00",
+         "Bought   01/15/1995      $0.00       0.000 ************    $0.00         $0.00"},
+        {"cash 99,999.99", 0, 0, 0, 99999.99, 0,
+         " Bought   01/15/1995     0.0000       0.0000      0.00 99,999.99         0.00",
+         "Bought   01/15/1995      $0.00       0.000      $0.00 $99,999.99         $0.00"},
+        {"cash 100,000", 0, 0, 0, 100000, 0,
+         " Bought   01/15/1995     0.0000       0.0000      0.00 100,000.00        0.00",
+         "Bought   01/15/1995      $0.00       0.000      $0.00 **********         $0.00"},
+        {"book 9,999,999.99", 0, 0, 0, 0, 9999999.99,
+         " Bought   01/15/1995     0.0000       0.0000      0.00      0.00 9,999,999.99",
+         "Bought   01/15/1995      $0.00       0.000      $0.00      $0.00 $9,999,999.99"},
+        {"book -10,000,000", 0, 0, 0, 0, -10000000,
+         " Bought   01/15/1995     0.0000       0.0000      0.00      0.00 ************",
+         "Bought   01/15/1995      $0.00       0.000      $0.00     $0.00 **************"},
+        {"book 10,000,000", 0, 0, 0, 0, 10000000,
+         " Bought   01/15/1995     0.0000       0.0000      0.00      0.00 ************",
+         "Bought   01/15/1995      $0.00       0.000      $0.00     $0.00 $10,000,000.00"},
+        {"price, shares and fees long together", 99999.99, -99999.9999, -100000, 0, 0,
+         " Bought   01/15/1995 99,999.9900 -99,999.9999 -100,000.00   0.00         0.00",
+         "Bought   01/15/1995 $99,999.99 -100,000.000 -$100,000.00   $0.00         $0.00"},
+        {"every one at its longest", 99999.9999, -99999.9999, -100000, 100000, 9999999.99,
+         " Bought   01/15/1995 ********** -99,999.9999 ********* ********* 9,999,999.99",
+         "Bought   01/15/1995 ********** *********** ********** ********** $9,999,999.99"},
+    };
+    const int fund = addFund("Limits");
+    for (const Case& c : cases) {
+        FundRecord rec;
+        rec.fundNo = Currency::fromInt(fund);
+        rec.typeCode = "B";
+        rec.tradeDate = "01/15/1995";
+        rec.sharePrice = money(c.price);
+        rec.shares = money(c.shares);
+        rec.fees = money(c.fees);
+        rec.cashDiv = money(c.cash);
+        rec.bookValue = money(c.book);
+        putRecord(++state().RecCount, rec);
+    }
+    display(0);
+    const Lines screen = tableLines();
+    const Lines paper = printPage("Limits");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(screen[i], cases[i].screen);
+        EXPECT_EQ(paper[10 + i], cases[i].paper);
+    }
 }
 
 }  // namespace
