@@ -310,3 +310,72 @@ TEST_F(CurrentValueReport, AValueBeyondTheNumberRangeLeavesTheFormToTryAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The report's figures at the limits of their fields: whole, or a row of "*" as wide as the
+// field, never cut. One fund bought 1,000 shares for 1,000.00 (or a million for a million).
+TEST_F(CurrentValueReport, FiguresShowWholeOrAsARowOfStars) {
+    struct Case {
+        const char* what;
+        double shares;
+        const char* price;
+        const char* screenFund;
+        const char* screenTotal;
+        const char* paperFund;
+        const char* paperTotal;
+    };
+    const Case cases[] = {
+        // Every figure fills its field or less: whole, even where it meets the one before.
+        {"a gain of 1,500,000.00", 1000, "1501",
+         "      1,000.0000      1,000.00  1,501.00001,501,000.00 1,500,000.00********",
+         "Total 1,000.0000     $1,000.00           $1,501,000.00$1,500,000.00********",
+         "          1,000.000      1,000.00 1501.0000 1,501,000.00 1,500,000.00150000.00",
+         "Total    1,000.0000     $1,000.00          $1,501,000.00$1,500,000.00150000.00"},
+        {"a gain of 15,000,000.00", 1000, "15001",
+         "      1,000.0000      1,000.00 15,001.0000************15,000,000.00********",
+         "Total 1,000.0000     $1,000.00           **********************************",
+         "          1,000.000      1,000.0015001.000015,001,000.0015,000,000.00*********",
+         "Total    1,000.0000     $1,000.00         $15,001,000.00**********************"},
+        {"a value of 12,345,670,000.00", 1000000, "12345.67",
+         "  1,000,000.0000  1,000,000.00 12,345.6700*********************************",
+         "Total*********** $1,000,000.00           **********************************",
+         "       ************  1,000,000.0012345.6700***********************************",
+         "Total1,000,000.0000 $1,000,000.00         ************************************"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        newStore();
+        addRecord(addFund("Limit"), "B", "12/20/2016", 1, c.shares);
+        calculate({{0, c.price}});
+        ASSERT_TRUE(s().app().isLoaded("Table"));
+        const Lines screen = tableLines();
+        ASSERT_EQ(screen.size(), 7u);
+        EXPECT_EQ(screen[1], c.screenFund);
+        EXPECT_EQ(screen[4], c.screenTotal);
+        const Lines paper = printPage("Limits");
+        ASSERT_GE(paper.size(), 21u);
+        EXPECT_EQ(paper[13], c.paperFund);
+        EXPECT_EQ(paper[17], c.paperTotal);
+        s().click("ExitBut");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A name too long for the line is cut so that its weight and its return stay whole: 1,000.00
+// paid in 730 days before the report's day and worth 1,210.00 returns 10 % a year.
+TEST_F(CurrentValueReport, ALongNameIsCutAndTheReturnStaysWhole) {
+    const std::string name(90, 'N');
+    addRecord(addFund(name), "B", "12/20/2024", 10, 100);
+    calculate({{0, "12.1"}});
+    const std::string tail = " (100%)  Annual return 10.00%";
+    EXPECT_EQ(tableLines()[0], name.substr(0, 77 - tail.size()) + tail);
+    const Lines paper = printPage("Cut");
+    ASSERT_GE(paper.size(), 12u);
+    EXPECT_EQ(paper[11], name.substr(0, 78 - tail.size()) + tail);
+}
+
+}  // namespace

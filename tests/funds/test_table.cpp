@@ -457,3 +457,62 @@ TEST_F(TableWindow, EveryValueTheColumnsAllowShowsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The totals of the shown records at the limits of their fields: whole, or a row of "*" as
+// wide as the field, never cut; the average cost ends its line and has room to grow.
+TEST_F(TableWindow, TotalsShowWholeOrAsARowOfStars) {
+    struct Case {
+        const char* what;
+        double shares, cost;
+        const char* screenTotal;
+        const char* screenAverage;
+        const char* paperTotal;
+        const char* paperAverage;
+    };
+    const Case cases[] = {
+        {"the widest whole on screen", 9999999, 99999999.99,
+         " Total:                       9,999,999.0000                   $99,999,999.99",
+         " Average Cost per Share   =  $10.0000",
+         "Total:                        ************                       *************",
+         "Average Cost per Share   =    $10.0000"},
+        {"the widest whole on paper", 999999, 9999999.99,
+         " Total:                         999,999.0000                    $9,999,999.99",
+         " Average Cost per Share   =  $10.0000",
+         "Total:                        999,999.0000                       $9,999,999.99",
+         "Average Cost per Share   =    $10.0000"},
+        {"a total cost of 12,345,670,000.00", 1000, 12345670000,
+         " Total:                           1,000.0000                   **************",
+         " Average Cost per Share   =$12,345,670.0000",
+         "Total:                          1,000.0000                       *************",
+         "Average Cost per Share   =$12,345,670.0000"},
+        {"shares beyond both", -99999999, 1000,
+         " Total:                       **************                        $1,000.00",
+         " Average Cost per Share   =    $.0000",
+         "Total:                        ************                           $1,000.00",
+         "Average Cost per Share   =      $.0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FundRecord rec;
+        rec.fundNo = Currency::fromInt(addFund(c.what));
+        rec.typeCode = "B";
+        rec.tradeDate = "01/15/1995";
+        rec.shares = money(c.shares);
+        rec.bookValue = money(c.cost);
+        putRecord(++state().RecCount, rec);
+        display(state().ItemCount - 1);
+        const Lines screen = tableLines();
+        ASSERT_EQ(screen.size(), 6u);
+        EXPECT_EQ(screen[2], c.screenTotal);
+        EXPECT_EQ(screen[5], c.screenAverage);
+        const Lines paper = printPage("Totals");
+        ASSERT_EQ(paper.size(), 10u + 8u);
+        EXPECT_EQ(paper[13], c.paperTotal);
+        EXPECT_EQ(paper[16], c.paperAverage);
+        s().click("ExitBut");
+    }
+}
+
+}  // namespace
