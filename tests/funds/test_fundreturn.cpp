@@ -72,18 +72,8 @@ TEST(AnnualReturn, ShownWithTwoDecimalsOrAsNotAvailable) {
     EXPECT_EQ(returnText(std::nullopt), "n/a");
 }
 
-class FundReturnsOfTheStore : public ::testing::Test {
+class FundReturnsOfTheStore : public fundtest::FundStoreFixture {
   protected:
-    void SetUp() override {
-        savedOrder_ = tk::dateOrder();
-        tk::setDateOrder(tk::DateOrder::MonthDayYear);
-        resetState();
-        CreateFundStore();
-    }
-    void TearDown() override {
-        tk::setDateOrder(savedOrder_);
-        resetState();
-    }
     // A record with only its book value and date, the rest as the store may hold it.
     static void put(int fund, const std::string& code, const std::string& date, double book) {
         FundRecord rec;
@@ -97,9 +87,6 @@ class FundReturnsOfTheStore : public ::testing::Test {
         state().FundTotals(fund, kCurTotal) = Currency::fromDouble(total);
         state().FundTotals(kAllFundsRow, kCurTotal) += Currency::fromDouble(total);
     }
-
-  private:
-    tk::DateOrder savedOrder_ = tk::DateOrder::MonthDayYear;
 };
 
 TEST_F(FundReturnsOfTheStore, EachFundAllFundsSoldOutAndUnreadableDates) {
