@@ -10,6 +10,7 @@
 #include "app/forms.h"
 #include "bench/bench_files.h"
 #include "funds/fundfile.h"
+#include "funds/fundreturn.h"
 #include "funds/fundsort.h"
 #include "funds/vmodule.h"
 #include "shell/shared_state.h"
@@ -74,6 +75,30 @@ void BM_FundSort30FundsOver1000Records(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_FundSort30FundsOver1000Records)->Unit(benchmark::kMicrosecond);
+
+// The current value report's annual returns over the full store: every fund's and all
+// funds', each fund worth its book cost grown by a tenth.
+void BM_AnnualReturns1000RecordsOver30Funds(benchmark::State& st) {
+    fillFullStore();
+    SharedState& s = state();
+    constexpr int kCurTotal = 3;
+    for (int r = 1; r <= s.RecCount; ++r) {
+        const int f = static_cast<int>(s.NumTable(r, ColFundNo).toDouble());
+        s.FundTotals(f, kCurTotal) += s.NumTable(r, ColBookValue) * Currency::fromDouble(1.1);
+    }
+    for (int f = 1; f <= s.ItemCount; ++f)
+        s.FundTotals(kAllFundsRow, kCurTotal) += s.FundTotals(f, kCurTotal);
+    const long valued = tk::dateValue("12/20/2026");
+    int shown = 0;
+    for (auto _ : st) {
+        const FundReturns returns = ComputeFundReturns(valued);
+        shown = 0;
+        for (const auto& rate : returns) shown += rate.has_value();
+        benchmark::DoNotOptimize(returns);
+    }
+    if (shown != kMaxFunds + 1) st.SkipWithError("a fund has no return");
+}
+BENCHMARK(BM_AnnualReturns1000RecordsOver30Funds)->Unit(benchmark::kMicrosecond);
 
 std::string benchFile() {
     return benchFilePath("bench_funds.TVS");

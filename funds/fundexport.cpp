@@ -2,8 +2,10 @@
 #include "funds/fundexport.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "funds/fundreturn.h"
 #include "funds/vfcurval.h"
 #include "funds/vmodule.h"
 #include "funds/vtexttbl.h"
@@ -32,6 +34,11 @@ std::string shownTypeName(const FundRecord& rec) {
     return name;
 }
 
+// A return as the report shows it, without its "%"; empty where the report shows "n/a".
+std::string csvReturn(const std::optional<double>& rate) {
+    return rate ? csvPercent(*rate, NumKind::Double, kAmount) : std::string();
+}
+
 }  // namespace
 
 CsvTable RecordDisplayTable(int fundChoice) {
@@ -54,12 +61,14 @@ CsvTable RecordDisplayTable(int fundChoice) {
     return table;
 }
 
-CsvTable CurrentValueTable() {
+CsvTable CurrentValueTable(long valuationDay) {
     const SharedState& s = state();
     const Table<Currency>& t = s.FundTotals;
+    const FundReturns returns = ComputeFundReturns(valuationDay);
     CsvTable table;
-    table.header = {"Name of Fund",  "Weight %",      "Number Shares", "Book Cost",
-                    "Current Price", "Current Total", "Gain/Loss $",   "Gain/Loss %"};
+    table.header = {"Name of Fund", "Weight %",      "Number Shares",
+                    "Book Cost",    "Current Price", "Current Total",
+                    "Gain/Loss $",  "Gain/Loss %",   "Annual Return %"};
     const Currency allTotal = t(kAllFundsRow, kCurTotal);
     for (int f = 1; f <= s.ItemCount; ++f) {
         const float weight = FundWeight(t(f, kCurTotal), allTotal);
@@ -67,12 +76,13 @@ CsvTable CurrentValueTable() {
             {s.FundNames(f, ColFundName), csvNumber(weight, NumKind::Single, kAmount),
              csvNumber(t(f, kSharesHeld), kFine), csvNumber(t(f, kBookCost), kAmount),
              csvNumber(t(f, kCurPrice), kFine), csvNumber(t(f, kCurTotal), kAmount),
-             csvNumber(t(f, kGainLoss), kAmount), csvNumber(t(f, kGainPct), kAmount)});
+             csvNumber(t(f, kGainLoss), kAmount), csvNumber(t(f, kGainPct), kAmount),
+             csvReturn(returns[static_cast<std::size_t>(f)])});
     }
     const int all = kAllFundsRow;
     table.rows.push_back(
         {"Total", "", csvNumber(t(all, kSharesHeld), kFine), csvNumber(t(all, kBookCost), kAmount),
          "", csvNumber(t(all, kCurTotal), kAmount), csvNumber(t(all, kGainLoss), kAmount),
-         csvNumber(t(all, kGainPct), kAmount)});
+         csvNumber(t(all, kGainPct), kAmount), csvReturn(returns[kAllFundsRow])});
     return table;
 }

@@ -14,5 +14,6 @@ inline constexpr const char* kCurrentValueCsvName = "CURVALUE.CSV";
 CsvTable RecordDisplayTable(int fundChoice);
 
 // The current value report from FundTotals as its Calculate left them: one row per fund
-// with its weight, then the totals row.
-CsvTable CurrentValueTable();
+// with its weight and its annual return valued on the given day, then the totals row with
+// the return of all funds.
+CsvTable CurrentValueTable(long valuationDay);

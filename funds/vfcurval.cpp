@@ -2,13 +2,17 @@
 // funds (shares held, book cost, value, gain, percent and weight) in the table window.
 #include "funds/vfcurval.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "funds/fundreturn.h"
 #include "funds/vmodule.h"
 #include "shell/entry.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
+#include "toolkit/dates.h"
 #include "toolkit/terminal.h"
 
 namespace {
@@ -18,6 +22,8 @@ constexpr int kColumnRows = 15;
 constexpr int kSharesHeld = 0, kBookCost = 1, kCurPrice = 2, kCurTotal = 3, kGainLoss = 4,
               kGainPct = 5, kBookExSales = 6;
 constexpr char kPriceMask[] = "###,###.0000";
+// Columns a fund's first line may take.
+constexpr std::size_t kScreenWidth = 77, kPrintWidth = 78;
 
 const Currency kZero;
 const Currency kThousandth = Currency::fromRaw(10);  // 0.001
@@ -35,6 +41,66 @@ std::string weightText(float weight) {
 const char kScreenHeadings[] =
     "Name of    Number         Book     Current     Current        Gain/   Gain/\r\n"
     "   Fund    Shares         Cost       Price       Total       Loss $  Loss %";
+
+// A fund's first line: its name, its weight and its annual return within `width` columns,
+// the name cut rather than the figures.
+std::string fundTitle(int f, const std::string& rate, std::size_t width) {
+    const Table<Currency>& t = state().FundTotals;
+    const std::string weight =
+        " (" + weightText(FundWeight(t(f, kCurTotal), t(kAllFundsRow, kCurTotal))) + "%)";
+    const std::string annual = "  Annual return " + rate;
+    std::string name = state().FundNames(f, ColFundName);
+    const std::size_t room = width - std::min(width, weight.size() + annual.size());
+    if (name.size() > room) name.resize(room);
+    return name + weight + annual;
+}
+
+std::string fundScreenFigures(int f) {
+    const Table<Currency>& t = state().FundTotals;
+    return WholeCell(t(f, kSharesHeld), "###,###.0000", 16) +
+           WholeCell(t(f, kBookCost), "#,##,###.00", 14) +
+           WholeCell(t(f, kCurPrice), "##,###.0000", 12) +
+           WholeCell(t(f, kCurTotal), "###,###.00", 12) +
+           WholeCell(t(f, kGainLoss), "##,###.00", 13) + WholeCell(t(f, kGainPct), "###.00", 8) +
+           LineEnds(2);
+}
+
+std::string fundPrintFigures(int f) {
+    const Table<Currency>& t = state().FundTotals;
+    return Blanks(7) + WholeCell(t(f, kSharesHeld), "#,###.000", 12) +
+           WholeCell(t(f, kBookCost), "##,###.00", 14) +
+           WholeCell(t(f, kCurPrice), "###.0000", 10) +
+           WholeCell(t(f, kCurTotal), "###,###.00", 13) +
+           WholeCell(t(f, kGainLoss), "##,###.00", 13) + WholeCell(t(f, kGainPct), "##.00", 9) +
+           LineEnds(2);
+}
+
+std::string totalsScreenLine() {
+    const Table<Currency>& t = state().FundTotals;
+    const int all = kAllFundsRow;
+    return ScreenRule(0, 75) + std::string(CrLf) + "Total" +
+           WholeCell(t(all, kSharesHeld), "##,###.0000", 11) +
+           WholeCell(t(all, kBookCost), "$#,###,###.00", 14) + Blanks(11) +
+           WholeCell(t(all, kCurTotal), "$#,###,###.00", 13) +
+           WholeCell(t(all, kGainLoss), "$###,###.00", 13) +
+           WholeCell(t(all, kGainPct), "##0.00", 8) + std::string(CrLf);
+}
+
+std::string totalsPrintLine() {
+    const Table<Currency>& t = state().FundTotals;
+    const int all = kAllFundsRow;
+    return PrintRule(0, 78) + LineEnds(2) + "Total" +
+           WholeCell(t(all, kSharesHeld), "###,###.0000", 14) +
+           WholeCell(t(all, kBookCost), "$###,###.00", 14) + Blanks(9) +
+           WholeCell(t(all, kCurTotal), "$###,###.00", 14) +
+           WholeCell(t(all, kGainLoss), "$###,###.00", 13) +
+           WholeCell(t(all, kGainPct), "##0.00", 9) + std::string(CrLf);
+}
+
+std::string allFundsLine(const std::optional<double>& rate, long valuationDay) {
+    return "Annual return of all funds " + returnText(rate) + " (money-weighted, valued " +
+           tk::dateText(valuationDay) + ")";
+}
 
 std::string printHeadings() {
     return "                            Current Value of all Funds." + LineEnds(3) +
@@ -139,7 +205,7 @@ void CurrValue::CurValOK_Click() {
         throw;
     }
     state().FundChoice = kAllFundsRow;
-    ShowReport();
+    ShowReport(tk::todayValue());
     unload();
 }
 
@@ -197,41 +263,20 @@ void CurrValue::ComputeSummary() {
         pct = percentOf(t(kAllFundsRow, kGainLoss), exSales);
 }
 
-void CurrValue::ShowReport() {
+void CurrValue::ShowReport(long valuationDay) {
     SharedState& s = state();
-    const Table<Currency>& t = s.FundTotals;
-    const Currency allTotal = t(kAllFundsRow, kCurTotal);
+    const FundReturns returns = ComputeFundReturns(valuationDay);
     std::string screen;
     std::string print = printHeadings();
     for (int f = 1; f <= s.ItemCount; ++f) {
-        const std::string title = s.FundNames(f, ColFundName) + " (" +
-                                  weightText(FundWeight(t(f, kCurTotal), allTotal)) + "%)";
-        screen += title + std::string(CrLf) + MaskCell(t(f, kSharesHeld), "###,###.0000", 16) +
-                  MaskCell(t(f, kBookCost), "#,##,###.00", 14) +
-                  MaskCell(t(f, kCurPrice), "##,###.0000", 12) +
-                  MaskCell(t(f, kCurTotal), "###,###.00", 12) +
-                  MaskCell(t(f, kGainLoss), "##,###.00", 13) +
-                  MaskCell(t(f, kGainPct), "###.00", 8) + LineEnds(2);
-        print += title + LineEnds(2) + Blanks(7) + MaskCell(t(f, kSharesHeld), "#,###.000", 12) +
-                 MaskCell(t(f, kBookCost), "##,###.00", 14) +
-                 MaskCell(t(f, kCurPrice), "###.0000", 10) +
-                 MaskCell(t(f, kCurTotal), "###,###.00", 13) +
-                 MaskCell(t(f, kGainLoss), "##,###.00", 13) + MaskCell(t(f, kGainPct), "##.00", 9) +
-                 LineEnds(2);
+        const std::string rate = returnText(returns[static_cast<std::size_t>(f)]);
+        screen += fundTitle(f, rate, kScreenWidth) + std::string(CrLf) + fundScreenFigures(f);
+        print += fundTitle(f, rate, kPrintWidth) + LineEnds(2) + fundPrintFigures(f);
     }
-    const int all = kAllFundsRow;
-    screen += ScreenRule(0, 75) + std::string(CrLf) + "Total" +
-              MaskCell(t(all, kSharesHeld), "##,###.0000", 11) +
-              MaskCell(t(all, kBookCost), "$#,###,###.00", 14) + Blanks(11) +
-              MaskCell(t(all, kCurTotal), "$#,###,###.00", 13) +
-              MaskCell(t(all, kGainLoss), "$###,###.00", 13) +
-              MaskCell(t(all, kGainPct), "##0.00", 8) + std::string(CrLf);
-    print += PrintRule(0, 78) + LineEnds(2) + "Total" +
-             MaskCell(t(all, kSharesHeld), "###,###.0000", 14) +
-             MaskCell(t(all, kBookCost), "$###,###.00", 14) + Blanks(9) +
-             MaskCell(t(all, kCurTotal), "$###,###.00", 14) +
-             MaskCell(t(all, kGainLoss), "$###,###.00", 13) +
-             MaskCell(t(all, kGainPct), "##0.00", 9) + std::string(CrLf);
+    const std::string allFunds = allFundsLine(returns[kAllFundsRow], valuationDay);
+    // The last line ends the text: a line end after it would give the box a twentieth row.
+    screen += totalsScreenLine() + std::string(CrLf) + allFunds;
+    print += totalsPrintLine() + std::string(CrLf) + allFunds + std::string(CrLf);
 
     tk::Form& table = tk::app().show("Table");
     table.control("NameHdr").caption = "Current Value of all Funds";

@@ -25,7 +25,8 @@ class CurrValue : public tk::Form {
     void SumRecords();
     bool PriceMissing() const;
     void ComputeSummary();
-    void ShowReport();
+    // The report valued on the given day (a day number).
+    void ShowReport(long valuationDay);
 
     static constexpr int kBoxes = 30;            // one name and price per fund
     std::array<tk::Control*, kBoxes> names_{};   // CFund(0..29)

@@ -2,6 +2,8 @@
 // average cost and a single fund's current value; also shows the current value report.
 #include "funds/vtexttbl.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +15,7 @@
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
+#include "toolkit/dates.h"
 
 namespace {
 
@@ -27,26 +30,95 @@ constexpr int kSharesHeld = 0, kBookCost = 1, kNotSales = 2;
 const Currency kZero;
 const Currency kThousandth = Currency::fromRaw(10);  // 0.001
 
-// Every column keeps a blank in front of its value, so no two values run together; the
-// widths share out the 77 columns a line of the table box shows (78 on paper).
+// The columns share out the 77 columns a line of the table box shows (78 on paper); a value
+// longer than its column's usual room takes the room of a neighbour that does not need it,
+// so every value the record's own widths allow shows whole, one blank at least from the next.
 const char kScreenHeadings[] =
-    " Trans-        Trade      Share       Number     Comm  Cash Div          Book\r\n"
-    " action         Date      Price       Shares     Fees     Total         Value\r\n";
+    " Trans-        Trade      Share       Number      Comm  Cash Div         Book\r\n"
+    " action         Date      Price       Shares      Fees     Total        Value\r\n";
 
 std::string printHeadings(const std::string& fundName) {
     return Blanks(25) + fundName + LineEnds(2) +
-           "Transaction   Trade      Share      Number      Comm   Cash Div           Book\r\n"
-           "Type           Date      Price      Shares      Fees      Total          Value\r\n" +
+           "Transaction   Trade      Share      Number       Comm   Cash Div          Book\r\n"
+           "Type           Date      Price      Shares       Fees      Total         Value\r\n" +
            PrintRule(0, 78) + LineEnds(2);
 }
 
-// A value right-justified in its column behind at least one blank; one too long for that
-// shows as "*", since a cut number would be a wrong one.
-template <class T>
-std::string spacedCell(T value, std::string_view mask, int width) {
-    const std::string text = formatMask(value, mask);
-    if (static_cast<int>(text.size()) < width) return RightJustify(text, width);
-    return " " + std::string(static_cast<std::size_t>(width - 1), '*');
+// A number column of a record line: its mask, the longest text it shows whole (longer shows
+// as "*"), and the column its values end at when nothing pushes them.
+struct NumberColumn {
+    std::string_view mask;
+    int longest;
+    int end;
+};
+using RecordColumns = std::array<NumberColumn, 5>;  // price, shares, fees, cash, book value
+
+constexpr RecordColumns kScreenColumns = {{{"##,##0.0000", 11, 31},
+                                           {"##,##0.0000", 12, 44},
+                                           {"##,##0.00", 11, 54},
+                                           {"##,##0.00", 10, 64},
+                                           {"#,###,##0.00", 12, 77}}};
+constexpr RecordColumns kPrintColumns = {{{"$#,##0.00", 11, 30},
+                                          {"#,##0.000", 12, 42},
+                                          {"$#,##0.00", 12, 53},
+                                          {"$#,##0.00", 10, 64},
+                                          {"$###,##0.00", 14, 78}}};
+
+// Where each value ends: at its column's end unless the value before it pushes it right,
+// then, when the line runs past its last column, pulled back left. Empty when the values
+// cannot all stand one blank apart between `start` and the line's end.
+std::optional<std::array<int, 5>> valueEnds(const std::array<std::string, 5>& texts,
+                                            const RecordColumns& columns, int start) {
+    std::array<int, 5> ends{};
+    int used = start;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const int length = static_cast<int>(texts[i].size());
+        used = ends[i] = std::max(columns[i].end, used + 1 + length);
+    }
+    int limit = columns.back().end;
+    for (std::size_t i = texts.size(); i-- > 0;) {
+        ends[i] = std::min(ends[i], limit);
+        limit = ends[i] - static_cast<int>(texts[i].size()) - 1;
+    }
+    if (limit < start) return std::nullopt;
+    return ends;
+}
+
+// The five numbers of a record appended to `line`, which holds the type and the date.
+void appendNumbers(std::string& line, const std::array<Currency, 5>& values,
+                   const RecordColumns& columns) {
+    const int start = static_cast<int>(line.size());
+    std::array<std::string, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = formatMask(values[i], columns[i].mask);
+        const int longest = columns[i].longest;
+        if (static_cast<int>(texts[i].size()) > longest)
+            texts[i] = std::string(static_cast<std::size_t>(longest), '*');
+    }
+    std::optional<std::array<int, 5>> ends = valueEnds(texts, columns, start);
+    // Too many long values at once: the one that overruns its own column most gives way
+    // to a row of "*" that fits it, until the rest stand whole.
+    while (!ends) {
+        std::size_t widest = 0;
+        int overrun = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const int room = columns[i].end - (i == 0 ? start : columns[i - 1].end) - 1;
+            if (static_cast<int>(texts[i].size()) - room > overrun) {
+                widest = i;
+                overrun = static_cast<int>(texts[i].size()) - room;
+            }
+        }
+        texts[widest].assign(texts[widest].size() - static_cast<std::size_t>(overrun), '*');
+        ends = valueEnds(texts, columns, start);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        line.append(static_cast<std::size_t>((*ends)[i]) - line.size() - texts[i].size(), ' ');
+        line += texts[i];
+    }
+}
+
+std::array<Currency, 5> recordNumbers(const FundRecord& rec) {
+    return {rec.sharePrice, rec.shares, rec.fees, rec.cashDiv, rec.bookValue};
 }
 
 // The date as typed, after the blank that parts it from the type name.
@@ -55,18 +127,23 @@ std::string dateCell(const std::string& date) {
 }
 
 std::string screenLine(const FundRecord& rec, const std::string& typeName) {
-    return " " + typeName + dateCell(rec.tradeDate) +
-           spacedCell(rec.sharePrice, "##,##0.0000", 11) +
-           spacedCell(rec.shares, "##,##0.0000", 13) + spacedCell(rec.fees, "##,##0.00", 9) +
-           spacedCell(rec.cashDiv, "##,##0.00", 10) +
-           spacedCell(rec.bookValue, "#,###,##0.00", 14) + std::string(CrLf);
+    std::string line = " " + typeName + dateCell(rec.tradeDate);
+    appendNumbers(line, recordNumbers(rec), kScreenColumns);
+    return line + std::string(CrLf);
 }
 
 std::string printLine(const FundRecord& rec, const std::string& typeName) {
-    return typeName + dateCell(rec.tradeDate) + spacedCell(rec.sharePrice, "$#,##0.00", 11) +
-           spacedCell(rec.shares, "#,##0.000", 12) + spacedCell(rec.fees, "$#,##0.00", 10) +
-           spacedCell(rec.cashDiv, "$#,##0.00", 11) + spacedCell(rec.bookValue, "$###,##0.00", 15) +
-           std::string(CrLf);
+    std::string line = typeName + dateCell(rec.tradeDate);
+    appendNumbers(line, recordNumbers(rec), kPrintColumns);
+    return line + std::string(CrLf);
+}
+
+// A figure that ends its line: right-justified in its width, or whole beyond it as far as
+// the line has `room`; a row of "*" only when even that is too little.
+template <class T>
+std::string lineEndCell(T value, std::string_view mask, int width, int room) {
+    const int length = static_cast<int>(formatMask(value, mask).size());
+    return WholeCell(value, mask, std::clamp(length, width, std::max(width, room)));
 }
 
 // The current value of the shown records at a typed price, in single precision.
@@ -99,18 +176,19 @@ ValueAtPrice valueAtPrice(float price, Currency shares, Currency cost, Currency 
 std::string valueScreenBlock(const ValueAtPrice& v) {
     return LineEnds(3) +
            " Current Price               Value               Gain $           Gain %\r\n" +
-           ScreenRule(1, 71) + std::string(CrLf) + Blanks(5) + MaskCell(v.price, "$#,###.0000", 9) +
-           Blanks(8) + MaskCell(v.value, "$#,###,###.00", 12) + Blanks(11) +
-           MaskCell(v.gain, "$###,###.00", 10) + Blanks(11) + MaskCell(v.percent, "##0.00", 6) +
-           std::string(CrLf);
+           ScreenRule(1, 71) + std::string(CrLf) + Blanks(5) +
+           WholeCell(v.price, "$#,###.0000", 9) + Blanks(8) +
+           WholeCell(v.value, "$#,###,###.00", 12) + Blanks(11) +
+           WholeCell(v.gain, "$###,###.00", 10) + Blanks(11) +
+           lineEndCell(v.percent, "##0.00", 6, 11) + std::string(CrLf);
 }
 
 std::string valuePrintBlock(const ValueAtPrice& v) {
     return LineEnds(3) +
            "Current Price                   Value                Gain $             Gain %\r\n" +
-           PrintRule(0, 78) + std::string(CrLf) + Blanks(6) + MaskCell(v.price, "$#,###.0000", 9) +
-           Blanks(12) + MaskCell(v.value, "$#,###,###.00", 12) + Blanks(12) +
-           MaskCell(v.gain, "$###,###.00", 10) + Blanks(13) + MaskCell(v.percent, "##0.00", 6) +
+           PrintRule(0, 78) + std::string(CrLf) + Blanks(6) + WholeCell(v.price, "$#,###.0000", 9) +
+           Blanks(12) + WholeCell(v.value, "$#,###,###.00", 12) + Blanks(12) +
+           WholeCell(v.gain, "$###,###.00", 10) + Blanks(13) + WholeCell(v.percent, "##0.00", 6) +
            std::string(CrLf);
 }
 
@@ -217,13 +295,13 @@ void TextTable::ShowTotals(std::string& screen) {
 
     // The totals stand under the columns of the shares and the book value.
     screen += ScreenRule(1, 76) + std::string(CrLf) + " Total:" + Blanks(23) +
-              MaskCell(shares, "#,###,###.0000", 14) + Blanks(19) +
-              MaskCell(cost, "$#,###,###.00", 14) + LineEnds(3) +
-              " Average Cost per Share   =" + MaskCell(s.AvgCost, "$##,###.0000", 10);
+              WholeCell(shares, "#,###,###.0000", 14) + Blanks(19) +
+              WholeCell(cost, "$#,###,###.00", 14) + LineEnds(3) +
+              " Average Cost per Share   =" + lineEndCell(s.AvgCost, "$##,###.0000", 10, 50);
     s.PrintText(1) += PrintRule(0, 78) + LineEnds(2) + "Total:" + Blanks(24) +
-                      MaskCell(shares, "###,###.0000", 12) + Blanks(23) +
-                      MaskCell(cost, "$###,###.00", 13) + LineEnds(3) +
-                      "Average Cost per Share   =" + MaskCell(s.AvgCost, "$##,###.0000", 12);
+                      WholeCell(shares, "###,###.0000", 12) + Blanks(23) +
+                      WholeCell(cost, "$###,###.00", 13) + LineEnds(3) +
+                      "Average Cost per Share   =" + lineEndCell(s.AvgCost, "$##,###.0000", 12, 52);
 
     // The last page hides Next Page; the focus must not stay on a button no one can see.
     if (next_->hasFocus()) box_->setFocus();
@@ -295,7 +373,7 @@ void TextTable::Printr_Click() {
 // filled in.
 void TextTable::Form_ExportKey() {
     if (!recordDisplay_) {
-        ExportTable(kCurrentValueCsvName, CurrentValueTable());
+        ExportTable(kCurrentValueCsvName, CurrentValueTable(tk::todayValue()));
         return;
     }
     const CsvTable table = RecordDisplayTable(state().FundChoice);

@@ -33,6 +33,16 @@ std::string MaskCell(T value, std::string_view mask, int width) {
     return cell;
 }
 
+// A total's cell: the value under its mask right-justified to the width, or a row of "*" as
+// wide when the whole text does not fit, since a cut amount would be a wrong one.
+template <class T>
+std::string WholeCell(T value, std::string_view mask, int width) {
+    const std::string text = formatMask(value, mask);
+    if (static_cast<int>(text.size()) > width)
+        return std::string(static_cast<std::size_t>(width), '*');
+    return RightJustify(text, width);
+}
+
 // Screens are opened by form name. Shows the form modeless.
 void ShowScreen(std::string_view form);
 // Loads the form without showing it (a screen that shows itself from its Load).

@@ -3,7 +3,7 @@
 // renamed over the old one), and the outcome in a message box.
 //
 // A screen calls it from its Ctrl+E handler, for example
-//   ExportTable("CURVALUE.CSV", CurrentValueTable());
+//   ExportTable("CURVALUE.CSV", CurrentValueTable(tk::todayValue()));
 #pragma once
 
 #include <string>

@@ -15,6 +15,10 @@ namespace tk {
 namespace {
 
 DateOrder orderInForce = DateOrder::MonthDayYear;
+long fixedToday = 0;
+
+constexpr std::chrono::sys_days kDayZero =
+    std::chrono::sys_days{std::chrono::year{1899} / std::chrono::December / std::chrono::day{30}};
 
 bool isSeparator(char c) {
     return c == '/' || c == '-' || c == '.' || c == ' ';
@@ -114,15 +118,35 @@ long dateValue(std::string_view text) {
     const year_month_day date{std::chrono::year{year}, std::chrono::month(month),
                               std::chrono::day(day)};
     if (!date.ok()) notADate();
-    constexpr sys_days kDayZero = 1899y / December / 30;
     return (sys_days{date} - kDayZero).count();
 }
 
-std::string todayText() {
+long todayValue() {
+    if (fixedToday != 0) return fixedToday;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    const int day = local.tm_mday, month = local.tm_mon + 1, year = local.tm_year + 1900;
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year{local.tm_year + 1900},
+                              std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                              std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+    return (sys_days{date} - kDayZero).count();
+}
+
+void fixToday(long dayNumber) {
+    fixedToday = dayNumber;
+}
+
+std::string todayText() {
+    return dateText(todayValue());
+}
+
+std::string dateText(long dayNumber) {
+    using namespace std::chrono;
+    const year_month_day date{kDayZero + days{dayNumber}};
+    const int day = static_cast<int>(static_cast<unsigned>(date.day()));
+    const int month = static_cast<int>(static_cast<unsigned>(date.month()));
+    const int year = static_cast<int>(date.year());
     char text[40];
     switch (orderInForce) {
         case DateOrder::MonthDayYear:

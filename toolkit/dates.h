@@ -25,5 +25,12 @@ long dateValue(std::string_view text);
 // Today's date as a short date text in the order in force (two-digit day and month,
 // four-digit year, "/" between them).
 std::string todayText();
+// A day number as the same short date text.
+std::string dateText(long dayNumber);
+// Today as a day number (as dateValue counts), from the computer's clock.
+long todayValue();
+// Fixes what todayText and todayValue tell (a day number; 0 gives the clock back), so that
+// tests of figures that depend on the date stay the same from day to day.
+void fixToday(long dayNumber);
 
 }  // namespace tk

@@ -20,15 +20,21 @@ namespace fundtest {
 
 class FundReports : public ::testing::Test {
   protected:
+    // The day the reports take for today.
+    static constexpr const char* kReportDay = "12/20/2026";
+
     void SetUp() override {
         savedOrder_ = tk::dateOrder();
         tk::setDateOrder(tk::DateOrder::MonthDayYear);
+        // The annual returns are worked to today: a fixed day keeps them from changing.
+        tk::fixToday(tk::dateValue(kReportDay));
         session_ = std::make_unique<tk::Session>(registerAllForms, "Menu");
         session_->click("Manager");
         ASSERT_TRUE(session_->app().isLoaded("FundMenu"));
     }
     void TearDown() override {
         session_.reset();
+        tk::fixToday(0);
         tk::setDateOrder(savedOrder_);
         resetState();
     }

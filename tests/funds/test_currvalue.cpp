@@ -53,18 +53,22 @@ TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
               "Name of    Number         Book     Current     Current        Gain/   Gain/\r\n"
               "   Fund    Shares         Cost       Price       Total       Loss $  Loss %");
     const Lines screen = {
-        "Alpha (100%)",
+        // 1,000.00 grown to 1,250.00 over the 9,483 days to the report's day
+        "Alpha (100%)  Annual return 0.86%",
         blanks(8) + "100.0000" + blanks(6) + "1,000.00" + blanks(5) + "12.5000" + blanks(4) +
             "1,250.00" + blanks(7) + "250.00" + blanks(3) + "25.00",
         "",
-        // Every share sold: no price needed, the percent is over the purchases.
-        "Beta (0%)",
+        // Every share sold: no price needed, the percent is over the purchases; 12.5 % in one
+        // day is beyond any annual rate the report shows.
+        "Beta (0%)  Annual return n/a",
         blanks(11) + ".0000" + blanks(8) + "-50.00" + blanks(7) + ".0000" + blanks(9) + ".00" +
             blanks(8) + "50.00" + blanks(3) + "12.50",
         "",
         screenRule(0, 75),
         "Total" + blanks(3) + "100.0000" + blanks(7) + "$950.00" + blanks(11) + blanks(4) +
             "$1,250.00" + blanks(6) + "$300.00" + blanks(3) + "31.58",
+        "",
+        "Annual return of all funds 1.06% (money-weighted, valued 12/20/2026)",
     };
     EXPECT_EQ(tableLines(), screen);
     EXPECT_FALSE(visible("Continue"));
@@ -84,12 +88,12 @@ TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
         "   Fund      Shares          Cost     Price        Total       Loss $   Loss %",
         dashes(78),
         "",
-        "Alpha (100%)",
+        "Alpha (100%)  Annual return 0.86%",
         "",
         blanks(7) + blanks(5) + "100.000" + blanks(6) + "1,000.00" + blanks(3) + "12.5000" +
             blanks(5) + "1,250.00" + blanks(7) + "250.00" + blanks(4) + "25.00",
         "",
-        "Beta (0%)",
+        "Beta (0%)  Annual return n/a",
         "",
         blanks(7) + blanks(8) + ".000" + blanks(8) + "-50.00" + blanks(5) + ".0000" + blanks(10) +
             ".00" + blanks(8) + "50.00" + blanks(4) + "12.50",
@@ -98,6 +102,8 @@ TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
         "",
         "Total" + blanks(6) + "100.0000" + blanks(7) + "$950.00" + blanks(9) + blanks(5) +
             "$1,250.00" + blanks(6) + "$300.00" + blanks(4) + "31.58",
+        "",
+        "Annual return of all funds 1.06% (money-weighted, valued 12/20/2026)",
         "",
         "\f",
     };
@@ -117,19 +123,20 @@ TEST_F(CurrentValueReport, EachFundsWeightInTheWhole) {
         {"300 and 100",
          {"B", "02/02/2002", money(10), money(30), {}, {}},
          {"B", "02/03/2002", money(10), money(10), {}, {}},
-         "A (75%)",
-         "B (25%)"},
+         "A (75%)  Annual return 0.00%",
+         "B (25%)  Annual return 0.00%"},
         {"100 and 200",
          {"B", "02/02/2002", money(10), money(10), {}, {}},
          {"B", "02/03/2002", money(10), money(20), {}, {}},
-         "A (33.33%)",
-         "B (66.66%)"},
+         "A (33.33%)  Annual return 0.00%",
+         "B (66.66%)  Annual return 0.00%"},
         // Shares held below 0 cancel the whole value: there is nothing to divide by.
         {"100 and -100",
          {"B", "02/02/2002", money(10), money(10), {}, {}},
          {"U", "02/03/2002", money(1), money(10), {}, {}},
-         "A (0%)",
-         "B (0%)"},
+         "A (0%)  Annual return 0.00%",
+         // No cash went in or out: no rate.
+         "B (0%)  Annual return n/a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,7 +170,7 @@ TEST_F(CurrentValueReport, PercentsOverCostOverPurchasesOrAHundred) {
         putRecord(++state().RecCount, makeRecord(addFund(c.fund), c.record));
     calculate({{0, "2"}, {1, "5"}});
     const Lines lines = tableLines();
-    ASSERT_EQ(lines.size(), 11u);
+    ASSERT_EQ(lines.size(), 13u);
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(cases[k].fund);
         EXPECT_EQ(lines[3 * k + 1].substr(67), cases[k].percent);
@@ -178,7 +185,7 @@ TEST_F(CurrentValueReport, PercentsOverCostOverPurchasesOrAHundred) {
     putRecord(++state().RecCount, makeRecord(addFund("Dividends"), cases[1].record));
     calculate({{0, "5"}});
     const Lines zero = tableLines();
-    ASSERT_EQ(zero.size(), 5u);
+    ASSERT_EQ(zero.size(), 7u);
     EXPECT_EQ(zero[1].substr(67), "  100.00");
     EXPECT_EQ(zero[4].substr(67), "    0.00");
 }
@@ -300,6 +307,75 @@ TEST_F(CurrentValueReport, AValueBeyondTheNumberRangeLeavesTheFormToTryAgain) {
     s().click("CurValOK");
     ASSERT_TRUE(s().app().isLoaded("Table"));
     EXPECT_EQ(state().FundTotals(31, 3), money(20000)) << "shares summed once";
+}
+
+}  // namespace
+
+namespace {
+
+// The report's figures at the limits of their fields: whole, or a row of "*" as wide as the
+// field, never cut. One fund bought 1,000 shares for 1,000.00 (or a million for a million).
+TEST_F(CurrentValueReport, FiguresShowWholeOrAsARowOfStars) {
+    struct Case {
+        const char* what;
+        double shares;
+        const char* price;
+        const char* screenFund;
+        const char* screenTotal;
+        const char* paperFund;
+        const char* paperTotal;
+    };
+    const Case cases[] = {
+        // Every figure fills its field or less: whole, even where it meets the one before.
+        {"a gain of 1,500,000.00", 1000, "1501",
+         "      1,000.0000      1,000.00  1,501.00001,501,000.00 1,500,000.00********",
+         "Total 1,000.0000     $1,000.00           $1,501,000.00$1,500,000.00********",
+         "          1,000.000      1,000.00 1501.0000 1,501,000.00 1,500,000.00150000.00",
+         "Total    1,000.0000     $1,000.00          $1,501,000.00$1,500,000.00150000.00"},
+        {"a gain of 15,000,000.00", 1000, "15001",
+         "      1,000.0000      1,000.00 15,001.0000************15,000,000.00********",
+         "Total 1,000.0000     $1,000.00           **********************************",
+         "          1,000.000      1,000.0015001.000015,001,000.0015,000,000.00*********",
+         "Total    1,000.0000     $1,000.00         $15,001,000.00**********************"},
+        {"a value of 12,345,670,000.00", 1000000, "12345.67",
+         "  1,000,000.0000  1,000,000.00 12,345.6700*********************************",
+         "Total*********** $1,000,000.00           **********************************",
+         "       ************  1,000,000.0012345.6700***********************************",
+         "Total1,000,000.0000 $1,000,000.00         ************************************"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        newStore();
+        addRecord(addFund("Limit"), "B", "12/20/2016", 1, c.shares);
+        calculate({{0, c.price}});
+        ASSERT_TRUE(s().app().isLoaded("Table"));
+        const Lines screen = tableLines();
+        ASSERT_EQ(screen.size(), 7u);
+        EXPECT_EQ(screen[1], c.screenFund);
+        EXPECT_EQ(screen[4], c.screenTotal);
+        const Lines paper = printPage("Limits");
+        ASSERT_GE(paper.size(), 21u);
+        EXPECT_EQ(paper[13], c.paperFund);
+        EXPECT_EQ(paper[17], c.paperTotal);
+        s().click("ExitBut");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A name too long for the line is cut so that its weight and its return stay whole: 1,000.00
+// paid in 730 days before the report's day and worth 1,210.00 returns 10 % a year.
+TEST_F(CurrentValueReport, ALongNameIsCutAndTheReturnStaysWhole) {
+    const std::string name(90, 'N');
+    addRecord(addFund(name), "B", "12/20/2024", 10, 100);
+    calculate({{0, "12.1"}});
+    const std::string tail = " (100%)  Annual return 10.00%";
+    EXPECT_EQ(tableLines()[0], name.substr(0, 77 - tail.size()) + tail);
+    const Lines paper = printPage("Cut");
+    ASSERT_GE(paper.size(), 12u);
+    EXPECT_EQ(paper[11], name.substr(0, 78 - tail.size()) + tail);
 }
 
 }  // namespace

@@ -186,27 +186,42 @@ TEST_F(FundExport, CurrentValueReportHoldsWhatTheScreenShows) {
     s().click("CurValOK");
     ASSERT_TRUE(s().app().isLoaded("Table"));
 
-    const csvtest::Rows rows = written(CurrentValueTable());
+    const csvtest::Rows rows = written(CurrentValueTable(tk::todayValue()));
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0], (Fields{"Name of Fund", "Weight %", "Number Shares", "Book Cost",
-                               "Current Price", "Current Total", "Gain/Loss $", "Gain/Loss %"}));
+    EXPECT_EQ(rows[0],
+              (Fields{"Name of Fund", "Weight %", "Number Shares", "Book Cost", "Current Price",
+                      "Current Total", "Gain/Loss $", "Gain/Loss %", "Annual Return %"}));
     const std::vector<std::string> lines = tableLines();
+    // The screen's return after `label`, without its "%"; empty for "n/a".
+    const auto shownReturn = [](const std::string& line, const std::string& label) {
+        const std::size_t at = line.find(label);
+        if (at == std::string::npos) return std::string("missing");
+        std::string figure = words(line.substr(at + label.size()))[0];
+        return figure == "n/a" ? std::string() : figure.substr(0, figure.size() - 1);
+    };
     for (int f = 0; f < 3; ++f) {
         const Fields& cells = rows[f + 1];
         const std::string& title = lines[3 * f];
         const std::size_t open = title.rfind(" (");
+        const std::size_t close = title.find("%)", open);
         EXPECT_EQ(cells[0], title.substr(0, open));
         // The weight as its number: 33.33 on screen is 33.33 in the file.
         EXPECT_EQ(csvtest::plainNumber(cells[1]),
-                  csvtest::plainNumber(title.substr(open + 2, title.size() - open - 4)))
+                  csvtest::plainNumber(title.substr(open + 2, close - open - 2)))
             << title;
-        EXPECT_EQ(Fields(cells.begin() + 2, cells.end()), plainNumbers(lines[3 * f + 1]))
+        EXPECT_EQ(Fields(cells.begin() + 2, cells.end() - 1), plainNumbers(lines[3 * f + 1]))
             << lines[3 * f + 1];
+        EXPECT_EQ(cells[8], shownReturn(title, "Annual return ")) << title;
     }
+    // Beta was bought and sold on two days in a row: no rate, an empty cell.
+    EXPECT_EQ(rows[2][8], "");
+    EXPECT_EQ(rows[1][8], "0.86");
     ASSERT_EQ(lines[10].rfind("Total", 0), 0u) << lines[10];
     const std::vector<std::string> total = plainNumbers(lines[10].substr(5));
     ASSERT_EQ(total.size(), 5u) << lines[10];
-    EXPECT_EQ(rows[4], (Fields{"Total", "", total[0], total[1], "", total[2], total[3], total[4]}));
+    EXPECT_EQ(rows[4], (Fields{"Total", "", total[0], total[1], "", total[2], total[3], total[4],
+                               shownReturn(lines[12], "all funds ")}));
+    EXPECT_NE(rows[4][8], "");
     // The shares column sums to the total, as on screen.
     long long shares = 0;
     for (int f = 1; f <= 3; ++f) shares += csvtest::plainNumber(rows[f][2]);
@@ -247,7 +262,7 @@ TEST_F(FundExport, CtrlEWritesTheTableOfTheWindow) {
     exporttest::WorkDir third;
     exporttest::exportOffered(s());
     EXPECT_EQ(s().lastMessage().text, "3 rows written to CURVALUE.CSV");
-    EXPECT_EQ(third.read("CURVALUE.CSV"), writeCsv(CurrentValueTable()));
+    EXPECT_EQ(third.read("CURVALUE.CSV"), writeCsv(CurrentValueTable(tk::todayValue())));
     EXPECT_EQ(third.rows("CURVALUE.CSV")[1][4], "20.0000");
 }
 

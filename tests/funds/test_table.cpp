@@ -16,13 +16,13 @@ using Lines = std::vector<std::string>;
 
 // Each heading stands right-aligned over its column, the screen's in 77 columns.
 const std::string kScreenHeading1 =
-    " Trans-        Trade      Share       Number     Comm  Cash Div          Book";
+    " Trans-        Trade      Share       Number      Comm  Cash Div         Book";
 const std::string kScreenHeading2 =
-    " action         Date      Price       Shares     Fees     Total         Value";
+    " action         Date      Price       Shares      Fees     Total        Value";
 const std::string kPrintHeading1 =
-    "Transaction   Trade      Share      Number      Comm   Cash Div           Book";
+    "Transaction   Trade      Share      Number       Comm   Cash Div          Book";
 const std::string kPrintHeading2 =
-    "Type           Date      Price      Shares      Fees      Total          Value";
+    "Type           Date      Price      Shares       Fees      Total         Value";
 // The last record's line end and two more leave two empty lines above the advice.
 const std::string kAdvice[] = {"",
                                "",
@@ -63,9 +63,9 @@ TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
     EXPECT_EQ(nameHeader(), "Alpha Growth");
     EXPECT_EQ(headings(), kScreenHeading1 + "\r\n" + kScreenHeading2 + "\r\n");
     const Lines screen = {
-        " Bought   01/15/1995    10.0000     100.0000    25.00      0.00      1,025.00",
-        " Sold     06/30/1995    12.5000     -40.0000    10.00      0.00       -490.00",
-        " Cash Div 12/31/1995     0.0000       0.0000     0.00     30.00        -30.00",
+        " Bought   01/15/1995    10.0000     100.0000     25.00      0.00     1,025.00",
+        " Sold     06/30/1995    12.5000     -40.0000     10.00      0.00      -490.00",
+        " Cash Div 12/31/1995     0.0000       0.0000      0.00     30.00       -30.00",
         screenRule(1, 76),
         " Total:" + blanks(23) + blanks(7) + "60.0000" + blanks(19) + blanks(7) + "$505.00",
         "",
@@ -81,9 +81,9 @@ TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
     const Lines paper = joined(
         printOpening("My Header", "Alpha Growth"),
         {
-            "Bought   01/15/1995     $10.00     100.000    $25.00      $0.00      $1,025.00",
-            "Sold     06/30/1995     $12.50     -40.000    $10.00      $0.00       -$490.00",
-            "Cash Div 12/31/1995      $0.00       0.000     $0.00     $30.00        -$30.00",
+            "Bought   01/15/1995     $10.00     100.000     $25.00      $0.00     $1,025.00",
+            "Sold     06/30/1995     $12.50     -40.000     $10.00      $0.00      -$490.00",
+            "Cash Div 12/31/1995      $0.00       0.000      $0.00     $30.00       -$30.00",
             dashes(78),
             "",
             "Total:" + blanks(24) + blanks(5) + "60.0000" + blanks(23) + blanks(6) + "$505.00",
@@ -116,7 +116,7 @@ TEST_F(TableWindow, FiftyRecordsFillAPageAndNextPageShowsOnlyTheTotals) {
     ASSERT_EQ(first.size(), 10u + 50u + 2u);
     EXPECT_EQ(Lines(first.begin(), first.begin() + 10), printOpening("Steady Page", "Steady"));
     EXPECT_EQ(first[59],
-              "Bought   02/01/1996      $1.00       1.000     $0.00      $0.00          $1.00");
+              "Bought   02/01/1996      $1.00       1.000      $0.00      $0.00         $1.00");
 
     s().click("Continue");
     EXPECT_EQ(state().CallMode, 8);
@@ -214,8 +214,7 @@ TEST_F(TableWindow, AverageCostOnlyForSharesHeldAtAPositiveCost) {
 }
 
 // Large values keep a blank between them on screen and on paper: a book value of a million,
-// a sale of ten thousand shares, a five-figure dividend; a price too long for the screen's
-// column shows as "*" there and whole on paper.
+// a sale of ten thousand shares, a five-figure dividend and price, each whole.
 TEST_F(TableWindow, ValuesNeverRunIntoEachOther) {
     const int fund = addFund("Large");
     addRecord(fund, "B", "01/15/1995", 1219.32, 1000, 26.19);  // 1,219,320.00 + 26.19
@@ -224,10 +223,10 @@ TEST_F(TableWindow, ValuesNeverRunIntoEachOther) {
     addRecord(fund, "B", "02/01/1996", 12345.67, 1);
     display(0);
     const Lines screen = {
-        " Bought   01/15/1995 1,219.3200   1,000.0000    26.19      0.00  1,219,346.19",
-        " Sold     11/02/1995    25.0000 -10,000.0000    50.00      0.00   -249,950.00",
-        " Cash Div 12/31/1995     0.0000       0.0000     0.00 12,345.67    -12,345.67",
-        " Bought   02/01/1996 **********       1.0000     0.00      0.00     12,345.67",
+        " Bought   01/15/1995 1,219.3200   1,000.0000     26.19      0.00 1,219,346.19",
+        " Sold     11/02/1995    25.0000 -10,000.0000     50.00      0.00  -249,950.00",
+        " Cash Div 12/31/1995     0.0000       0.0000      0.00 12,345.67   -12,345.67",
+        " Bought   02/01/1996 12,345.6700      1.0000      0.00      0.00    12,345.67",
         screenRule(1, 76),
         // 1,000 - 10,000 + 1 shares; 1,219,346.19 - 249,950.00 - 12,345.67 + 12,345.67
         " Total:" + blanks(23) + "   -8,999.0000" + blanks(19) + "   $969,396.19",
@@ -243,10 +242,10 @@ TEST_F(TableWindow, ValuesNeverRunIntoEachOther) {
     ASSERT_EQ(paper.size(), 10u + 4u + 7u);
     EXPECT_EQ(Lines(paper.begin() + 10, paper.begin() + 14),
               (Lines{
-                  "Bought   01/15/1995  $1,219.32   1,000.000    $26.19      $0.00  $1,219,346.19",
-                  "Sold     11/02/1995     $25.00 -10,000.000    $50.00      $0.00   -$249,950.00",
-                  "Cash Div 12/31/1995      $0.00       0.000     $0.00 $12,345.67    -$12,345.67",
-                  "Bought   02/01/1996 $12,345.67       1.000     $0.00      $0.00     $12,345.67",
+                  "Bought   01/15/1995  $1,219.32   1,000.000     $26.19      $0.00 $1,219,346.19",
+                  "Sold     11/02/1995     $25.00 -10,000.000     $50.00      $0.00  -$249,950.00",
+                  "Cash Div 12/31/1995      $0.00       0.000      $0.00 $12,345.67   -$12,345.67",
+                  "Bought   02/01/1996 $12,345.67       1.000      $0.00      $0.00    $12,345.67",
               }));
     EXPECT_EQ(paper[16], "Total:" + blanks(24) + " -8,999.0000" + blanks(23) + "  $969,396.19");
 }
@@ -303,11 +302,12 @@ TEST_F(TableWindow, CurrentValuePercentsAndWhatCannotBeCalculated) {
     EXPECT_EQ(s().lastMessage().kind, 0);
     s().click("ExitBut");
 
-    // Every share sold for 20.00 less than was paid: all of the cost is lost.
+    // Every share sold for 20.00 less than was paid: all of the cost is lost; -100.00 is
+    // one more than the percent's six characters, and the end of the line has room for it.
     display(1);
     currentValueAt("9");
     EXPECT_EQ(tableLines().back(), blanks(5) + "  $9.0000" + blanks(8) + "        $.00" +
-                                       blanks(11) + "   -$20.00" + blanks(11) + "-100.0");
+                                       blanks(11) + "   -$20.00" + blanks(11) + "-100.00");
 }
 
 TEST_F(TableWindow, PrintingStopsAtNoACancelledHeaderOrAFailingPrinter) {
@@ -360,7 +360,159 @@ TEST_F(TableWindow, BoxesTakeNoTypingAndExitGoesBackToTheFundMenu) {
     display(1);
     EXPECT_EQ(nameHeader(), "Beta");
     EXPECT_EQ(tableLines()[0],
-              " Bought   03/01/1995     5.0000      10.0000     0.00      0.00         50.00");
+              " Bought   03/01/1995     5.0000      10.0000      0.00      0.00        50.00");
+}
+
+}  // namespace
+
+namespace {
+
+// Each value at the longest its own column of the record shows, alone and together: whole,
+// one blank at least from the next, within 77 columns on screen and 78 on paper; one longer
+// than its column's own width shows as a row of "*".
+TEST_F(TableWindow, EveryValueTheColumnsAllowShowsWhole) {
+    struct Case {
+        const char* what;
+        double price, shares, fees, cash, book;
+        const char* screen;
+        const char* paper;
+    };
+    const Case cases[] = {
+        {"nothing", 0, 0, 0, 0, 0,
+         " Bought   01/15/1995     0.0000       0.0000      0.00      0.00         0.00",
+         "Bought   01/15/1995      $0.00       0.000      $0.00      $0.00         $0.00"},
+        {"price 99,999.9999", 99999.9999, 0, 0, 0, 0,
+         " Bought   01/15/1995 99,999.9999      0.0000      0.00      0.00         0.00",
+         "Bought   01/15/1995 $100,000.00      0.000      $0.00      $0.00         $0.00"},
+        {"price 100,000", 100000, 0, 0, 0, 0,
+         " Bought   01/15/1995 ***********      0.0000      0.00      0.00         0.00",
+         "Bought   01/15/1995 $100,000.00      0.000      $0.00      $0.00         $0.00"},
+        {"price 1,000,000", 1000000, 0, 0, 0, 0,
+         " Bought   01/15/1995 ***********      0.0000      0.00      0.00         0.00",
+         "Bought   01/15/1995 ***********      0.000      $0.00      $0.00         $0.00"},
+        {"price -10,000", -10000, 0, 0, 0, 0,
+         " Bought   01/15/1995 ***********      0.0000      0.00      0.00         0.00",
+         "Bought   01/15/1995 -$10,000.00      0.000      $0.00      $0.00         $0.00"},
+        {"shares -99,999.9999", 0, -99999.9999, 0, 0, 0,
+         " Bought   01/15/1995     0.0000 -99,999.9999      0.00      0.00         0.00",
+         "Bought   01/15/1995      $0.00 -100,000.000     $0.00      $0.00         $0.00"},
+        {"shares 999,999.9999", 0, 999999.9999, 0, 0, 0,
+         " Bought   01/15/1995     0.0000 999,999.9999      0.00      0.00         0.00",
+         "Bought   01/15/1995      $0.00 ************     $0.00      $0.00         $0.00"},
+        {"fees 10,000", 0, 0, 10000, 0, 0,
+         " Bought   01/15/1995     0.0000       0.0000 10,000.00      0.00         0.00",
+         "Bought   01/15/1995      $0.00       0.000 $10,000.00      $0.00         $0.00"},
+        {"fees 999,999.99", 0, 0, 999999.99, 0, 0,
+         " Bought   01/15/1995     0.0000       0.0000 999,999.99     0.00         0.00",
+         "Bought   01/15/1995      $0.00       0.000 $999,999.99     $0.00         $0.00"},
+        {"fees -100,000", 0, 0, -100000, 0, 0,
+         " Bought   01/15/1995     0.0000       0.0000 -100,000.00    0.00         0.00",
+         "Bought   01/15/1995      $0.00       0.000 -$100,000.00    $0.00         $0.00"},
+        {"fees 1,000,000", 0, 0, 1000000, 0, 0,
+         " Bought   01/15/1995     0.0000       0.0000 ***********    0.00         0.00",
+         "Bought   01/15/1995      $0.00       0.000 ************    $0.00         $0.00"},
+        {"cash 99,999.99", 0, 0, 0, 99999.99, 0,
+         " Bought   01/15/1995     0.0000       0.0000      0.00 99,999.99         0.00",
+         "Bought   01/15/1995      $0.00       0.000      $0.00 $99,999.99         $0.00"},
+        {"cash 100,000", 0, 0, 0, 100000, 0,
+         " Bought   01/15/1995     0.0000       0.0000      0.00 100,000.00        0.00",
+         "Bought   01/15/1995      $0.00       0.000      $0.00 **********         $0.00"},
+        {"book 9,999,999.99", 0, 0, 0, 0, 9999999.99,
+         " Bought   01/15/1995     0.0000       0.0000      0.00      0.00 9,999,999.99",
+         "Bought   01/15/1995      $0.00       0.000      $0.00      $0.00 $9,999,999.99"},
+        {"book -10,000,000", 0, 0, 0, 0, -10000000,
+         " Bought   01/15/1995     0.0000       0.0000      0.00      0.00 ************",
+         "Bought   01/15/1995      $0.00       0.000      $0.00     $0.00 **************"},
+        {"book 10,000,000", 0, 0, 0, 0, 10000000,
+         " Bought   01/15/1995     0.0000       0.0000      0.00      0.00 ************",
+         "Bought   01/15/1995      $0.00       0.000      $0.00     $0.00 $10,000,000.00"},
+        {"price, shares and fees long together", 99999.99, -99999.9999, -100000, 0, 0,
+         " Bought   01/15/1995 99,999.9900 -99,999.9999 -100,000.00   0.00         0.00",
+         "Bought   01/15/1995 $99,999.99 -100,000.000 -$100,000.00   $0.00         $0.00"},
+        {"every one at its longest", 99999.9999, -99999.9999, -100000, 100000, 9999999.99,
+         " Bought   01/15/1995 ********** -99,999.9999 ********* ********* 9,999,999.99",
+         "Bought   01/15/1995 ********** *********** ********** ********** $9,999,999.99"},
+    };
+    const int fund = addFund("Limits");
+    for (const Case& c : cases) {
+        FundRecord rec;
+        rec.fundNo = Currency::fromInt(fund);
+        rec.typeCode = "B";
+        rec.tradeDate = "01/15/1995";
+        rec.sharePrice = money(c.price);
+        rec.shares = money(c.shares);
+        rec.fees = money(c.fees);
+        rec.cashDiv = money(c.cash);
+        rec.bookValue = money(c.book);
+        putRecord(++state().RecCount, rec);
+    }
+    display(0);
+    const Lines screen = tableLines();
+    const Lines paper = printPage("Limits");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(screen[i], cases[i].screen);
+        EXPECT_EQ(paper[10 + i], cases[i].paper);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The totals of the shown records at the limits of their fields: whole, or a row of "*" as
+// wide as the field, never cut; the average cost ends its line and has room to grow.
+TEST_F(TableWindow, TotalsShowWholeOrAsARowOfStars) {
+    struct Case {
+        const char* what;
+        double shares, cost;
+        const char* screenTotal;
+        const char* screenAverage;
+        const char* paperTotal;
+        const char* paperAverage;
+    };
+    const Case cases[] = {
+        {"the widest whole on screen", 9999999, 99999999.99,
+         " Total:                       9,999,999.0000                   $99,999,999.99",
+         " Average Cost per Share   =  $10.0000",
+         "Total:                        ************                       *************",
+         "Average Cost per Share   =    $10.0000"},
+        {"the widest whole on paper", 999999, 9999999.99,
+         " Total:                         999,999.0000                    $9,999,999.99",
+         " Average Cost per Share   =  $10.0000",
+         "Total:                        999,999.0000                       $9,999,999.99",
+         "Average Cost per Share   =    $10.0000"},
+        {"a total cost of 12,345,670,000.00", 1000, 12345670000,
+         " Total:                           1,000.0000                   **************",
+         " Average Cost per Share   =$12,345,670.0000",
+         "Total:                          1,000.0000                       *************",
+         "Average Cost per Share   =$12,345,670.0000"},
+        {"shares beyond both", -99999999, 1000,
+         " Total:                       **************                        $1,000.00",
+         " Average Cost per Share   =    $.0000",
+         "Total:                        ************                           $1,000.00",
+         "Average Cost per Share   =      $.0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FundRecord rec;
+        rec.fundNo = Currency::fromInt(addFund(c.what));
+        rec.typeCode = "B";
+        rec.tradeDate = "01/15/1995";
+        rec.shares = money(c.shares);
+        rec.bookValue = money(c.cost);
+        putRecord(++state().RecCount, rec);
+        display(state().ItemCount - 1);
+        const Lines screen = tableLines();
+        ASSERT_EQ(screen.size(), 6u);
+        EXPECT_EQ(screen[2], c.screenTotal);
+        EXPECT_EQ(screen[5], c.screenAverage);
+        const Lines paper = printPage("Totals");
+        ASSERT_EQ(paper.size(), 10u + 8u);
+        EXPECT_EQ(paper[13], c.paperTotal);
+        EXPECT_EQ(paper[16], c.paperAverage);
+        s().click("ExitBut");
+    }
 }
 
 }  // namespace

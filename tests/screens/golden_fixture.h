@@ -32,6 +32,8 @@ class GoldenSession : public ::testing::Test {
     void SetUp() override {
         savedOrder_ = tk::dateOrder();
         tk::setDateOrder(tk::DateOrder::MonthDayYear);
+        // Figures worked to today (the funds' annual returns) stay the same from day to day.
+        tk::fixToday(tk::dateValue("12/20/2026"));
         std::string pattern = "/tmp/" + std::string(kFolderName);
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
@@ -45,6 +47,7 @@ class GoldenSession : public ::testing::Test {
         session_.reset();
         fs::current_path(previous_);
         fs::remove_all(folder_);
+        tk::fixToday(0);
         tk::setDateOrder(savedOrder_);
         resetState();
     }

@@ -1,0 +1,217 @@
+// The money-weighted annual return: the rate is searched outward from 0 on a fine grid of
+// ln(1 + R), on both sides at once, so that the first change of sign met is the one nearest
+// 0; Brent's method then finds the rate inside that step.
+#include "funds/fundreturn.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "funds/vmodule.h"
+#include "shell/masks.h"
+#include "shell/shared_state.h"
+#include "toolkit/dates.h"
+#include "toolkit/failure.h"
+
+namespace {
+
+constexpr double kDaysPerYear = 365;
+constexpr double kLowestRate = -0.9999;  // -99.99 %
+constexpr double kHighestRate = 100;     // 10,000 %
+constexpr double kGridStep = 0.01;       // in ln(1 + R), about 1 % near 0
+constexpr double kTolerance = 1e-12;     // in ln(1 + R)
+
+// The flows' sum, each grown by exp(g * years) to the valuation day, scaled by a positive
+// factor exp(-g * reference) that keeps every term at most 1 on one side of 0: the years of
+// the oldest flow for g > 0, of the newest for g < 0. The scale leaves the sign as it is.
+class ScaledValue {
+  public:
+    ScaledValue(const std::vector<double>& amounts, const std::vector<double>& years,
+                double reference)
+        : amounts_(amounts), years_(years), reference_(reference) {}
+    double operator()(double g) const {
+        double sum = 0;
+        for (std::size_t i = 0; i < amounts_.size(); ++i)
+            sum += amounts_[i] * std::exp(g * (years_[i] - reference_));
+        return sum;
+    }
+
+  private:
+    const std::vector<double>& amounts_;
+    const std::vector<double>& years_;
+    double reference_;
+};
+
+// Brent's method on [a, b], where fa and fb have opposite signs.
+double brentRoot(const ScaledValue& f, double a, double b, double fa, double fb) {
+    double c = a, fc = fa, d = b - a, e = d;
+    for (int i = 0; i < 200; ++i) {
+        if ((fb > 0) == (fc > 0)) {
+            c = a, fc = fa;
+            d = e = b - a;
+        }
+        if (std::abs(fc) < std::abs(fb)) {
+            a = b, b = c, c = a;
+            fa = fb, fb = fc, fc = fa;
+        }
+        const double tol = 2 * std::numeric_limits<double>::epsilon() * std::abs(b) + kTolerance;
+        const double m = (c - b) / 2;
+        if (std::abs(m) <= tol || fb == 0) return b;
+        if (std::abs(e) >= tol && std::abs(fa) > std::abs(fb)) {
+            // Inverse quadratic interpolation, or the secant when only two points differ.
+            const double s = fb / fa;
+            double p, q;
+            if (a == c) {
+                p = 2 * m * s;
+                q = 1 - s;
+            } else {
+                const double qa = fa / fc, r = fb / fc;
+                p = s * (2 * m * qa * (qa - r) - (b - a) * (r - 1));
+                q = (qa - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0) q = -q;
+            p = std::abs(p);
+            if (2 * p < std::min(3 * m * q - std::abs(tol * q), std::abs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = e = m;
+            }
+        } else {
+            d = e = m;  // bisection
+        }
+        a = b, fa = fb;
+        b += std::abs(d) > tol ? d : (m > 0 ? tol : -tol);
+        fb = f(b);
+    }
+    return b;
+}
+
+// One side of 0 walked outward step by step: the terms are kept and multiplied by their
+// factor for one step, so a step costs no exponential.
+class SideWalk {
+  public:
+    SideWalk(const std::vector<double>& amounts, const std::vector<double>& years, double reference,
+             double end, double start)
+        : value_(amounts, years, reference), amounts_(amounts), end_(end), previous_(start) {
+        const int steps = static_cast<int>(std::ceil(std::abs(end) / kGridStep));
+        step_ = end / steps;
+        terms_.assign(amounts.size(), 1.0);
+        factors_.resize(amounts.size());
+        for (std::size_t i = 0; i < years.size(); ++i)
+            factors_[i] = std::exp(step_ * (years[i] - reference));
+        stepsLeft_ = steps;
+    }
+    bool open() const { return stepsLeft_ > 0; }
+    // |R| at the near end of the next step.
+    double nearRate() const { return std::abs(std::expm1(g_)); }
+    // Takes the next step; the rate when the value changes sign inside it.
+    std::optional<double> next() {
+        const double from = g_;
+        const double to = --stepsLeft_ == 0 ? end_ : g_ + step_;
+        double sum = 0;
+        for (std::size_t i = 0; i < terms_.size(); ++i) {
+            terms_[i] *= factors_[i];
+            sum += amounts_[i] * terms_[i];
+        }
+        g_ = to;
+        const bool changed = (sum > 0) != (previous_ > 0) || sum == 0;
+        previous_ = sum;
+        if (!changed) return std::nullopt;
+        // The walked sum only points at the step; the exact values decide.
+        const double fFrom = value_(from), fTo = value_(to);
+        if (fTo == 0) return std::expm1(to);
+        if ((fFrom > 0) == (fTo > 0)) return std::nullopt;
+        stepsLeft_ = 0;
+        return std::expm1(brentRoot(value_, from, to, fFrom, fTo));
+    }
+
+  private:
+    ScaledValue value_;
+    const std::vector<double>& amounts_;
+    double end_;
+    double previous_;
+    double step_ = 0;
+    double g_ = 0;
+    int stepsLeft_ = 0;
+    std::vector<double> terms_, factors_;
+};
+
+}  // namespace
+
+std::optional<double> AnnualReturn(std::span<const CashFlow> flows, long valuationDay) {
+    std::vector<double> amounts, years;
+    long first = 0, last = 0;
+    bool paidIn = false, received = false;
+    for (const CashFlow& flow : flows) {
+        if (flow.amount == 0) continue;
+        if (amounts.empty()) first = last = flow.day;
+        first = std::min(first, flow.day);
+        last = std::max(last, flow.day);
+        (flow.amount > 0 ? paidIn : received) = true;
+        amounts.push_back(flow.amount);
+        years.push_back(static_cast<double>(valuationDay - flow.day) / kDaysPerYear);
+    }
+    // Money only paid in or only received has no rate; nor has money that stays a day.
+    if (!paidIn || !received || last - first < 1) return std::nullopt;
+
+    double atZero = 0;
+    for (double amount : amounts) atZero += amount;
+    if (atZero == 0) return 0.0;
+    const auto [oldest, newest] =
+        std::minmax_element(years.begin(), years.end(), [](double a, double b) { return a > b; });
+    SideWalk up(amounts, years, *oldest, std::log1p(kHighestRate), atZero);
+    SideWalk down(amounts, years, *newest, std::log1p(kLowestRate), atZero);
+    std::optional<double> nearest;
+    const auto nearer = [&nearest](SideWalk& side) {
+        return side.open() && (!nearest || side.nearRate() < std::abs(*nearest));
+    };
+    while (nearer(up) || nearer(down)) {
+        // The side whose next step starts nearer 0 goes first.
+        SideWalk& side =
+            !nearer(down) || (nearer(up) && up.nearRate() <= down.nearRate()) ? up : down;
+        const std::optional<double> rate = side.next();
+        if (rate && (!nearest || std::abs(*rate) < std::abs(*nearest))) nearest = rate;
+    }
+    return nearest;
+}
+
+FundReturns ComputeFundReturns(long valuationDay) {
+    const SharedState& s = state();
+    std::array<std::vector<CashFlow>, kAllFundsRow + 1> flows;
+    std::array<bool, kAllFundsRow + 1> unreadable{};
+    for (int r = 1; r <= s.RecCount; ++r) {
+        const Currency fundNo = s.NumTable(r, ColFundNo);
+        const std::int64_t k = fundNo.raw() / Currency::kScale;
+        if (fundNo.raw() % Currency::kScale != 0 || k < 1 || k > s.ItemCount) continue;
+        const auto f = static_cast<std::size_t>(k);
+        long day = 0;
+        try {
+            day = tk::dateValue(s.RecText(r, ColTradeDate));
+        } catch (const Failure&) {
+            unreadable[f] = unreadable[kAllFundsRow] = true;
+            continue;
+        }
+        const CashFlow flow{day, s.NumTable(r, ColBookValue).toDouble()};
+        flows[f].push_back(flow);
+        flows[kAllFundsRow].push_back(flow);
+    }
+    constexpr int kCurTotal = 3;
+    FundReturns returns;
+    for (int f = 1; f <= kAllFundsRow; ++f) {
+        if (f > s.ItemCount && f != kAllFundsRow) continue;
+        if (unreadable[f]) continue;
+        // The value on the valuation day is cash received when the fund is sold then.
+        flows[f].push_back({valuationDay, -s.FundTotals(f, kCurTotal).toDouble()});
+        returns[f] = AnnualReturn(flows[f], valuationDay);
+    }
+    return returns;
+}
+
+std::string returnText(const std::optional<double>& rate) {
+    if (!rate) return "n/a";
+    // The mask's percent shifts the digits, as the export's percent does: the same figure.
+    return formatMask(*rate, NumKind::Double, "##0.00%");
+}

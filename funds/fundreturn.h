@@ -1,0 +1,30 @@
+// The money-weighted annual return of the funds: the yearly rate at which the dated cash
+// flows of a fund's records and its value on the valuation day balance out.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+// One cash flow: its day number (as tk::dateValue counts) and the amount, positive for cash
+// paid in, negative for cash received.
+struct CashFlow {
+    long day = 0;
+    double amount = 0;
+};
+
+// The rate R (0.1 for 10 %) that makes the flows, each grown at (1 + R) a year from its day to
+// the valuation day, sum to nothing. Nothing when no such rate lies between -99.99 % and
+// 10,000 % or when the flows span less than one day; of several rates the one nearest 0.
+std::optional<double> AnnualReturn(std::span<const CashFlow> flows, long valuationDay);
+
+// The annual return of every fund (rows 1 to ItemCount) and of all funds together (row 31),
+// from the store's records and the CurTotal that the current value report left in FundTotals,
+// valued on the given day. A fund whose records hold a date that cannot be read has none,
+// and then neither have all funds.
+using FundReturns = std::array<std::optional<double>, 32>;
+FundReturns ComputeFundReturns(long valuationDay);
+
+// A return as the report shows it: "7.85%", or "n/a".
+std::string returnText(const std::optional<double>& rate);
