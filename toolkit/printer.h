@@ -26,7 +26,8 @@ struct PrinterTimeouts {
     // A destination that takes no bytes for this long fails the job (a command is ended).
     std::chrono::milliseconds stall{10000};
     // After a command has the whole document: how long its exit status is waited for. A
-    // command still running then is left to finish on its own (and reaped when it does).
+    // command still running then is left to finish on its own, and reaped at the next job or
+    // at exit (no thread waits for it).
     std::chrono::milliseconds exitWait{1000};
 };
 
