@@ -16,8 +16,10 @@
 #include <thread>
 #include <utility>
 
+#include "toolkit/detail/internal.h"
 #include "toolkit/failure.h"
 #include "toolkit/ignore_signal.h"
+#include "toolkit/pdf_printer.h"
 
 namespace tk {
 namespace {
@@ -303,13 +305,17 @@ class CommandPrinterSink : public PrinterSink {
 
 }  // namespace
 
+void detail::failPrinting(const std::string& reason) {
+    printerFailure(reason);
+}
+
 std::vector<std::string> printerProblems() {
     return problems();
 }
 
 std::string printerProblemLine(const std::string& reason) {
     return "thrivane: printing failed: " + reason +
-           " (set THRIVANE_PRINTER to a file name or to |command)";
+           " (set THRIVANE_PRINTER to a file name, to |command or to pdf:DIR)";
 }
 
 std::unique_ptr<PrinterSink> filePrinterSink(std::string path, PrinterTimeouts timeouts) {
@@ -321,10 +327,13 @@ std::unique_ptr<PrinterSink> commandPrinterSink(std::string command, PrinterTime
 }
 
 std::unique_ptr<PrinterSink> printerSinkFromEnvironment() {
+    constexpr std::string_view kPdfPrefix = "pdf:";
     const char* setting = std::getenv("THRIVANE_PRINTER");
     const std::string destination = setting ? setting : "";
     if (destination.empty()) return commandPrinterSink("lp");
     if (destination.front() == '|') return commandPrinterSink(destination.substr(1));
+    if (destination.starts_with(kPdfPrefix))
+        return pdfPrinterSink(destination.substr(kPdfPrefix.size()));
     return filePrinterSink(destination);
 }
 

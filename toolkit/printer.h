@@ -19,6 +19,12 @@ class PrinterSink {
     // Gives up the document being printed after a failure: what was sent stays sent, and the
     // next document starts afresh. Never raises.
     virtual void abandonDocument() = 0;
+    // The lines of a page as the reports count them (Printer Lines), told before a document's
+    // first bytes: a destination that lays out pages itself sizes them by it.
+    virtual void setPageLength(int /*lines*/) {}
+    // The name of the file the last ended document became, for a destination that makes a
+    // file of each; empty otherwise.
+    virtual std::string savedName() const { return {}; }
 };
 
 // How long a destination may hold up the program.
@@ -31,8 +37,9 @@ struct PrinterTimeouts {
     std::chrono::milliseconds exitWait{1000};
 };
 
-// The destination named by THRIVANE_PRINTER: a file path (each document appended) or
-// "|command" (each document piped to it); unset, the system's "lp".
+// The destination named by THRIVANE_PRINTER: a file path (each document appended),
+// "|command" (each document piped to it) or "pdf:DIR" (each document a new PDF file in the
+// folder DIR, pdfPrinterSink); unset, the system's "lp".
 std::unique_ptr<PrinterSink> printerSinkFromEnvironment();
 // A FIFO without a reader fails at once; writes never wait longer than the stall timeout.
 std::unique_ptr<PrinterSink> filePrinterSink(std::string path, PrinterTimeouts timeouts = {});
