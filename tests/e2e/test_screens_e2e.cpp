@@ -67,6 +67,17 @@ class ScreensEndToEnd : public ::testing::Test {
     bool paneLacks(const std::string& text) {
         return eventually([&] { return session_->capture().find(text) == std::string::npos; });
     }
+    // The mortgage table of the defaults calculated and printed, the printout confirmed.
+    void printMortgageTable(const std::string& printer) {
+        ASSERT_NO_FATAL_FAILURE(start("THRIVANE_PRINTER=" + e2e::shellQuoted(printer)));
+        session_->sendKeys("M-m");
+        ASSERT_TRUE(session_->waitFor("Mortgage Tables")) << session_->capture();
+        session_->sendKeys("M-c");
+        ASSERT_TRUE(session_->waitFor("$908.70")) << session_->capture();
+        session_->sendKeys("M-p");
+        ASSERT_TRUE(session_->waitFor("Want to continue printout")) << session_->capture();
+        session_->sendKeys("Enter");
+    }
     void exitProgram() {
         session_->sendKeys("M-x");
         EXPECT_TRUE(session_->waitFor("ENDED 0")) << session_->capture();
@@ -224,14 +235,7 @@ TEST_F(ScreensEndToEnd, MortgageTableExportedWithCtrlE) {
 TEST_F(ScreensEndToEnd, MortgageTablePrintedAsAPdfFile) {
     const fs::path reports = dir_.path / "reports";
     fs::create_directory(reports);
-    start("THRIVANE_PRINTER=" + e2e::shellQuoted("pdf:" + reports.string()));
-    session_->sendKeys("M-m");
-    ASSERT_TRUE(session_->waitFor("Mortgage Tables")) << session_->capture();
-    session_->sendKeys("M-c");
-    ASSERT_TRUE(session_->waitFor("$908.70")) << session_->capture();
-    session_->sendKeys("M-p");
-    ASSERT_TRUE(session_->waitFor("Want to continue printout")) << session_->capture();
-    session_->sendKeys("Enter");
+    ASSERT_NO_FATAL_FAILURE(printMortgageTable("pdf:" + reports.string()));
     ASSERT_TRUE(session_->waitFor("Report saved as Mortgage Table ")) << session_->capture();
 
     std::vector<fs::path> saved;
@@ -255,14 +259,7 @@ TEST_F(ScreensEndToEnd, MortgageTablePrintedAsAPdfFile) {
 
 TEST_F(ScreensEndToEnd, APdfFolderThatIsMissingIsPrinterNotReadyAndSaysWhyAtExit) {
     const fs::path missing = dir_.path / "no-such-folder";
-    start("THRIVANE_PRINTER=" + e2e::shellQuoted("pdf:" + missing.string()));
-    session_->sendKeys("M-m");
-    ASSERT_TRUE(session_->waitFor("Mortgage Tables")) << session_->capture();
-    session_->sendKeys("M-c");
-    ASSERT_TRUE(session_->waitFor("$908.70")) << session_->capture();
-    session_->sendKeys("M-p");
-    ASSERT_TRUE(session_->waitFor("Want to continue printout")) << session_->capture();
-    session_->sendKeys("Enter");
+    ASSERT_NO_FATAL_FAILURE(printMortgageTable("pdf:" + missing.string()));
     ASSERT_TRUE(session_->waitFor("Printer not ready")) << session_->capture();
     session_->sendKeys("Enter");
     EXPECT_TRUE(paneLacks("Printer not ready")) << session_->capture();
