@@ -54,16 +54,21 @@ std::vector<std::string> printerProblems();
 // The line standard error gets for one of them, with the hint to choose another destination.
 std::string printerProblemLine(const std::string& reason);
 
-// Keeps documents in memory (the headless driver's printer); can be told to fail.
+// Keeps documents in memory (the headless driver's printer); can be told to fail, or to say
+// that each document became a file.
 class MemoryPrinterSink : public PrinterSink {
   public:
     void write(std::string_view bytes) override;
     void endDocument() override;
     void abandonDocument() override;
+    void setPageLength(int lines) override { pageLength = lines; }
+    std::string savedName() const override { return savedAs; }
     std::vector<std::string> documents;  // ended documents
     std::vector<std::string> abandoned;  // documents given up part way
     std::string pending;                 // bytes of the document being printed
     bool failing = false;                // every write and end raises a failure
+    int pageLength = 0;                  // as the last print job told it
+    std::string savedAs;                 // the file each document is said to become, or ""
 };
 
 // Lines end with CR LF; a new page is a form feed.
