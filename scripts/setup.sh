@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Thrivane need, when any is missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libncurses-dev googletest libgtest-dev libbenchmark-dev tmux clang clang-format libclang-rt-14-dev)
+packages=(g++ cmake ninja-build pkg-config libncurses-dev googletest libgtest-dev libbenchmark-dev tmux clang clang-format libclang-rt-14-dev libhpdf-dev libpaper-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

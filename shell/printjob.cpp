@@ -64,9 +64,9 @@ bool RunPrintJob(const std::function<bool()>& prepare, const ReportBody& body) {
             return false;
         if (prepare && !prepare()) return false;
         PrintComposer out(tk::app().printer());
+        out.printer().sink().setPageLength(state().PrintLinesPerPage);
         body(out);
         EndPrintout();
-        return true;
     } catch (const tk::ScriptExhausted&) {
         throw;  // a test script ran dry: that is the test's failure, not the printer's
     } catch (const std::exception&) {
@@ -74,6 +74,9 @@ bool RunPrintJob(const std::function<bool()>& prepare, const ReportBody& body) {
         ShowPrinterError();
         return false;
     }
+    const std::string saved = tk::app().printer().sink().savedName();
+    if (!saved.empty()) tk::app().msgBox("Report saved as " + saved, tk::MbOk, "Help");
+    return true;
 }
 
 void EndPrintout() {

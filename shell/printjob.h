@@ -59,7 +59,8 @@ using ReportBody = std::function<void(PrintComposer&)>;
 // Runs one print job: every failure from the first step on is trapped and shown as
 // ShowPrinterError, ending the job without EndPrintout. Asks "Want to continue printout"
 // first; then `prepare` (when given) may stop the job before anything prints by returning
-// false; then the body; then EndPrintout. True when the document was ended.
+// false; then the body; then EndPrintout, and "Report saved as NAME" when the destination
+// made a file of it. True when the document was ended.
 bool RunPrintJob(const ReportBody& body);
 bool RunPrintJob(const std::function<bool()>& prepare, const ReportBody& body);
 

@@ -140,12 +140,27 @@ class TemporaryFile {
         }
         linked_ = false;
     }
+    // False when a file already holds the name: it is never replaced.
+    bool renameToNew(const std::string& target) {
+        if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+            if (errno == EEXIST) return false;
+            fileFailure("Cannot save", target, errno);
+        }
+        linked_ = false;
+        return true;
+    }
 
   private:
     std::string path_;
     Descriptor fd_;
     bool linked_ = false;
 };
+
+// Makes a rename in the folder survive a crash; the data is already safe either way.
+void syncDirectory(const std::string& folder) {
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
 
 // Names in a directory for which keep(entry path) holds, sorted.
 template <typename Keep>
@@ -278,9 +293,24 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     TemporaryFile temp(target);
     temp.fill(bytes, mode);
     temp.renameOver(target);
-    // Makes the rename itself survive a crash; the data is already safe either way.
-    Descriptor dir(::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
+    syncDirectory(directoryOf(target));
+}
+
+std::string writeNewFile(const std::string& folder, const std::function<std::string(int)>& nameFor,
+                         std::string_view bytes) {
+    constexpr int kMaxNumber = 1000;
+    const std::string first = nameFor(1);
+    IgnoreSignal sizeLimitIsAnError(SIGXFSZ);
+    TemporaryFile temp(folder + "/" + first);
+    temp.fill(bytes, modeForNewFile());
+    for (int number = 1; number <= kMaxNumber; ++number) {
+        const std::string name = number == 1 ? first : nameFor(number);
+        if (temp.renameToNew(folder + "/" + name)) {
+            syncDirectory(folder);
+            return name;
+        }
+    }
+    fileFailure("Cannot save", folder + "/" + first, EEXIST);
 }
 
 bool fileExists(const std::string& path) {

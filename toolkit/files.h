@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,13 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // Any failure (a file-size limit and a full disk included) is a Failure (FileIO), leaves the
 // target as it was and removes the temporary.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// Writes bytes as a new file in `folder` under the first of nameFor(1), nameFor(2), ... that no
+// file holds (the last name asked for is the one chosen, and returned): a temporary file is
+// written and synced as above, then renamed to that name without ever replacing a file, and the
+// folder synced. Failure (FileIO) as above; the temporary is removed.
+std::string writeNewFile(const std::string& folder, const std::function<std::string(int)>& nameFor,
+                         std::string_view bytes);
 
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);

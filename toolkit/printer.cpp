@@ -16,8 +16,10 @@
 #include <thread>
 #include <utility>
 
+#include "toolkit/detail/internal.h"
 #include "toolkit/failure.h"
 #include "toolkit/ignore_signal.h"
+#include "toolkit/pdf_printer.h"
 
 namespace tk {
 namespace {
@@ -142,16 +144,6 @@ std::string exitText(const std::string& command, int status) {
     return name + " exited with status " + std::to_string(code);
 }
 
-// A command still running after the wait is reaped by a thread of its own when it ends, so
-// that it never stays a zombie, however long it runs.
-void reapWhenDone(pid_t pid) {
-    std::thread([pid] {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-}
-
 // The exit status of pid if it ends within `wait`.
 std::optional<int> exitStatusWithin(pid_t pid, milliseconds wait) {
     const auto deadline = Clock::now() + wait;
@@ -171,7 +163,11 @@ class CommandPrinterSink : public PrinterSink {
   public:
     CommandPrinterSink(std::string command, PrinterTimeouts timeouts)
         : command_(std::move(command)), timeouts_(timeouts) {}
-    ~CommandPrinterSink() override { abandonDocument(); }
+    // At exit: what has finished is reaped; a command still running is left to the system.
+    ~CommandPrinterSink() override {
+        abandonDocument();
+        reapFinished();
+    }
     CommandPrinterSink(const CommandPrinterSink&) = delete;
     CommandPrinterSink& operator=(const CommandPrinterSink&) = delete;
 
@@ -204,7 +200,7 @@ class CommandPrinterSink : public PrinterSink {
         const pid_t pid = std::exchange(pid_, -1);
         const std::optional<int> status = exitStatusWithin(pid, timeouts_.exitWait);
         if (!status) {
-            reapWhenDone(pid);
+            leftRunning_.push_back(pid);
             return;
         }
         if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
@@ -216,11 +212,18 @@ class CommandPrinterSink : public PrinterSink {
         if (pid_ < 0) return;
         closeInput();
         const pid_t pid = std::exchange(pid_, -1);
-        if (!exitStatusWithin(pid, milliseconds(0))) reapWhenDone(pid);
+        if (!exitStatusWithin(pid, milliseconds(0))) leftRunning_.push_back(pid);
     }
 
   private:
+    // Commands left to finish on their own are reaped at the next job, never waited for.
+    void reapFinished() {
+        std::erase_if(leftRunning_,
+                      [](pid_t pid) { return exitStatusWithin(pid, milliseconds(0)).has_value(); });
+    }
+
     void start() {
+        reapFinished();
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0)
             printerFailure("cannot make a pipe: " + systemError(errno));
@@ -264,7 +267,7 @@ class CommandPrinterSink : public PrinterSink {
         const pid_t pid = std::exchange(pid_, -1);
         const std::optional<int> status = exitStatusWithin(pid, timeouts_.exitWait);
         if (!status) {
-            reapWhenDone(pid);
+            leftRunning_.push_back(pid);
         } else if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
             return exitText(command_, *status);
         }
@@ -278,7 +281,7 @@ class CommandPrinterSink : public PrinterSink {
         ::kill(-pid, SIGTERM);
         if (!exitStatusWithin(pid, milliseconds(200))) {
             ::kill(-pid, SIGKILL);
-            reapWhenDone(pid);
+            if (!exitStatusWithin(pid, milliseconds(200))) leftRunning_.push_back(pid);
         }
     }
 
@@ -296,10 +299,15 @@ class CommandPrinterSink : public PrinterSink {
     PrinterTimeouts timeouts_;
     pid_t pid_ = -1;
     int input_ = -1;
-    bool failed_ = false;  // the document being printed already failed
+    bool failed_ = false;             // the document being printed already failed
+    std::vector<pid_t> leftRunning_;  // commands of earlier documents not yet reaped
 };
 
 }  // namespace
+
+void detail::failPrinting(const std::string& reason) {
+    printerFailure(reason);
+}
 
 std::vector<std::string> printerProblems() {
     return problems();
@@ -307,7 +315,7 @@ std::vector<std::string> printerProblems() {
 
 std::string printerProblemLine(const std::string& reason) {
     return "thrivane: printing failed: " + reason +
-           " (set THRIVANE_PRINTER to a file name or to |command)";
+           " (set THRIVANE_PRINTER to a file name, to |command or to pdf:DIR)";
 }
 
 std::unique_ptr<PrinterSink> filePrinterSink(std::string path, PrinterTimeouts timeouts) {
@@ -319,10 +327,13 @@ std::unique_ptr<PrinterSink> commandPrinterSink(std::string command, PrinterTime
 }
 
 std::unique_ptr<PrinterSink> printerSinkFromEnvironment() {
+    constexpr std::string_view kPdfPrefix = "pdf:";
     const char* setting = std::getenv("THRIVANE_PRINTER");
     const std::string destination = setting ? setting : "";
     if (destination.empty()) return commandPrinterSink("lp");
     if (destination.front() == '|') return commandPrinterSink(destination.substr(1));
+    if (destination.starts_with(kPdfPrefix))
+        return pdfPrinterSink(destination.substr(kPdfPrefix.size()));
     return filePrinterSink(destination);
 }
 

@@ -19,6 +19,12 @@ class PrinterSink {
     // Gives up the document being printed after a failure: what was sent stays sent, and the
     // next document starts afresh. Never raises.
     virtual void abandonDocument() = 0;
+    // The lines of a page as the reports count them (Printer Lines), told before a document's
+    // first bytes: a destination that lays out pages itself sizes them by it.
+    virtual void setPageLength(int /*lines*/) {}
+    // The name of the file the last ended document became, for a destination that makes a
+    // file of each; empty otherwise.
+    virtual std::string savedName() const { return {}; }
 };
 
 // How long a destination may hold up the program.
@@ -26,12 +32,14 @@ struct PrinterTimeouts {
     // A destination that takes no bytes for this long fails the job (a command is ended).
     std::chrono::milliseconds stall{10000};
     // After a command has the whole document: how long its exit status is waited for. A
-    // command still running then is left to finish on its own (and reaped when it does).
+    // command still running then is left to finish on its own, and reaped at the next job or
+    // at exit (no thread waits for it).
     std::chrono::milliseconds exitWait{1000};
 };
 
-// The destination named by THRIVANE_PRINTER: a file path (each document appended) or
-// "|command" (each document piped to it); unset, the system's "lp".
+// The destination named by THRIVANE_PRINTER: a file path (each document appended),
+// "|command" (each document piped to it) or "pdf:DIR" (each document a new PDF file in the
+// folder DIR, pdfPrinterSink); unset, the system's "lp".
 std::unique_ptr<PrinterSink> printerSinkFromEnvironment();
 // A FIFO without a reader fails at once; writes never wait longer than the stall timeout.
 std::unique_ptr<PrinterSink> filePrinterSink(std::string path, PrinterTimeouts timeouts = {});
@@ -46,16 +54,21 @@ std::vector<std::string> printerProblems();
 // The line standard error gets for one of them, with the hint to choose another destination.
 std::string printerProblemLine(const std::string& reason);
 
-// Keeps documents in memory (the headless driver's printer); can be told to fail.
+// Keeps documents in memory (the headless driver's printer); can be told to fail, or to say
+// that each document became a file.
 class MemoryPrinterSink : public PrinterSink {
   public:
     void write(std::string_view bytes) override;
     void endDocument() override;
     void abandonDocument() override;
+    void setPageLength(int lines) override { pageLength = lines; }
+    std::string savedName() const override { return savedAs; }
     std::vector<std::string> documents;  // ended documents
     std::vector<std::string> abandoned;  // documents given up part way
     std::string pending;                 // bytes of the document being printed
     bool failing = false;                // every write and end raises a failure
+    int pageLength = 0;                  // as the last print job told it
+    std::string savedAs;                 // the file each document is said to become, or ""
 };
 
 // Lines end with CR LF; a new page is a form feed.

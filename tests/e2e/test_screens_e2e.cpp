@@ -1,6 +1,6 @@
 // The real program in a real 80 x 25 terminal: calculators calculated, printed and closed,
 // the net worth statement filled from the sample file through the file chooser, and a table
-// exported with Ctrl+E.
+// exported with Ctrl+E, and a report saved as a PDF file.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -66,6 +66,17 @@ class ScreensEndToEnd : public ::testing::Test {
     }
     bool paneLacks(const std::string& text) {
         return eventually([&] { return session_->capture().find(text) == std::string::npos; });
+    }
+    // The mortgage table of the defaults calculated and printed, the printout confirmed.
+    void printMortgageTable(const std::string& printer) {
+        ASSERT_NO_FATAL_FAILURE(start("THRIVANE_PRINTER=" + e2e::shellQuoted(printer)));
+        session_->sendKeys("M-m");
+        ASSERT_TRUE(session_->waitFor("Mortgage Tables")) << session_->capture();
+        session_->sendKeys("M-c");
+        ASSERT_TRUE(session_->waitFor("$908.70")) << session_->capture();
+        session_->sendKeys("M-p");
+        ASSERT_TRUE(session_->waitFor("Want to continue printout")) << session_->capture();
+        session_->sendKeys("Enter");
     }
     void exitProgram() {
         session_->sendKeys("M-x");
@@ -257,6 +268,50 @@ TEST_F(ScreensEndToEnd, MortgageTableExportedWithCtrlE) {
     session_->sendKeys("M-x");
     EXPECT_TRUE(paneLacks("Mortgage Tables")) << session_->capture();
     exitProgram();
+}
+
+TEST_F(ScreensEndToEnd, MortgageTablePrintedAsAPdfFile) {
+    const fs::path reports = dir_.path / "reports";
+    fs::create_directory(reports);
+    ASSERT_NO_FATAL_FAILURE(printMortgageTable("pdf:" + reports.string()));
+    ASSERT_TRUE(session_->waitFor("Report saved as Mortgage Table ")) << session_->capture();
+
+    std::vector<fs::path> saved;
+    for (const auto& entry : fs::directory_iterator(reports)) saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+    const std::string name = saved[0].filename();
+    EXPECT_TRUE(name.starts_with("Mortgage Table 2") && name.ends_with(".pdf")) << name;
+    EXPECT_NE(session_->capture().find("Report saved as " + name), std::string::npos)
+        << session_->capture();
+    const std::string text =
+        e2e::runCommand("pdftotext -layout " + e2e::shellQuoted(saved[0].string()) + " -");
+    for (const char* expected : {"Mortgage Table", "Amount of Mortgate", "$908.70", "Total:"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+
+    session_->sendKeys("Enter");
+    EXPECT_TRUE(paneLacks("Report saved as")) << session_->capture();
+    session_->sendKeys("M-x");
+    EXPECT_TRUE(paneLacks("Mortgage Tables")) << session_->capture();
+    exitProgram();
+}
+
+TEST_F(ScreensEndToEnd, APdfFolderThatIsMissingIsPrinterNotReadyAndSaysWhyAtExit) {
+    const fs::path missing = dir_.path / "no-such-folder";
+    ASSERT_NO_FATAL_FAILURE(printMortgageTable("pdf:" + missing.string()));
+    ASSERT_TRUE(session_->waitFor("Printer not ready")) << session_->capture();
+    session_->sendKeys("Enter");
+    EXPECT_TRUE(paneLacks("Printer not ready")) << session_->capture();
+    session_->sendKeys("M-x");
+    EXPECT_TRUE(paneLacks("Mortgage Tables")) << session_->capture();
+    exitProgram();
+    // The pane breaks the line at 80 columns.
+    std::string said = session_->capture();
+    std::erase(said, '\n');
+    EXPECT_NE(said.find("printing failed: the folder " + missing.string() +
+                        " for PDF reports does not exist"),
+              std::string::npos)
+        << session_->capture();
+    EXPECT_FALSE(fs::exists(missing));
 }
 
 }  // namespace

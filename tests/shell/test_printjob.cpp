@@ -1,5 +1,5 @@
-// Print jobs: the confirmation, the composed lines, page counting, the printout header and the
-// failure path.
+// Print jobs: the confirmation, the composed lines, page counting, the printout header, what
+// the destination is told and says, and the failure path.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,6 +71,31 @@ TEST_F(PrintJobTest, ComposesLinesAtTheirTabStopsAndEndsTheDocument) {
     EXPECT_EQ(m.text, "Want to continue printout");
     EXPECT_EQ(m.kind, 4);
     EXPECT_EQ(m.title, "Print");
+}
+
+TEST_F(PrintJobTest, TheDestinationLearnsThePageLengthAndTheFileItMadeIsNamed) {
+    const auto report = [](PrintComposer& out) { out.title(5, "Title"); };
+    state().PrintLinesPerPage = 40;
+    s.printer().savedAs = "Title 2026-12-20 154012.pdf";
+    s.queueKeys("y");
+    s.queueKey(tk::KeyEnter);
+    ASSERT_TRUE(RunPrintJob(report));
+    EXPECT_EQ(s.printer().pageLength, 40);
+    const tk::MessageRecord& saved = s.lastMessage();
+    EXPECT_EQ(saved.text, "Report saved as Title 2026-12-20 154012.pdf");
+    EXPECT_EQ(saved.kind, 0);
+    EXPECT_EQ(saved.title, "Help");
+
+    // A failed job says only that; a destination that makes no file says nothing more.
+    s.printer().failing = true;
+    s.queueKeys("y");
+    s.queueKey(tk::KeyEnter);
+    EXPECT_FALSE(RunPrintJob(report));
+    EXPECT_EQ(s.lastMessage().text, "Printer not ready");
+    s.printer().failing = false;
+    s.printer().savedAs.clear();
+    ASSERT_TRUE(print('y', report));
+    EXPECT_EQ(s.lastMessage().text, "Want to continue printout");
 }
 
 TEST_F(PrintJobTest, NoPrintsNothing) {

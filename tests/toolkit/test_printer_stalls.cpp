@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,6 +53,23 @@ bool childrenGone(std::chrono::milliseconds timeout) {
         std::this_thread::sleep_for(20ms);
     }
     return false;
+}
+
+// Waits until this process has children and every one is a zombie (finished, not yet reaped).
+bool childrenFinished(std::chrono::milliseconds timeout) {
+    const auto until = Clock::now() + timeout;
+    while (Clock::now() < until) {
+        const std::vector<char> states = childStates();
+        if (!states.empty() &&
+            std::count(states.begin(), states.end(), 'Z') == static_cast<long>(states.size()))
+            return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+long threadCount() {
+    return std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator());
 }
 
 struct Job {
@@ -135,8 +154,10 @@ TEST_F(PrinterStalls, CommandsThatHoldUpTheProgram) {
          "exited with status 3"},
         {"is not installed", "thrivane-no-such-printer", &smallReport, true, 800, "was not found"},
     };
+    // Kept to the end: a command left running is reaped when its printer goes.
+    std::vector<tk::Printer> printers;
     for (const Case& c : cases) {
-        tk::Printer printer(tk::commandPrinterSink(c.command, kShort));
+        tk::Printer& printer = printers.emplace_back(tk::commandPrinterSink(c.command, kShort));
         const Job job = printJob(printer, *c.report);
         EXPECT_EQ(job.failed, c.fails) << c.name;
         EXPECT_LT(job.took.count(), c.atMostMs) << c.name;
@@ -145,8 +166,29 @@ TEST_F(PrinterStalls, CommandsThatHoldUpTheProgram) {
         }
     }
     EXPECT_EQ(fs::file_size(out), kBigReport.size());
-    // The ended commands are gone; the ones left to finish are reaped when they do.
-    EXPECT_TRUE(childrenGone(4s)) << std::string(childStates().begin(), childStates().end());
+    // The ended commands are gone; the ones left to finish are reaped with their printers.
+    EXPECT_TRUE(childrenFinished(4s));
+    printers.clear();
+    EXPECT_TRUE(childStates().empty()) << std::string(childStates().begin(), childStates().end());
+}
+
+TEST_F(PrinterStalls, ACommandLeftRunningIsReapedAtTheNextJobWithoutAThread) {
+    auto printer =
+        std::make_unique<tk::Printer>(tk::commandPrinterSink("cat > /dev/null; sleep 0.4", kShort));
+    const long threads = threadCount();
+    EXPECT_FALSE(printJob(*printer, "first").failed);
+    EXPECT_EQ(threadCount(), threads) << "a thread waits for the command";
+    ASSERT_EQ(childStates().size(), 1u) << "the command is left to finish";
+    ASSERT_TRUE(childrenFinished(3s)) << "nobody reaps the command before the next job";
+
+    EXPECT_FALSE(printJob(*printer, "second").failed);
+    const std::vector<char> states = childStates();
+    ASSERT_EQ(states.size(), 1u) << "the first command is reaped, the second one runs";
+    EXPECT_NE(states[0], 'Z');
+
+    ASSERT_TRUE(childrenFinished(3s));
+    printer.reset();
+    EXPECT_TRUE(childStates().empty()) << "the finished command is reaped when the printer goes";
 }
 
 TEST_F(PrinterStalls, EachReasonIsNotedOnceWithTheHint) {

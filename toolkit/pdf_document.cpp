@@ -1,0 +1,213 @@
+// Printed documents as PDF: the paper from libpaper, the pages drawn with libharu.
+#include "toolkit/pdf_document.h"
+
+#include <hpdf.h>
+#include <paper.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "toolkit/failure.h"
+#include "toolkit/files.h"
+#include "toolkit/screen.h"
+
+namespace tk {
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kMargin = 15 * kPointsPerMm;
+constexpr int kColumns = 80;
+constexpr double kCourierAdvance = 0.6;  // of the font size, for every character
+constexpr double kPitchPerSize = 1.2;
+constexpr double kCourierDescent = 0.25;  // its lowest glyph below the baseline, of the size
+constexpr PaperSize kLetter{612, 792};
+
+char32_t decodeUtf8(std::string_view bytes) {
+    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(bytes[i] & 0xFF); };
+    if (bytes.size() == 1) return byte(0);
+    if (bytes.size() == 2) return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+}
+
+unsigned char glyphOfCodePoint(char32_t cp) {
+    if (cp >= 0x20 && cp < 0x7F) return static_cast<unsigned char>(cp);
+    if (cp >= 0xA0 && cp <= 0xFF) return static_cast<unsigned char>(cp);
+    switch (cp) {
+        case U'ƒ':
+            return 0x83;
+        case U'•':
+            return 0x95;
+        case U'─':
+            return '-';
+        case U'═':
+            return '=';
+        case U'│':
+        case U'║':
+            return '|';
+        default:
+            break;
+    }
+    if (cp >= 0x2500 && cp < 0x2580) return '+';   // the corners, tees and crossings
+    if (cp >= 0x2580 && cp <= 0x25A0) return '#';  // the blocks, shades and the square
+    return '?';
+}
+
+// libharu reports errors to a handler and through return codes; the first one is kept.
+struct PdfErrors {
+    HPDF_STATUS first = HPDF_OK;
+    HPDF_STATUS detail = 0;
+    void check(const char* step) const {
+        if (first == HPDF_OK) return;
+        char code[32];
+        std::snprintf(code, sizeof code, "0x%04X/%u", static_cast<unsigned>(first),
+                      static_cast<unsigned>(detail));
+        throw Failure(FailureKind::PrinterError,
+                      std::string("the PDF library failed to ") + step + " (error " + code + ")");
+    }
+};
+
+void HPDF_STDCALL noteError(HPDF_STATUS error, HPDF_STATUS detail, void* data) {
+    auto* errors = static_cast<PdfErrors*>(data);
+    if (errors->first != HPDF_OK) return;
+    errors->first = error;
+    errors->detail = detail;
+}
+
+std::string winAnsiText(std::string_view cp437) {
+    std::string out(cp437.size(), ' ');
+    std::transform(cp437.begin(), cp437.end(), out.begin(), [](char c) {
+        return static_cast<char>(winAnsiGlyph(static_cast<unsigned char>(c)));
+    });
+    return out;
+}
+
+void drawSheet(HPDF_Doc pdf, HPDF_Font font, const PdfLayout& layout,
+               const std::vector<std::string>& lines) {
+    HPDF_Page page = HPDF_AddPage(pdf);
+    if (!page) return;  // the error handler has it
+    HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(layout.paper.width));
+    HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(layout.paper.height));
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, font, static_cast<HPDF_REAL>(layout.fontSize));
+    // Each line keeps to its own band of one pitch, its descenders inside it.
+    const double firstBaseline =
+        layout.paper.height - layout.margin - layout.linePitch + kCourierDescent * layout.fontSize;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string text = winAnsiText(lines[i]);
+        text.erase(text.find_last_not_of(' ') + 1);
+        if (text.empty()) continue;
+        const double baseline = firstBaseline - static_cast<double>(i) * layout.linePitch;
+        HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(layout.margin),
+                          static_cast<HPDF_REAL>(baseline), text.c_str());
+    }
+    HPDF_Page_EndText(page);
+}
+
+void describe(HPDF_Doc pdf, std::string_view title, std::time_t made) {
+    HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, "Thrivane");
+    if (!title.empty()) HPDF_SetInfoAttr(pdf, HPDF_INFO_TITLE, winAnsiText(title).c_str());
+    std::tm utc{};
+    if (!::gmtime_r(&made, &utc)) return;
+    HPDF_Date date{};
+    date.year = utc.tm_year + 1900;
+    date.month = utc.tm_mon + 1;
+    date.day = utc.tm_mday;
+    date.hour = utc.tm_hour;
+    date.minutes = utc.tm_min;
+    date.seconds = std::min(utc.tm_sec, 59);
+    date.ind = 'Z';
+    HPDF_SetInfoDateAttr(pdf, HPDF_INFO_CREATION_DATE, date);
+}
+
+std::string savedBytes(HPDF_Doc pdf, const PdfErrors& errors) {
+    HPDF_SaveToStream(pdf);
+    errors.check("write the file");
+    std::string bytes(HPDF_GetStreamSize(pdf), '\0');
+    auto got = static_cast<HPDF_UINT32>(bytes.size());
+    const HPDF_STATUS read =
+        HPDF_ReadFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &got);
+    if (read != HPDF_OK && read != HPDF_STREAM_EOF) errors.check("write the file");
+    bytes.resize(got);
+    return bytes;
+}
+
+}  // namespace
+
+PaperSize systemPaperSize() {
+    paperinit();
+    std::unique_ptr<char, void (*)(void*)> name(systempapername(), std::free);
+    const struct paper* info = name ? paperinfo(name.get()) : nullptr;
+    const PaperSize size = info ? PaperSize{paperpswidth(info), paperpsheight(info)} : kLetter;
+    paperdone();
+    return size;
+}
+
+PdfLayout pdfLayout(PaperSize paper, int pageLength) {
+    const int lines = std::max(pageLength, 1) + kLinesPastPageLength;
+    const double width = paper.width - 2 * kMargin;
+    const double height = paper.height - 2 * kMargin;
+    const double fontSize =
+        std::min(width / (kColumns * kCourierAdvance), height / (lines * kPitchPerSize));
+    return {paper, kMargin, fontSize, fontSize * kPitchPerSize, lines};
+}
+
+std::vector<std::vector<std::string>> printedSheets(std::string_view document, int linesPerSheet) {
+    const auto perSheet = static_cast<std::size_t>(std::max(linesPerSheet, 1));
+    std::vector<std::vector<std::string>> sheets;
+    while (!document.empty()) {
+        const auto formFeed = document.find('\f');
+        std::vector<std::string> lines = splitLines(document.substr(0, formFeed));
+        std::size_t first = 0;
+        do {
+            const std::size_t last = std::min(lines.size(), first + perSheet);
+            sheets.emplace_back(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                                lines.begin() + static_cast<std::ptrdiff_t>(last));
+            first = last;
+        } while (first < lines.size());
+        if (formFeed == std::string_view::npos) break;
+        document.remove_prefix(formFeed + 1);
+    }
+    return sheets;
+}
+
+std::string printedTitle(std::string_view document) {
+    for (const std::string& line : splitLines(document)) {
+        const auto start = line.find_first_not_of(" \f");
+        if (start == std::string::npos) continue;
+        return line.substr(start, line.find_last_not_of(" \f") + 1 - start);
+    }
+    return {};
+}
+
+unsigned char winAnsiGlyph(unsigned char cp437) {
+    static const std::array<unsigned char, 256> kGlyphs = [] {
+        std::array<unsigned char, 256> glyphs{};
+        for (int byte = 0; byte < 256; ++byte)
+            glyphs[byte] = glyphOfCodePoint(decodeUtf8(cp437ToUtf8(static_cast<uint8_t>(byte))));
+        return glyphs;
+    }();
+    return kGlyphs[cp437];
+}
+
+std::string renderPdf(std::string_view document, const PdfLayout& layout, std::string_view title,
+                      std::time_t made) {
+    PdfErrors errors;
+    std::unique_ptr<HPDF_Doc_Rec, void (*)(HPDF_Doc)> pdf(HPDF_New(noteError, &errors), HPDF_Free);
+    if (!pdf) throw Failure(FailureKind::PrinterError, "the PDF library has no memory");
+    HPDF_SetCompressionMode(pdf.get(), HPDF_COMP_ALL);
+    describe(pdf.get(), title, made);
+    HPDF_Font font = HPDF_GetFont(pdf.get(), "Courier", "WinAnsiEncoding");
+    errors.check("load its Courier font");
+    std::vector<std::vector<std::string>> sheets = printedSheets(document, layout.linesPerSheet);
+    if (sheets.empty()) sheets.emplace_back();  // a file holds at least one page
+    for (const auto& sheet : sheets) drawSheet(pdf.get(), font, layout, sheet);
+    errors.check("lay out the pages");
+    return savedBytes(pdf.get(), errors);
+}
+
+}  // namespace tk
