@@ -7,6 +7,7 @@
 #include "calculators/calcexport.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
+#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
 
@@ -141,7 +142,7 @@ void CdnMort::Form_Load() {
     s.ReportText.redim(3);
     s.InputValues.redim(3);
     s.HelpShown = 0;
-    mode_ = s.CallMode == kMortgageMode ? kMortgageMode : kLoanMode;
+    mode_ = s.CallMode == kRequestMortgageTable ? kMortgageMode : kLoanMode;
     const bool mortgage = mode_ == kMortgageMode;
     caption = std::string(LoanFormCaption(mode_));
     s.InputValues(1) = Currency::fromInt(mortgage ? 100000 : 10000);
@@ -279,5 +280,5 @@ void CdnMort::Comperiod_Click() {
 
 void CdnMort::ExitButt_Click() {
     ExitScreen();
-    state().CallMode = 0;
+    state().CallMode = kNoRequest;
 }

@@ -11,6 +11,7 @@
 #include "shell/numbers.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
+#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 #include "toolkit/files.h"
 #include "toolkit/terminal.h"
@@ -18,7 +19,7 @@
 namespace {
 
 const GuideText kInvestmentGuide = {
-    5,
+    kRequestInvestmentGuide,
     "GILDMORD.GDE",
     "How to Gildmore",
     {{{"           Thrivane", "THRIVANE"},
@@ -30,7 +31,7 @@ const GuideText kInvestmentGuide = {
 };
 
 const GuideText kProgramGuide = {
-    6,
+    kRequestProgramGuide,
     "THVHOWTO.GDE",
     "How to use the Program",
     {{{"           General Information", "GENERAL"},

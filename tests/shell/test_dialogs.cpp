@@ -14,11 +14,12 @@ struct PromptCase {
     const char* prompt;
 };
 
-// The golden screens show the prompts of CallMode 1, 3 and 4 where their screens ask.
+// The golden screens show the three prompts where their screens ask; a code that asks for
+// none leaves the line blank.
 TEST(ValueDialog, PromptFollowsCallModeAtLoad) {
     const PromptCase cases[] = {
-        {2, " At line number ?."},
-        {0, "  "},
+        {kNoRequest, "  "},
+        {2, "  "},
         {7, "  "},
     };
     for (const auto& c : cases) {
