@@ -91,5 +91,6 @@ struct SharedState {
 
 // The one shared program state of the run.
 SharedState& state();
-// Back to the start-of-run state (a new test session).
+// Back to the start-of-run state of the process: the shared state, and dates read month first.
+// Every headless session (tk::Session) starts with it.
 void resetState();

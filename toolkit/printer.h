@@ -19,6 +19,17 @@ class PrinterSink {
     // Gives up the document being printed after a failure: what was sent stays sent, and the
     // next document starts afresh. Never raises.
     virtual void abandonDocument() = 0;
+
+    // Why printing failed, each distinct reason once in the order first met, for standard
+    // error after the terminal is given back (the screen itself only says "Printer not ready").
+    const std::vector<std::string>& problems() const { return problems_; }
+
+  protected:
+    // Notes the reason among the problems and raises Failure(FailureKind::PrinterError).
+    [[noreturn]] void printerFailure(const std::string& reason);
+
+  private:
+    std::vector<std::string> problems_;
 };
 
 // How long a destination may hold up the program.
@@ -40,9 +51,6 @@ std::unique_ptr<PrinterSink> filePrinterSink(std::string path, PrinterTimeouts t
 // the command again.
 std::unique_ptr<PrinterSink> commandPrinterSink(std::string command, PrinterTimeouts timeouts = {});
 
-// Why printing failed, each distinct reason once in the order first met, for standard error
-// after the terminal is given back (the screen itself only says "Printer not ready").
-std::vector<std::string> printerProblems();
 // The line standard error gets for one of them, with the hint to choose another destination.
 std::string printerProblemLine(const std::string& reason);
 
@@ -75,6 +83,7 @@ class Printer {
     void abandonDoc();
 
     PrinterSink& sink() { return *sink_; }
+    const std::vector<std::string>& problems() const { return sink_->problems(); }
     int column() const { return column_; }  // 1-based print position
 
   private:

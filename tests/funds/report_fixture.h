@@ -21,15 +21,12 @@ namespace fundtest {
 class FundReports : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedOrder_ = tk::dateOrder();
-        tk::setDateOrder(tk::DateOrder::MonthDayYear);
         session_ = std::make_unique<tk::Session>(registerAllForms, "Menu");
         session_->click("Manager");
         ASSERT_TRUE(session_->app().isLoaded("FundMenu"));
     }
     void TearDown() override {
         session_.reset();
-        tk::setDateOrder(savedOrder_);
         resetState();
     }
     tk::Session& s() { return *session_; }
@@ -83,7 +80,6 @@ class FundReports : public ::testing::Test {
 
   private:
     std::unique_ptr<tk::Session> session_;
-    tk::DateOrder savedOrder_ = tk::DateOrder::MonthDayYear;
 };
 
 // Lines of `lines` that hold `text`.

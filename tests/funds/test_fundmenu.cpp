@@ -60,8 +60,8 @@ TEST_F(FundMenuScreen, LoadThroughTheChooserShowsTheCountsAndTheFileName) {
 }
 
 TEST_F(FundMenuScreen, LoadInTheOtherDateOrderWarnsButKeepsTheRecords) {
-    tk::setDateOrder(tk::DateOrder::DayMonthYear);
     startManager();
+    tk::setDateOrder(tk::DateOrder::DayMonthYear);  // a session starts month first
     queueChosenPath(kSample);
     s().queueKey(tk::KeyEnter);
     s().click("Loadfile");

@@ -73,8 +73,8 @@ Job printJob(tk::Printer& printer, const std::string& text) {
     return job;
 }
 
-bool problemNoted(const std::string& part) {
-    const std::vector<std::string> problems = tk::printerProblems();
+bool problemNoted(const tk::Printer& printer, const std::string& part) {
+    const std::vector<std::string>& problems = printer.problems();
     return std::any_of(problems.begin(), problems.end(),
                        [&](const std::string& p) { return p.find(part) != std::string::npos; });
 }
@@ -97,7 +97,7 @@ TEST_F(PrinterStalls, AFifoWithoutAReaderFailsAtOnce) {
     const Job job = printJob(printer, "report");
     EXPECT_TRUE(job.failed);
     EXPECT_LT(job.took.count(), 100);
-    EXPECT_TRUE(problemNoted("no program reads the FIFO")) << tk::printerProblems().size();
+    EXPECT_TRUE(problemNoted(printer, "no program reads the FIFO")) << printer.problems().size();
 }
 
 TEST_F(PrinterStalls, AFifoReaderThatNeverReadsFailsAfterTheStall) {
@@ -141,7 +141,9 @@ TEST_F(PrinterStalls, CommandsThatHoldUpTheProgram) {
         EXPECT_EQ(job.failed, c.fails) << c.name;
         EXPECT_LT(job.took.count(), c.atMostMs) << c.name;
         if (c.fails) {
-            EXPECT_TRUE(problemNoted(c.reason)) << c.name;
+            EXPECT_TRUE(problemNoted(printer, c.reason)) << c.name;
+        } else {
+            EXPECT_TRUE(printer.problems().empty()) << c.name;
         }
     }
     EXPECT_EQ(fs::file_size(out), kBigReport.size());
@@ -150,16 +152,10 @@ TEST_F(PrinterStalls, CommandsThatHoldUpTheProgram) {
 }
 
 TEST_F(PrinterStalls, EachReasonIsNotedOnceWithTheHint) {
-    for (int job = 0; job < 3; ++job) {
-        tk::Printer printer(tk::commandPrinterSink("cat > /dev/null; exit 42", kShort));
-        EXPECT_TRUE(printJob(printer, "page").failed);
-    }
-    const std::vector<std::string> problems = tk::printerProblems();
-    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
-                            [](const std::string& p) {
-                                return p.find("exited with status 42") != std::string::npos;
-                            }),
-              1);
+    tk::Printer printer(tk::commandPrinterSink("cat > /dev/null; exit 42", kShort));
+    for (int job = 0; job < 3; ++job) EXPECT_TRUE(printJob(printer, "page").failed);
+    ASSERT_EQ(printer.problems().size(), 1u);
+    EXPECT_NE(printer.problems()[0].find("exited with status 42"), std::string::npos);
     const std::string line = tk::printerProblemLine("the printer command \"lp\" was not found");
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_NE(line.find("\"lp\" was not found"), std::string::npos);
