@@ -147,7 +147,7 @@ void GildReader::ReadGuideFile() {
         const std::string bytes = readGuideBytes(guide_->file);
         for (const std::string& line : tk::splitLines(bytes)) s.ReportText(1) += line + "\r\n";
         box_->setText(s.ReportText(1));
-    } catch (const std::exception&) {
+    } catch (const Failure&) {
         s.ReportText(1).clear();
         app.setPointer(0);
         app.msgBox(" File " + std::string(guide_->file) + " is not in Directory ",
