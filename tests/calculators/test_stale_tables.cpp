@@ -3,6 +3,7 @@
 // Calculate they answer "No Data, Calculate", and nothing is printed.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/forms.h"
@@ -32,6 +33,15 @@ const TableScreen kScreens[] = {
     // The payment is worked out, then the interest leaves the Currency range.
     {"Canadian", "Calc3", "Graph", "Ptr3", "InRate", "8", "InPrincipal", "900000000000000"},
 };
+
+// The screen and the entry refused, in a test's name and in its failures.
+std::string caseName(const TableScreen& c) {
+    return std::string(c.menuButton) + "_" + c.refusedField;
+}
+
+void PrintTo(const TableScreen& c, std::ostream* out) {
+    *out << caseName(c) << " " << c.refused;
+}
 
 class StaleTables : public ::testing::TestWithParam<TableScreen> {
   protected:
@@ -81,8 +91,7 @@ TEST_P(StaleTables, OnlyTheTableOfTheShownInputsIsDrawnOrPrinted) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, StaleTables, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<TableScreen>& info) {
-                             return std::string(info.param.menuButton) + "_" +
-                                    std::to_string(info.index);
+                             return caseName(info.param);
                          });
 
 }  // namespace

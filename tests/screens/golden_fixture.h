@@ -30,8 +30,6 @@ inline constexpr std::string_view kFolderName = "tvg-XXXXXX";
 class GoldenSession : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedOrder_ = tk::dateOrder();
-        tk::setDateOrder(tk::DateOrder::MonthDayYear);
         std::string pattern = "/tmp/" + std::string(kFolderName);
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
@@ -45,7 +43,6 @@ class GoldenSession : public ::testing::Test {
         session_.reset();
         fs::current_path(previous_);
         fs::remove_all(folder_);
-        tk::setDateOrder(savedOrder_);
         resetState();
     }
 
@@ -88,7 +85,6 @@ class GoldenSession : public ::testing::Test {
 
     std::unique_ptr<tk::Session> session_;
     fs::path folder_, previous_;
-    tk::DateOrder savedOrder_ = tk::DateOrder::MonthDayYear;
 };
 
 // A golden case: the file's name and the steps that reach the screen from the main menu.
