@@ -52,12 +52,13 @@ class StaleTables : public ::testing::TestWithParam<TableScreen> {
         const TableScreen& c = GetParam();
         for (const char* command : {c.graph, c.print}) {
             if (!command) continue;
+            SCOPED_TRACE(std::string(command) + " " + when);
             clickAnswered(s, command);
-            EXPECT_EQ(s.lastMessage().text, "No Data, Calculate") << command << " " << when;
-            EXPECT_EQ(s.lastMessage().title, "Help") << command << " " << when;
-            EXPECT_EQ(s.lastMessage().kind, tk::MbOk) << command << " " << when;
-            EXPECT_TRUE(s.printed().empty()) << command << " " << when;
-            EXPECT_NE(s.app().topForm()->name(), "Fundgraph") << command << " " << when;
+            EXPECT_EQ(s.lastMessage().text, "No Data, Calculate");
+            EXPECT_EQ(s.lastMessage().title, "Help");
+            EXPECT_EQ(s.lastMessage().kind, tk::MbOk);
+            EXPECT_TRUE(s.printed().empty());
+            EXPECT_NE(s.app().topForm()->name(), "Fundgraph");
         }
     }
     void calculate() {

@@ -66,14 +66,15 @@ TEST_F(AssetsGrid, ThirtyRowsInTwoColumnsOfFifteen) {
     openGrid("EditAss");
     const struct { int k, row, nameCol; } cases[] = {{14, 16, 0}, {15, 2, 39}, {29, 16, 39}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
         const tk::Control& name = s.control("Nname", c.k);
         const tk::Control& value = s.control("InAsset", c.k);
-        EXPECT_EQ(name.row, c.row) << c.k;
-        EXPECT_EQ(name.col, c.nameCol) << c.k;
-        EXPECT_EQ(name.width, 27) << c.k;
-        EXPECT_EQ(value.row, c.row) << c.k;
-        EXPECT_EQ(value.col, c.nameCol + 27) << c.k;
-        EXPECT_EQ(value.width, 12) << c.k;
+        EXPECT_EQ(name.row, c.row);
+        EXPECT_EQ(name.col, c.nameCol);
+        EXPECT_EQ(name.width, 27);
+        EXPECT_EQ(value.row, c.row);
+        EXPECT_EQ(value.col, c.nameCol + 27);
+        EXPECT_EQ(value.width, 12);
     }
 }
 

@@ -136,14 +136,15 @@ TEST_F(PrinterStalls, CommandsThatHoldUpTheProgram) {
         {"is not installed", "thrivane-no-such-printer", &smallReport, true, 800, "was not found"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         tk::Printer printer(tk::commandPrinterSink(c.command, kShort));
         const Job job = printJob(printer, *c.report);
-        EXPECT_EQ(job.failed, c.fails) << c.name;
-        EXPECT_LT(job.took.count(), c.atMostMs) << c.name;
+        EXPECT_EQ(job.failed, c.fails);
+        EXPECT_LT(job.took.count(), c.atMostMs);
         if (c.fails) {
-            EXPECT_TRUE(problemNoted(printer, c.reason)) << c.name;
+            EXPECT_TRUE(problemNoted(printer, c.reason));
         } else {
-            EXPECT_TRUE(printer.problems().empty()) << c.name;
+            EXPECT_TRUE(printer.problems().empty());
         }
     }
     EXPECT_EQ(fs::file_size(out), kBigReport.size());
