@@ -10,6 +10,7 @@
 #include "fund_screen_fixture.h"
 #include "funds/fundfile.h"
 #include "funds/vmenu2.h"
+#include "funds/vmodule.h"
 #include "support/text.h"
 
 namespace {
@@ -382,7 +383,7 @@ TEST_F(FundMenuScreen, CurrentValueRefusesAnEmptyFundAndOpensOtherwise) {
     s().click("CompCurr");
     ASSERT_EQ(s().messages().size(), 1u);
     EXPECT_EQ(s().lastMessage().text.rfind("You have added a fund name but have not", 0), 0u);
-    EXPECT_EQ(state().CallMode, 10);
+    EXPECT_EQ(state().CallMode, kEmptyFund);
     EXPECT_FALSE(s().app().isLoaded("CurrValue"));
 
     addRecord(2, "C", "03/16/1994", 0, 0, 0, 12);
