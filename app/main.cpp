@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/forms.h"
@@ -16,11 +17,18 @@
 namespace {
 
 // Why printing failed, on the normal screen once the terminal is given back.
-void reportPrinterProblems() {
-    for (const std::string& reason : tk::printerProblems()) {
+void reportPrinterProblems(const std::vector<std::string>& problems) {
+    for (const std::string& reason : problems) {
         std::fprintf(stderr, "%s\n", tk::printerProblemLine(reason).c_str());
     }
 }
+
+// Takes the printer's problems when the program object goes, however the run ends.
+struct KeepPrinterProblems {
+    tk::App& app;
+    std::vector<std::string>& problems;
+    ~KeepPrinterProblems() { problems = app.printer().problems(); }
+};
 
 }  // namespace
 
@@ -35,10 +43,12 @@ int main(int argc, char** argv) {
     for (int category : {LC_CTYPE, LC_TIME, LC_MESSAGES}) std::setlocale(category, "");
     tk::setDateOrderFromLocale();
     int status = 0;
+    std::vector<std::string> printerProblems;
     try {
         // Leaving this block destroys the terminal first, so a report lands on a normal screen.
         tk::CursesTerminal terminal;
         tk::App app(terminal, tk::printerSinkFromEnvironment());
+        const KeepPrinterProblems keep{app, printerProblems};
         registerAllForms(app);
         app.show("Menu");
         app.run();
@@ -46,6 +56,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "thrivane: %s\n", failure.what());
         status = 1;
     }
-    reportPrinterProblems();
+    reportPrinterProblems(printerProblems);
     return status;
 }

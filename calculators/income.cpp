@@ -143,7 +143,7 @@ void printValue(PrintComposer& out, std::string_view label, int column, std::str
 
 WithdrawalSetup ApplyWithdrawalChoice(bool percentSelected, SharedState& s) {
     WithdrawalSetup setup;
-    s.CallMode = 0;
+    s.CallMode = kNoRequest;
     if (percentSelected) {
         setup.drawnPrompt = " Annual Income Withdrawn as (%) of Current Value";
         s.InputValues(3) = Currency::fromInt(8);

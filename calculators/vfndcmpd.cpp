@@ -6,6 +6,7 @@
 #include "calculators/compound.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
+#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
 
@@ -67,7 +68,7 @@ void FindComp::Form_Load() {
     s.PrintText.redim(3);
     s.HeaderText.redim(1);
     s.HelpShown = 0;
-    mode_ = s.CallMode == 2 ? 2 : 1;
+    mode_ = s.CallMode == kRequestCapitalRequired ? 2 : 1;
     if (mode_ == 2) {
         LoadCapitalMode();
         return;

@@ -9,6 +9,7 @@
 #include "shell/masks.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
+#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
 
@@ -158,7 +159,7 @@ void CdnMort::Form_Load() {
     s.ReportText.redim(3);
     s.InputValues.redim(kExtraSlot);
     s.HelpShown = 0;
-    mode_ = s.CallMode == kMortgageMode ? kMortgageMode : kLoanMode;
+    mode_ = s.CallMode == kRequestMortgageTable ? kMortgageMode : kLoanMode;
     const bool mortgage = mode_ == kMortgageMode;
     caption = std::string(LoanFormCaption(mode_));
     s.InputValues(1) = Currency::fromInt(mortgage ? 100000 : 10000);
@@ -300,5 +301,5 @@ void CdnMort::Comperiod_Click() {
 
 void CdnMort::ExitButt_Click() {
     ExitScreen();
-    state().CallMode = 0;
+    state().CallMode = kNoRequest;
 }

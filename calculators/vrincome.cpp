@@ -207,5 +207,5 @@ void Income::Form_ExportKey() {
 
 void Income::ExitButton_Click() {
     ExitScreen();
-    state().CallMode = 0;
+    state().CallMode = kNoRequest;
 }

@@ -8,6 +8,7 @@
 #include "calculators/savings.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
+#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 
 CalcInpt::CalcInpt() : CalcFrame("CalcInpt", "Savings Growth Calculations ") {
@@ -86,7 +87,7 @@ void CalcInpt::Form_Load() {
     s.PrintText.redim(3);
     s.HeaderText.redim(1);
     s.HelpShown = 0;
-    mode_ = s.CallMode == 2 ? 2 : 1;
+    mode_ = s.CallMode == kRequestSavingsComparisons ? 2 : 1;
     if (mode_ == 2) {
         control("SavYear").visible = false;
         control("Label6").visible = false;
@@ -176,6 +177,6 @@ void CalcInpt::SavYear_Click() {
 }
 
 void CalcInpt::ExitButton_Click() {
-    state().CallMode = 0;
+    state().CallMode = kNoRequest;
     ExitScreen();
 }

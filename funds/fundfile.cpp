@@ -187,11 +187,11 @@ void LoadFundFile(const std::string& dirChosen, const std::string& fileChosen) {
             tk::app().msgBox(kDateWarningText, tk::MbOk, kDateWarningTitle);
     }
     ClearFundTotals();
-    state().CallMode = 0;
+    state().CallMode = kNoRequest;
 }
 
 bool NoRecordsToSave() {
-    state().CallMode = 0;
+    state().CallMode = kNoRequest;
     if (state().RecCount != 0) return false;
     tk::app().msgBox(kNoRecordsText, tk::MbOk, "Help");
     return true;
@@ -200,5 +200,5 @@ bool NoRecordsToSave() {
 void SaveFundFile(const std::string& dirChosen, const std::string& fileChosen) {
     if (!fileChosen.empty() && !saveFundStore(dirChosen + fileChosen, fileChosen))
         tk::app().msgBox(fileChosen + kSaveErrorSuffix, tk::MbOk, kSaveErrorTitle);
-    state().CallMode = 0;
+    state().CallMode = kNoRequest;
 }

@@ -291,7 +291,7 @@ bool ImportFundFile(const std::string& path) {
     } catch (const Failure& failure) {
         import.errorText = failure.text();
     }
-    state().CallMode = 0;
+    state().CallMode = kNoRequest;
     if (!import.errorText.empty()) {
         app.msgBox(import.errorText, tk::MbOk, kImportErrorTitle);
         return false;

@@ -8,6 +8,7 @@
 #include "funds/fundimport.h"
 #include "funds/fundsort.h"
 #include "funds/vmodule.h"
+#include "funds/vtexttbl.h"
 #include "shell/csv.h"
 #include "shell/entry.h"
 #include "shell/export.h"
@@ -17,8 +18,6 @@
 #include "windows/vmydir.h"
 
 namespace {
-constexpr int kEmptyFund = 10;
-constexpr int kShowCurrentValue = 2;
 
 // True, after the "No Records in Memory" message, when the store holds no record to work on.
 bool NoRecordsInMemory() {
@@ -72,7 +71,7 @@ bool FundMenu::ChooseFundFile(const char* title, int callMode) {
     a.showModal("FileOpen");
     if (s.CallMode != kChooserCancelled) return true;
     // The chooser's answer has been read; the request code is free again.
-    s.CallMode = 0;
+    s.CallMode = kNoRequest;
     return false;
 }
 
@@ -101,13 +100,13 @@ void FundMenu::SaveFile_Click() {
         MayReplaceFile(s.DirChosen + s.FileChosen, s.CurFilePath, kSaveTitle))
         SaveFundFile(s.DirChosen, s.FileChosen);
     StatusLine();
-    state().CallMode = 0;
+    state().CallMode = kNoRequest;
 }
 
 void FundMenu::Display_Click() {
     if (NoRecordsInMemory()) return;
     SharedState& s = state();
-    s.CallMode = kShowCurrentValue;
+    s.CallMode = kShowRecords;
     tk::app().showModal("FunChose");
     if (s.FundChoice != 0) ShowScreen("Table");
 }
@@ -122,7 +121,7 @@ void FundMenu::SortRec_Click() {
 void FundMenu::CompCurr_Click() {
     if (NoRecordsInMemory()) return;
     SharedState& s = state();
-    s.CallMode = 0;
+    s.CallMode = kNoRequest;
     EmptyFundCheck();
     if (s.CallMode != kEmptyFund) ShowScreen("CurrValue");
 }

@@ -190,7 +190,7 @@ void EmptyFundCheck() {
         "Either delete the Fund name or add a record.\r\n"
         "I cannot work with an empty Fund.\r\n",
         tk::MbOk, "Help");
-    state().CallMode = 10;
+    state().CallMode = kEmptyFund;
 }
 
 void RecordChangeNotice(tk::Form& recordForm) {

@@ -85,8 +85,9 @@ std::string typeNameOfCode(std::string_view code);
 // The first fund that has no record (0 when every fund passes), by the empty-fund rules:
 // with records, a fund with an empty name is skipped; with none, fund 1 fails.
 int firstEmptyFund();
-// Shows the empty-fund message and sets CallMode 10 when a fund has no record.
+// Shows the empty-fund message and sets CallMode to kEmptyFund when a fund has no record.
 void EmptyFundCheck();
+constexpr int kEmptyFund = 10;
 
 // After a record was added, corrected or deleted: blinks the form's Done label, marks the
 // file changed, shows the counts in NumFunds and NumRec and the file name in Done.

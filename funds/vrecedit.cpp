@@ -547,7 +547,7 @@ void RecordEntry::Correctrec_Click() {
     RecordChangeNotice(*this);
     ShowForward();
     StatusLine();
-    s.CallMode = 0;
+    s.CallMode = kNoRequest;
     if (!renamed) return;
     // The new name takes its place in name order; the screen's list is read afresh next time.
     FundSort();
@@ -669,6 +669,6 @@ void RecordEntry::createfund_Click() {
 }
 
 void RecordEntry::ExBut_Click() {
-    state().CallMode = 0;
+    state().CallMode = kNoRequest;
     returnToFundMenu(*this);
 }

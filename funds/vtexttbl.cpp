@@ -14,15 +14,13 @@
 #include "shell/export.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
+#include "shell/vvaluein.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
 
 namespace {
 
 constexpr int kPageRecords = 50;
-constexpr int kDisplayCommand = 2;  // CallMode of the fund menu's Display command
-constexpr int kAskPrice = 3;        // CallMode while the price is asked
-constexpr int kNextPage = 8;        // CallMode after Next Page
 constexpr char kCurrentValueCaption[] = "&Current Value";
 // FundTotals columns of the running totals in row 31.
 constexpr int kSharesHeld = 0, kBookCost = 1, kNotSales = 2;
@@ -222,13 +220,13 @@ TextTable::TextTable() : tk::Form("Table", "Display ", 0, 0, 25, 80) {
 
 void TextTable::Form_Load() {
     const SharedState& s = state();
-    if (s.CallMode == kDisplayCommand) {
+    if (s.CallMode == kShowRecords) {
         offersCurrentValue_ = true;
         graph_->caption = kCurrentValueCaption;
     }
     if (s.FundChoice == kAllFundsRow) graph_->visible = true;
     next_->visible = false;
-    recordDisplay_ = s.CallMode == kDisplayCommand && s.FundChoice != 0;
+    recordDisplay_ = s.CallMode == kShowRecords && s.FundChoice != 0;
     if (recordDisplay_) RecordDisplay();
 }
 
@@ -313,7 +311,7 @@ void TextTable::ShowTotals(std::string& screen) {
 void TextTable::CurrentValue() {
     SharedState& s = state();
     const int savedMode = s.CallMode;
-    s.CallMode = kAskPrice;
+    s.CallMode = kAskSharePrice;
     tk::app().showModal("InCurVal");
     s.CallMode = savedMode;
     if (s.ReplyText.empty()) return;
@@ -366,7 +364,7 @@ void TextTable::Printr_Click() {
         out.text(s.PrintText(0));
         out.text(s.PrintText(1));
     };
-    if (RunPrintJob(header, body)) s.CallMode = 0;
+    if (RunPrintJob(header, body)) s.CallMode = kNoRequest;
 }
 
 // Every record of the display, on all its pages, or the current value report its caller
@@ -386,7 +384,7 @@ void TextTable::Form_ExportKey() {
 
 void TextTable::ExitBut_Click() {
     SharedState& s = state();
-    s.CallMode = 0;
+    s.CallMode = kNoRequest;
     graph_->visible = true;
     s.ReportText.redim(3);
     s.PrintText.redim(3);

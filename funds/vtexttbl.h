@@ -1,8 +1,8 @@
 // Table window: the records of one fund or of all funds in pages of 50 with totals, the
 // average cost and a single fund's current value; also shows the current value report.
 //
-// Shown by name while CallMode is 2 (the fund menu's Display command), the window fills
-// itself from its Load with the first page of the records of FundChoice. Shown with any
+// Shown by name while CallMode is kShowRecords (the fund menu's Display command), the window
+// fills itself from its Load with the first page of the records of FundChoice. Shown with any
 // other CallMode it stays empty for its caller to fill (the current value report writes
 // NameHdr, Header5, TextBox and PrintText(1)).
 #pragma once
@@ -11,6 +11,11 @@
 
 #include "shell/numbers.h"
 #include "toolkit/forms.h"
+
+// The CallMode of the fund menu's Display command, and the one the window sets itself while its
+// Next Page shows the following page.
+constexpr int kShowRecords = 2;
+constexpr int kNextPage = 8;
 
 // Whether the record display of fund fundChoice (31: all records) shows record r.
 bool RecordDisplayShows(int fundChoice, int r);

@@ -11,6 +11,7 @@
 #include "shell/numbers.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
+#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 #include "toolkit/files.h"
 #include "toolkit/terminal.h"
@@ -18,7 +19,7 @@
 namespace {
 
 const GuideText kInvestmentGuide = {
-    5,
+    kRequestInvestmentGuide,
     "GILDMORD.GDE",
     "How to Gildmore",
     {{{"           Thrivane", "THRIVANE"},
@@ -30,7 +31,7 @@ const GuideText kInvestmentGuide = {
 };
 
 const GuideText kProgramGuide = {
-    6,
+    kRequestProgramGuide,
     "THVHOWTO.GDE",
     "How to use the Program",
     {{{"           General Information", "GENERAL"},
@@ -146,7 +147,7 @@ void GildReader::ReadGuideFile() {
         const std::string bytes = readGuideBytes(guide_->file);
         for (const std::string& line : tk::splitLines(bytes)) s.ReportText(1) += line + "\r\n";
         box_->setText(s.ReportText(1));
-    } catch (const std::exception&) {
+    } catch (const Failure&) {
         s.ReportText(1).clear();
         app.setPointer(0);
         app.msgBox(" File " + std::string(guide_->file) + " is not in Directory ",

@@ -1,6 +1,6 @@
 // Guide reader: shows, searches and prints the investment guide and the program guide.
 //
-// The menu sets CallMode (5 the investment guide, 6 the program guide) and loads "GildReader";
+// The menu sets CallMode (kRequestInvestmentGuide or kRequestProgramGuide) and loads "GildReader";
 // the reader shows itself from its Load, reads the whole guide into one scrolling box and
 // offers its table of contents, a word search and a printout.
 #pragma once
@@ -26,7 +26,8 @@ struct GuideText {
     std::array<GuideSection, 6> sections;
 };
 
-// The guide a CallMode asks for: 5 the investment guide, any other the program guide.
+// The guide a CallMode asks for: kRequestInvestmentGuide the investment guide, any other the
+// program guide.
 const GuideText& GuideFor(int callMode);
 
 // Folders holding the guides when they are not in the current directory: the folder named

@@ -8,6 +8,7 @@
 #include "networth/netfile.h"
 #include "shell/entry.h"
 #include "shell/shared_state.h"
+#include "shell/vvaluein.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
 
@@ -63,7 +64,7 @@ Assets::Assets() : tk::Form("Assets", "Net Worth Entry Form", 0, 0, 25, 80) {
 
 void Assets::Form_Load() {
     SharedState& s = state();
-    liabilities_ = s.CallMode == 2;
+    liabilities_ = s.CallMode == kEditLiabilities;
     const int nameCol = NameCol();
     // Sub-totals are computed again on leaving.
     for (int row = 1; row <= kNetRows; ++row)
@@ -143,7 +144,10 @@ void Assets::Help9_Click() {
 
 void Assets::InsertBL_Click() {
     SharedState& s = state();
+    const int side = s.CallMode;
+    s.CallMode = kAskLineNumber;
     tk::app().showModal("InCurVal");
+    s.CallMode = side;
     // An empty reply or Cancel reads as 0; a half goes to the even neighbour.
     const double line = std::nearbyint(NetValue(s.ReplyText));
     if (line < 1 || line >= kNoInsertFrom) return;

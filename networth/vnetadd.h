@@ -6,6 +6,10 @@
 #include "networth/netfile.h"
 #include "toolkit/forms.h"
 
+// The side of the statement the grid edits, as the statement's buttons ask through CallMode.
+constexpr int kEditAssets = 1;
+constexpr int kEditLiabilities = 2;
+
 class Assets : public tk::Form {
   public:
     Assets();
@@ -27,7 +31,7 @@ class Assets : public tk::Form {
     void InsertBL_Click();
     void CurValOK_Click();
 
-    bool liabilities_ = false;  // CallMode 2 at load
+    bool liabilities_ = false;  // kEditLiabilities at load
     bool helpShown_ = false;    // Help9 reads "E&xit Help" and the help text is up
     tk::Control* action_ = nullptr;
     std::array<tk::Control*, kNetRows> names_{};   // Nname(0..29)

@@ -7,6 +7,7 @@
 
 #include "networth/netexport.h"
 #include "networth/netfile.h"
+#include "networth/vnetadd.h"
 #include "shell/entry.h"
 #include "shell/export.h"
 #include "shell/masks.h"
@@ -97,9 +98,11 @@ DispNet::DispNet() : tk::Form("DispNet", "Net Worth Statement", 0, 0, 25, 80) {
     net_ = &addLabel("Net", 20, 40, 1, 1, "");
     addButton("Exit1", 22, 0, 1, 8, "E&xit").onClick = [this] { Exit1_Click(); };
     addButton("Printr", 22, 9, 1, 9, "&Printer").onClick = [this] { Printr_Click(); };
-    addButton("EditAss", 22, 20, 1, 13, "Edit &Assets").onClick = [this] { EditSide_Click(1); };
+    addButton("EditAss", 22, 20, 1, 13, "Edit &Assets").onClick = [this] {
+        EditSide_Click(kEditAssets);
+    };
     addButton("EditLiab", 22, 35, 1, 18, "Edit Lia&bilities").onClick = [this] {
-        EditSide_Click(2);
+        EditSide_Click(kEditLiabilities);
     };
     addButton("SaveNet", 22, 55, 1, 11, "&Save File").onClick = [this] { SaveNet_Click(); };
     addButton("Loadnet", 22, 67, 1, 11, "&Load File").onClick = [this] { Loadnet_Click(); };
@@ -154,7 +157,7 @@ void DispNet::Loadnet_Click() {
     if (ChooseFile("Load a File") && !(s.DirChosen + s.FileChosen).empty() &&
         !LoadNetFile(s.DirChosen + s.FileChosen, s.FileChosen))
         tk::app().msgBox(kNetLoadErrorText, tk::MbOk, "Load Error");
-    s.CallMode = 0;
+    s.CallMode = kNoRequest;
     BuildStatement();
     assets_->setFocus();
 }
@@ -163,13 +166,13 @@ void DispNet::Loadnet_Click() {
 void DispNet::SaveNet_Click() {
     constexpr const char* kSaveTitle = "Save File";
     SharedState& s = state();
-    s.CallMode = 0;
+    s.CallMode = kNoRequest;
     if (NothingToSave()) return;
     if (ChooseFile(kSaveTitle) && !s.FileChosen.empty() &&
         MayReplaceFile(s.DirChosen + s.FileChosen, s.NetFilePath, kSaveTitle) &&
         !SaveNetFile(s.DirChosen + s.FileChosen, s.FileChosen))
         tk::app().msgBox(s.FileChosen + kNetSaveErrorSuffix, tk::MbOk, "Save Error");
-    s.CallMode = 0;
+    s.CallMode = kNoRequest;
     assets_->setFocus();
 }
 

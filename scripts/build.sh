@@ -2,6 +2,12 @@
 # Configures and builds one build folder: scripts/build.sh DIR [extra cmake options]
 # [--target NAME...] (everything unless targets are named).
 set -euo pipefail
+if [ $# -eq 0 ] || [ -z "$1" ] || [ "${1#-}" != "$1" ]; then
+    echo "usage: scripts/build.sh DIR [cmake options] [--target NAME...]" >&2
+    echo "  configures DIR (Ninja) and builds it: everything, or only the targets named" >&2
+    echo "  example: scripts/build.sh build --target thrivane_tests" >&2
+    exit 2
+fi
 cd "$(dirname "$0")/.."
 dir=$1; shift
 options=() targets=()

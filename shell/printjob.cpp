@@ -67,9 +67,7 @@ bool RunPrintJob(const std::function<bool()>& prepare, const ReportBody& body) {
         out.printer().sink().setPageLength(state().PrintLinesPerPage);
         body(out);
         EndPrintout();
-    } catch (const tk::ScriptExhausted&) {
-        throw;  // a test script ran dry: that is the test's failure, not the printer's
-    } catch (const std::exception&) {
+    } catch (const Failure&) {
         tk::app().printer().abandonDoc();
         ShowPrinterError();
         return false;

@@ -1,9 +1,18 @@
 // The one instance of the shared program state.
 #include "shell/shared_state.h"
 
+#include "toolkit/dates.h"
+#include "toolkit/session.h"
+
 namespace {
 SharedState theState;
-}
+
+// The runtime knows nothing of this state, so the shell hands a session the reset.
+[[maybe_unused]] const bool sessionsStartFresh = [] {
+    tk::Session::setFreshStart(resetState);
+    return true;
+}();
+}  // namespace
 
 SharedState& state() {
     return theState;
@@ -11,4 +20,6 @@ SharedState& state() {
 
 void resetState() {
     theState = SharedState{};
+    tk::setDateOrder(tk::DateOrder::MonthDayYear);
+    tk::fixToday(0);
 }

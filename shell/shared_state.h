@@ -45,6 +45,10 @@ class Table {
     bool created_ = false;
 };
 
+// CallMode between requests. Each value a screen reads is named once in that screen's header
+// (the main menu's in shell/vmenu1.h, as the menu sits below the screens it opens).
+constexpr int kNoRequest = 0;
+
 // Every integer starts at 0 and every text empty; the tables are not created.
 struct SharedState {
     Table<Currency> NumTable;      // fund records' numbers, or a calculator's result rows
@@ -62,7 +66,7 @@ struct SharedState {
     int FundChoice = 0;
     int ItemCount = 0;
     int PageStart = 0;
-    int CallMode = 0;
+    int CallMode = kNoRequest;  // a request from one screen to another
     int EntryRejected = 0;
     int ShownFund = 0;
     int CurRecord = 0;
@@ -89,5 +93,7 @@ struct SharedState {
 
 // The one shared program state of the run.
 SharedState& state();
-// Back to the start-of-run state (a new test session).
+// Back to the start-of-run state of the process: the shared state, dates read month first and
+// today taken from the clock.
+// Every headless session (tk::Session) starts with it.
 void resetState();

@@ -25,13 +25,17 @@ tk::Control& addMenuButton(tk::Form& form, std::string name, int row, int col,
 
 Menu::Menu() : tk::Form("Menu", "Thrivane ", 0, 0, 25, 80) {
     // Creation order is the tab order: down the left column, then down the right one.
-    addScreenButton("Savings", 1, kLeft, "Planning your &Savings", "CalcInpt", 1);
+    addScreenButton("Savings", 1, kLeft, "Planning your &Savings", "CalcInpt",
+                    kRequestSavingsGrowth);
     addScreenButton("Retirement", 4, kLeft, "Planning your &Retirement", "Income", kUnchanged);
-    addScreenButton("SavingComp", 7, kLeft, "Sa&vings Comparisons", "CalcInpt", 2);
-    addScreenButton("HowMuch", 10, kLeft, "Amount of &Capital Required", "FindComp", 2);
-    addScreenButton("Compound", 13, kLeft, "&Find Annual Compound Growth", "FindComp", 1);
-    addScreenButton("LoanPmt", 16, kLeft, "&Payment on a Loan", "CdnMort", 2);
-    addScreenButton("Canadian", 19, kLeft, "&Mortgages", "CdnMort", 1);
+    addScreenButton("SavingComp", 7, kLeft, "Sa&vings Comparisons", "CalcInpt",
+                    kRequestSavingsComparisons);
+    addScreenButton("HowMuch", 10, kLeft, "Amount of &Capital Required", "FindComp",
+                    kRequestCapitalRequired);
+    addScreenButton("Compound", 13, kLeft, "&Find Annual Compound Growth", "FindComp",
+                    kRequestCompoundRate);
+    addScreenButton("LoanPmt", 16, kLeft, "&Payment on a Loan", "CdnMort", kRequestLoanPayments);
+    addScreenButton("Canadian", 19, kLeft, "&Mortgages", "CdnMort", kRequestMortgageTable);
     addMenuButton(*this, "Manager", 1, kRight, "&Investment Manager").onClick = [this] {
         Manager_Click();
     };
@@ -39,10 +43,10 @@ Menu::Menu() : tk::Form("Menu", "Thrivane ", 0, 0, 25, 80) {
         NetWorth_Click();
     };
     addMenuButton(*this, "Gildbtn", 7, kRight, "How to &Gildmore").onClick = [this] {
-        Guide_Click(5);
+        Guide_Click(kRequestInvestmentGuide);
     };
     addMenuButton(*this, "HowTo", 10, kRight, "&How to use the Programs").onClick = [this] {
-        Guide_Click(6);
+        Guide_Click(kRequestProgramGuide);
     };
     addMenuButton(*this, "About", 13, kRight, "A&bout...").onClick = [this] { About_Click(); };
     addMenuButton(*this, "setlines", 16, kRight, "Printer &Lines").onClick = [this] {
@@ -98,7 +102,7 @@ void Menu::About_Click() {
 
 void Menu::setlines_Click() {
     SharedState& s = state();
-    s.CallMode = 4;
+    s.CallMode = kAskLinesPerPage;
     s.ReplyText.clear();
     tk::app().showModal("InCurVal");
     if (!s.ReplyText.empty()) {

@@ -10,6 +10,17 @@ namespace tk {
 class App;
 }
 
+// The CallMode each main menu button hands the screen it opens, read in that screen's Load.
+// They stand here rather than beside the screens because those sit a layer above the menu.
+constexpr int kRequestSavingsGrowth = 1;  // CalcInpt
+constexpr int kRequestSavingsComparisons = 2;
+constexpr int kRequestCompoundRate = 1;  // FindComp
+constexpr int kRequestCapitalRequired = 2;
+constexpr int kRequestMortgageTable = 1;  // CdnMort
+constexpr int kRequestLoanPayments = 2;
+constexpr int kRequestInvestmentGuide = 5;  // GildReader
+constexpr int kRequestProgramGuide = 6;
+
 class Menu : public tk::Form {
   public:
     Menu();

@@ -9,12 +9,11 @@
 namespace {
 const char* promptFor(int callMode) {
     switch (callMode) {
-        case 1:
-        case 2:
+        case kAskLineNumber:
             return " At line number ?.";
-        case 3:
+        case kAskSharePrice:
             return " Current Price per Share";
-        case 4:
+        case kAskLinesPerPage:
             return " Number of lines per page";
         default:
             return "  ";

@@ -4,6 +4,11 @@
 
 #include "toolkit/forms.h"
 
+// The prompt a caller asks for through CallMode.
+constexpr int kAskLineNumber = 1;
+constexpr int kAskSharePrice = 3;
+constexpr int kAskLinesPerPage = 4;
+
 class InCurVal : public tk::Form {
   public:
     InCurVal();

@@ -500,10 +500,8 @@ void App::dispatch(const InputEvent& event) {
         DepthGuard guard(impl_->depth);
         try {
             impl_->route(event);
-        } catch (const ScriptExhausted&) {
+        } catch (const ScriptFailure&) {
             throw;  // input that went wrong is the caller's fault, not the program's
-        } catch (const ScriptError&) {
-            throw;
         } catch (const std::exception& e) {
             failure = e.what();
             if (failure.empty()) failure = "Unexpected failure";

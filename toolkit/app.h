@@ -38,17 +38,24 @@ class AppObserver {
     virtual void beeped() = 0;
 };
 
-// Thrown by a headless terminal when a modal loop needs input and the script has none.
-class ScriptExhausted : public std::runtime_error {
+// A headless script that went wrong: the test's failure, never the program's. Every handler
+// that catches more than Failure passes it on, so it is never shown as a message box.
+class ScriptFailure : public std::logic_error {
   public:
-    using std::runtime_error::runtime_error;
+    using std::logic_error::logic_error;
+};
+
+// Thrown by a headless terminal when a modal loop needs input and the script has none.
+class ScriptExhausted : public ScriptFailure {
+  public:
+    using ScriptFailure::ScriptFailure;
 };
 
 // A scripted click on a control that is not there to click (unknown, hidden, disabled, not
-// on the topmost form): the test is wrong, so it is never shown as an "Error" box.
-class ScriptError : public std::logic_error {
+// on the topmost form).
+class ScriptError : public ScriptFailure {
   public:
-    using std::logic_error::logic_error;
+    using ScriptFailure::ScriptFailure;
 };
 
 class App {

@@ -95,7 +95,7 @@ class PdfPrinterSink : public PrinterSink {
                 pdf);
             savedName_ = shown;
         } catch (const Failure& failure) {
-            detail::failPrinting("cannot save a PDF report in " + folder_ + ": " + failure.text());
+            printerFailure("cannot save a PDF report in " + folder_ + ": " + failure.text());
         }
     }
 
@@ -104,11 +104,11 @@ class PdfPrinterSink : public PrinterSink {
     std::string savedName() const override { return savedName_; }
 
   private:
-    void checkFolder() const {
-        if (folder_.empty()) detail::failPrinting("no folder is named for PDF reports (pdf:DIR)");
+    void checkFolder() {
+        if (folder_.empty()) printerFailure("no folder is named for PDF reports (pdf:DIR)");
         if (!isDirectory(folder_))
-            detail::failPrinting("the folder " + folder_ + " for PDF reports " +
-                                 (fileExists(folder_) ? "is a file" : "does not exist"));
+            printerFailure("the folder " + folder_ + " for PDF reports " +
+                           (fileExists(folder_) ? "is a file" : "does not exist"));
     }
 
     std::string folder_;

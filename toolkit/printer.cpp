@@ -27,21 +27,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-std::vector<std::string>& problems() {
-    static std::vector<std::string> noted;
-    return noted;
-}
-
-void noteProblem(const std::string& reason) {
-    std::vector<std::string>& noted = problems();
-    if (std::find(noted.begin(), noted.end(), reason) == noted.end()) noted.push_back(reason);
-}
-
-[[noreturn]] void printerFailure(const std::string& reason) {
-    noteProblem(reason);
-    throw Failure(FailureKind::PrinterError);
-}
-
 std::string systemError(int error) {
     return std::strerror(error);
 }
@@ -305,12 +290,10 @@ class CommandPrinterSink : public PrinterSink {
 
 }  // namespace
 
-void detail::failPrinting(const std::string& reason) {
-    printerFailure(reason);
-}
-
-std::vector<std::string> printerProblems() {
-    return problems();
+void PrinterSink::printerFailure(const std::string& reason) {
+    if (std::find(problems_.begin(), problems_.end(), reason) == problems_.end())
+        problems_.push_back(reason);
+    throw Failure(FailureKind::PrinterError);
 }
 
 std::string printerProblemLine(const std::string& reason) {

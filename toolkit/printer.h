@@ -25,6 +25,17 @@ class PrinterSink {
     // The name of the file the last ended document became, for a destination that makes a
     // file of each; empty otherwise.
     virtual std::string savedName() const { return {}; }
+
+    // Why printing failed, each distinct reason once in the order first met, for standard
+    // error after the terminal is given back (the screen itself only says "Printer not ready").
+    const std::vector<std::string>& problems() const { return problems_; }
+
+  protected:
+    // Notes the reason among the problems and raises Failure(FailureKind::PrinterError).
+    [[noreturn]] void printerFailure(const std::string& reason);
+
+  private:
+    std::vector<std::string> problems_;
 };
 
 // How long a destination may hold up the program.
@@ -48,9 +59,6 @@ std::unique_ptr<PrinterSink> filePrinterSink(std::string path, PrinterTimeouts t
 // the command again.
 std::unique_ptr<PrinterSink> commandPrinterSink(std::string command, PrinterTimeouts timeouts = {});
 
-// Why printing failed, each distinct reason once in the order first met, for standard error
-// after the terminal is given back (the screen itself only says "Printer not ready").
-std::vector<std::string> printerProblems();
 // The line standard error gets for one of them, with the hint to choose another destination.
 std::string printerProblemLine(const std::string& reason);
 
@@ -88,6 +96,7 @@ class Printer {
     void abandonDoc();
 
     PrinterSink& sink() { return *sink_; }
+    const std::vector<std::string>& problems() const { return sink_->problems(); }
     int column() const { return column_; }  // 1-based print position
 
   private:

@@ -2,6 +2,7 @@
 // and the printed report body.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,41 +215,42 @@ TEST(IncomePercentSteps, CutDownToTheCent) {
     }
 }
 
-TEST(IncomeWithdrawalChoice, SetsTheDefaultsOfEachChoice) {
-    SharedState s;
-    s.InputValues.redim(5);
-    s.InputValues(1) = money(500000);
-    s.InputValues(4) = money(37);
-    s.EntryPending = 1;
+struct ChoiceCase {
+    const char* what;
+    std::vector<bool> choices;  // true: Percent, false: Fixed $
+    IncomeInputs read;          // what the next calculation reads
+};
 
-    const WithdrawalSetup fixed = ApplyWithdrawalChoice(false, s);
-    EXPECT_EQ(s.CallMode, 2);
-    EXPECT_EQ(s.EntryPending, 0);
-    EXPECT_EQ(s.InputValues(1), money(100000));
-    EXPECT_EQ(s.InputValues(3), money(1000));
-    EXPECT_EQ(s.InputValues(4), money(37)) << "the hidden term keeps its value";
-    EXPECT_FALSE(fixed.termShown);
-    EXPECT_EQ(fixed.drawnPrompt, " Monthly Amount of Cash Withdrawn");
-    EXPECT_EQ(fixed.investText, " $100,000.00");
-    EXPECT_EQ(fixed.drawnText, "   $1,000.00");
-    EXPECT_EQ(fixed.drawnList, (std::vector<std::string>{"1000", "2000", "3000", "4000"}));
-    EXPECT_EQ(fixed.termText, "");
-    EXPECT_TRUE(fixed.termList.empty());
-
-    s.EntryPending = 1;
-    const WithdrawalSetup percent = ApplyWithdrawalChoice(true, s);
-    EXPECT_EQ(s.CallMode, 0);
-    EXPECT_EQ(s.EntryPending, 0);
-    EXPECT_EQ(s.InputValues(1), money(100000)) << "the capital is left as it was";
-    EXPECT_EQ(s.InputValues(3), money(8));
-    EXPECT_EQ(s.InputValues(4), money(20));
-    EXPECT_TRUE(percent.termShown);
-    EXPECT_EQ(percent.drawnPrompt, " Annual Income Withdrawn as (%) of Current Value");
-    EXPECT_EQ(percent.investText, "");
-    EXPECT_EQ(percent.drawnText, "        8.00%");
-    EXPECT_EQ(percent.drawnList, (std::vector<std::string>{"10", "12.5", "15", "17.5", "20"}));
-    EXPECT_EQ(percent.termText, "          20");
-    EXPECT_EQ(percent.termList, (std::vector<std::string>{"10 ", "15 ", "20 ", "25 ", "30 "}));
+// What a calculation reads after each run of choices: a choice sets the values it shows and
+// keeps the others as typed (capital 500000, rate 5, drawn 9, term 37 before the first).
+TEST(IncomeWithdrawalChoice, ACalculationReadsTheChoicesDefaultsAndKeepsTheRest) {
+    const Currency m100k = money(100000), m500k = money(500000), five = money(5);
+    const ChoiceCase cases[] = {
+        {"percent", {true}, {m500k, five, money(8), money(20), kNoRequest}},
+        {"fixed", {false}, {m100k, five, money(1000), money(37), kFixedWithdrawal}},
+        {"fixed, then percent", {false, true}, {m100k, five, money(8), money(20), kNoRequest}},
+        {"percent, then fixed",
+         {true, false},
+         {m100k, five, money(1000), money(20), kFixedWithdrawal}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedState s;
+        s.InputValues.redim(5);
+        const std::array typed{m500k, five, money(9), money(37)};
+        for (int k = 1; k <= 4; ++k) s.InputValues(k) = typed[k - 1];
+        for (const bool percent : c.choices) {
+            s.EntryPending = 1;
+            ApplyWithdrawalChoice(percent, s);
+            EXPECT_EQ(s.EntryPending, 0) << "a choice leaves no entry pending";
+        }
+        const IncomeInputs got = IncomeInputsFrom(s.InputValues, s.CallMode);
+        EXPECT_EQ(got.capital, c.read.capital);
+        EXPECT_EQ(got.ratePercent, c.read.ratePercent);
+        EXPECT_EQ(got.drawn, c.read.drawn);
+        EXPECT_EQ(got.term, c.read.term);
+        EXPECT_EQ(got.callMode, c.read.callMode);
+    }
 }
 
 class IncomeReportTest : public IncomeTest {

@@ -3,6 +3,7 @@
 // Calculate they answer "No Data, Calculate", and nothing is printed.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/forms.h"
@@ -33,6 +34,15 @@ const TableScreen kScreens[] = {
     {"Canadian", "Calc3", "Graph", "Ptr3", "InRate", "8", "InPrincipal", "900000000000000"},
 };
 
+// The screen and the entry refused, in a test's name and in its failures.
+std::string caseName(const TableScreen& c) {
+    return std::string(c.menuButton) + "_" + c.refusedField;
+}
+
+void PrintTo(const TableScreen& c, std::ostream* out) {
+    *out << caseName(c) << " " << c.refused;
+}
+
 class StaleTables : public ::testing::TestWithParam<TableScreen> {
   protected:
     void SetUp() override { s.click(GetParam().menuButton); }
@@ -42,12 +52,13 @@ class StaleTables : public ::testing::TestWithParam<TableScreen> {
         const TableScreen& c = GetParam();
         for (const char* command : {c.graph, c.print}) {
             if (!command) continue;
+            SCOPED_TRACE(std::string(command) + " " + when);
             clickAnswered(s, command);
-            EXPECT_EQ(s.lastMessage().text, "No Data, Calculate") << command << " " << when;
-            EXPECT_EQ(s.lastMessage().title, "Help") << command << " " << when;
-            EXPECT_EQ(s.lastMessage().kind, tk::MbOk) << command << " " << when;
-            EXPECT_TRUE(s.printed().empty()) << command << " " << when;
-            EXPECT_NE(s.app().topForm()->name(), "Fundgraph") << command << " " << when;
+            EXPECT_EQ(s.lastMessage().text, "No Data, Calculate");
+            EXPECT_EQ(s.lastMessage().title, "Help");
+            EXPECT_EQ(s.lastMessage().kind, tk::MbOk);
+            EXPECT_TRUE(s.printed().empty());
+            EXPECT_NE(s.app().topForm()->name(), "Fundgraph");
         }
     }
     void calculate() {
@@ -81,8 +92,7 @@ TEST_P(StaleTables, OnlyTheTableOfTheShownInputsIsDrawnOrPrinted) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, StaleTables, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<TableScreen>& info) {
-                             return std::string(info.param.menuButton) + "_" +
-                                    std::to_string(info.index);
+                             return caseName(info.param);
                          });
 
 }  // namespace

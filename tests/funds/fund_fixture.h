@@ -49,18 +49,10 @@ inline std::vector<std::string> dates() {
 class FundStoreFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedOrder_ = tk::dateOrder();
-        tk::setDateOrder(tk::DateOrder::MonthDayYear);
         resetState();
         CreateFundStore();
     }
-    void TearDown() override {
-        tk::setDateOrder(savedOrder_);
-        resetState();
-    }
-
-  private:
-    tk::DateOrder savedOrder_ = tk::DateOrder::MonthDayYear;
+    void TearDown() override { resetState(); }
 };
 
 // The three status labels of the record screen, where the change notice writes.

@@ -29,13 +29,8 @@ class OpenedScreen : public tk::Form {
 
 class FundScreens : public ::testing::Test {
   protected:
-    void SetUp() override {
-        savedOrder_ = tk::dateOrder();
-        tk::setDateOrder(tk::DateOrder::MonthDayYear);
-    }
     void TearDown() override {
         session_.reset();
-        tk::setDateOrder(savedOrder_);
         resetState();
     }
 
@@ -73,7 +68,6 @@ class FundScreens : public ::testing::Test {
 
   private:
     std::unique_ptr<tk::Session> session_;
-    tk::DateOrder savedOrder_ = tk::DateOrder::MonthDayYear;
 };
 
 }  // namespace fundtest

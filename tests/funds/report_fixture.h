@@ -24,18 +24,14 @@ class FundReports : public ::testing::Test {
     static constexpr const char* kReportDay = "12/20/2026";
 
     void SetUp() override {
-        savedOrder_ = tk::dateOrder();
-        tk::setDateOrder(tk::DateOrder::MonthDayYear);
+        session_ = std::make_unique<tk::Session>(registerAllForms, "Menu");
         // The annual returns are worked to today: a fixed day keeps them from changing.
         tk::fixToday(tk::dateValue(kReportDay));
-        session_ = std::make_unique<tk::Session>(registerAllForms, "Menu");
         session_->click("Manager");
         ASSERT_TRUE(session_->app().isLoaded("FundMenu"));
     }
     void TearDown() override {
         session_.reset();
-        tk::fixToday(0);
-        tk::setDateOrder(savedOrder_);
         resetState();
     }
     tk::Session& s() { return *session_; }
@@ -89,7 +85,6 @@ class FundReports : public ::testing::Test {
 
   private:
     std::unique_ptr<tk::Session> session_;
-    tk::DateOrder savedOrder_ = tk::DateOrder::MonthDayYear;
 };
 
 // Lines of `lines` that hold `text`.

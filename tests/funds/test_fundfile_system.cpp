@@ -39,8 +39,6 @@ std::string thousandRecordFile(int version) {
 }
 
 TEST(FundFileCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
-    const tk::DateOrder savedOrder = tk::dateOrder();
-    tk::setDateOrder(tk::DateOrder::MonthDayYear);
     const std::string versions[] = {thousandRecordFile(1), thousandRecordFile(2)};
     ASSERT_NE(versions[0], versions[1]);
     const fs::path dir =
@@ -88,14 +86,12 @@ TEST(FundFileCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
     EXPECT_EQ(loadFundStore(file.string(), "FUNDS.TVS"), LoadResult::Loaded);
     EXPECT_EQ(state().RecCount, kMaxRecords);
     fs::remove_all(dir);
-    tk::setDateOrder(savedOrder);
     resetState();
 }
 
 // Load and save of both file kinds on what is no plain file: refused at once, the memory kept.
 TEST(FileKindsOnTheSystem, NonFilesAndProtectedFilesAreRefused) {
-    const tk::DateOrder savedOrder = tk::dateOrder();
-    tk::setDateOrder(tk::DateOrder::MonthDayYear);
+    resetState();
     const fs::path dir =
         fs::temp_directory_path() / ("thrivane_kinds_" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -124,7 +120,6 @@ TEST(FileKindsOnTheSystem, NonFilesAndProtectedFilesAreRefused) {
     EXPECT_TRUE(fs::is_symlink(dir / "MINE.TVS"));
     EXPECT_EQ(fileBytes(dir / "real" / "MINE.TVS"), held);
     fs::remove_all(dir);
-    tk::setDateOrder(savedOrder);
     resetState();
 }
 

@@ -10,6 +10,7 @@
 #include "fund_screen_fixture.h"
 #include "funds/fundfile.h"
 #include "funds/vmenu2.h"
+#include "funds/vmodule.h"
 #include "support/text.h"
 
 namespace {
@@ -60,8 +61,8 @@ TEST_F(FundMenuScreen, LoadThroughTheChooserShowsTheCountsAndTheFileName) {
 }
 
 TEST_F(FundMenuScreen, LoadInTheOtherDateOrderWarnsButKeepsTheRecords) {
-    tk::setDateOrder(tk::DateOrder::DayMonthYear);
     startManager();
+    tk::setDateOrder(tk::DateOrder::DayMonthYear);  // a session starts month first
     queueChosenPath(kSample);
     s().queueKey(tk::KeyEnter);
     s().click("Loadfile");
@@ -209,24 +210,20 @@ const std::string kTwoRecords =
 
 using testtext::replaced;
 
-// Files from other editors and older systems load, whatever their last line looks like;
-// anything else that is not the system's own text is still refused.
-TEST_F(FundMenuScreen, FilesLoadWhateverTheirLastLineLooksLike) {
+// Files from other editors and older systems load: the line ends they may have are the shared
+// line reader's cases (SplitLines.LineEnds), one of them here; anything else that is not the
+// system's own text is still refused.
+TEST_F(FundMenuScreen, FilesFromOtherEditorsLoadAndOtherTextIsRefused) {
     const std::string noFinalEnd = kTwoRecords.substr(0, kTwoRecords.size() - 2);
     const struct {
         const char* what;
         std::string bytes;
         bool loads;
     } cases[] = {
-        {"no line end after the last line", noFinalEnd, true},
-        {"an end-of-file byte 26", kTwoRecords + "\x1a", true},
-        {"byte 26 right after the last line", noFinalEnd + "\x1a", true},
-        {"lines ended by CR only", replaced(kTwoRecords, "\r\n", "\r"), true},
-        {"CR only, the last line open", replaced(noFinalEnd, "\r\n", "\r"), true},
+        {"CR only, the last line open, byte 26", replaced(noFinalEnd, "\r\n", "\r") + "\x1a", true},
         {"a tab in a quoted name", replaced(kTwoRecords, "Growth Fund", "Growth\tFund"), true},
         {"a tab between items", replaced(kTwoRecords, ",10.5,", ",\t10.5,"), false},
         {"byte 26 in a name", replaced(kTwoRecords, "Growth", "Gro\x1awth"), false},
-        {"byte 26 before the last line end", noFinalEnd + "\x1a\r\n", false},
         {"the last record cut short", kTwoRecords.substr(0, kTwoRecords.size() - 4), false},
     };
     TempDir dir;
@@ -459,7 +456,7 @@ TEST_F(FundMenuScreen, CurrentValueRefusesAnEmptyFundAndOpensOtherwise) {
     s().click("CompCurr");
     ASSERT_EQ(s().messages().size(), 1u);
     EXPECT_EQ(s().lastMessage().text.rfind("You have added a fund name but have not", 0), 0u);
-    EXPECT_EQ(state().CallMode, 10);
+    EXPECT_EQ(state().CallMode, kEmptyFund);
     EXPECT_FALSE(s().app().isLoaded("CurrValue"));
 
     addRecord(2, "C", "03/16/1994", 0, 0, 0, 12);

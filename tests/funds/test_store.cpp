@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fund_fixture.h"
+#include "funds/vmodule.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ TEST_F(FundStore, EmptyFundCheckShowsItsHelpAndSetsCallModeOnlyWhenAFundIsEmpty)
               "I cannot work with an empty Fund.\r\n");
     EXPECT_EQ(m.title, "Help");
     EXPECT_EQ(m.kind, tk::MbOk);
-    EXPECT_EQ(state().CallMode, 10);
+    EXPECT_EQ(state().CallMode, kEmptyFund);
 
     addRecord(2, "D", "01/02/1995", 10, 1);
     state().CallMode = 0;

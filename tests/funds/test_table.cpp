@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "funds/vtexttbl.h"
 #include "report_fixture.h"
 
 namespace {
@@ -59,7 +60,7 @@ class TableWindow : public FundReports {
 TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
     alphaAndBeta();
     display(0);
-    EXPECT_EQ(state().CallMode, 2);
+    EXPECT_EQ(state().CallMode, kShowRecords);
     EXPECT_EQ(nameHeader(), "Alpha Growth");
     EXPECT_EQ(headings(), kScreenHeading1 + "\r\n" + kScreenHeading2 + "\r\n");
     const Lines screen = {
@@ -119,7 +120,7 @@ TEST_F(TableWindow, FiftyRecordsFillAPageAndNextPageShowsOnlyTheTotals) {
               "Bought   02/01/1996      $1.00       1.000      $0.00      $0.00         $1.00");
 
     s().click("Continue");
-    EXPECT_EQ(state().CallMode, 8);
+    EXPECT_EQ(state().CallMode, kNextPage);
     const Lines totals = {
         screenRule(1, 76),
         " Total:" + blanks(23) + blanks(7) + "50.0000" + blanks(19) + blanks(8) + "$50.00",
@@ -271,7 +272,7 @@ TEST_F(TableWindow, CurrentValueOfTheFundIsAppendedEachTimeItIsAsked) {
         screenRule(1, 71) + "\r\n" + valueLine + "\r\n";
     currentValueAt("12.5");
     EXPECT_EQ(tableText(), page + block);
-    EXPECT_EQ(state().CallMode, 2) << "restored after the price was asked";
+    EXPECT_EQ(state().CallMode, kShowRecords) << "restored after the price was asked";
     EXPECT_TRUE(s().control("Table", "TextBox", -1).hasFocus());
     currentValueAt("12.5");
     EXPECT_EQ(tableText(), page + block + block);
@@ -320,7 +321,7 @@ TEST_F(TableWindow, PrintingStopsAtNoACancelledHeaderOrAFailingPrinter) {
     s().queueClick("NamInput", "NAcept");
     s().click("Printr");
     EXPECT_TRUE(s().printed().empty());
-    EXPECT_EQ(state().CallMode, 2);
+    EXPECT_EQ(state().CallMode, kShowRecords);
 
     s().printer().failing = true;
     s().queueKeys("y");
@@ -330,7 +331,7 @@ TEST_F(TableWindow, PrintingStopsAtNoACancelledHeaderOrAFailingPrinter) {
     s().click("Printr");
     EXPECT_TRUE(s().printed().empty());
     EXPECT_EQ(s().lastMessage().text, "Printer not ready");
-    EXPECT_EQ(state().CallMode, 2);
+    EXPECT_EQ(state().CallMode, kShowRecords);
 }
 
 TEST_F(TableWindow, BoxesTakeNoTypingAndExitGoesBackToTheFundMenu) {

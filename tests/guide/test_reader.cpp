@@ -115,6 +115,16 @@ TEST_F(GuideReader, LoadsTheProgramGuideAndOffersItsContents) {
     EXPECT_NE(s.screenText().find("Table Of Contents"), std::string::npos);
 }
 
+// A guide from another editor (lines ended by CR alone, the last one open, then byte 26) is
+// shown as the system writes it: line for line with CR LF. The other line ends are the shared
+// line reader's cases (SplitLines.LineEnds).
+TEST_F(GuideReader, AGuideFromAnotherEditorShowsWithCrLfLines) {
+    write("THVHOWTO.GDE", "GENERAL\rFILE\rTHRIVANE\x1a");
+    open("HowTo");
+    EXPECT_TRUE(s.messages().empty());
+    EXPECT_EQ(box().text(), "GENERAL\r\nFILE\r\nTHRIVANE\r\n");
+}
+
 // The program guide names the suite on its second line; the jump is case-sensitive and so
 // lands on the capitals of the heading.
 TEST_F(GuideReader, FinancialProgramsJumpsToTheFirstThrivaneInCapitals) {
@@ -305,22 +315,23 @@ TEST_F(GuideReader, AMissingOrUnreadableGuideShowsNoFile) {
         {"too large", "HowTo", "THVHOWTO.GDE"},
     };
     for (const MissingCase& c : cases) {
+        SCOPED_TRACE(c.what);
         fs::remove_all(dir_ / c.file);
         if (std::string(c.what) == "a directory") fs::create_directory(dir_ / c.file);
         if (std::string(c.what) == "too large") write(c.file, std::string(5 * 1024 * 1024, 'x'));
         s.queueKeys("\r");
         open(c.button);
         const tk::MessageRecord& m = s.lastMessage();
-        EXPECT_EQ(m.text, std::string(" File ") + c.file + " is not in Directory ") << c.what;
+        EXPECT_EQ(m.text, std::string(" File ") + c.file + " is not in Directory ");
         EXPECT_EQ(m.kind, 64);
         EXPECT_EQ(m.title, "File Loading Error");
-        EXPECT_EQ(s.control("Text1").text(), " No File.") << c.what;
+        EXPECT_EQ(s.control("Text1").text(), " No File.");
         EXPECT_EQ(s.control("SelTxt").listCount(), 0);
         EXPECT_EQ(box().text(), "");
         EXPECT_FALSE(box().visible);
         EXPECT_EQ(s.app().pointer(), 0);
         s.click("Exitbutton");
-        EXPECT_FALSE(s.app().isLoaded("GildReader")) << c.what;
+        EXPECT_FALSE(s.app().isLoaded("GildReader"));
     }
 }
 

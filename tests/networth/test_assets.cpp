@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net_fixture.h"
+#include "networth/vnetadd.h"
 #include "shell/shared_state.h"
 #include "toolkit/session.h"
 
@@ -65,14 +66,15 @@ TEST_F(AssetsGrid, ThirtyRowsInTwoColumnsOfFifteen) {
     openGrid("EditAss");
     const struct { int k, row, nameCol; } cases[] = {{14, 16, 0}, {15, 2, 39}, {29, 16, 39}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
         const tk::Control& name = s.control("Nname", c.k);
         const tk::Control& value = s.control("InAsset", c.k);
-        EXPECT_EQ(name.row, c.row) << c.k;
-        EXPECT_EQ(name.col, c.nameCol) << c.k;
-        EXPECT_EQ(name.width, 27) << c.k;
-        EXPECT_EQ(value.row, c.row) << c.k;
-        EXPECT_EQ(value.col, c.nameCol + 27) << c.k;
-        EXPECT_EQ(value.width, 12) << c.k;
+        EXPECT_EQ(name.row, c.row);
+        EXPECT_EQ(name.col, c.nameCol);
+        EXPECT_EQ(name.width, 27);
+        EXPECT_EQ(value.row, c.row);
+        EXPECT_EQ(value.col, c.nameCol + 27);
+        EXPECT_EQ(value.width, 12);
     }
 }
 
@@ -278,6 +280,24 @@ TEST_F(AssetsGrid, InsertBlankLineMovesTheRowsBelowDown) {
     EXPECT_TRUE(s.control("Nname", 2).hasFocus());
     leaveGrid();
     EXPECT_EQ(boxLines(s, "Asset")[2], "Blankline             " + std::string(16, ' '));
+}
+
+// The dialog is asked for its line number prompt whichever side is open, and the grid stays
+// on its side for the grid's next Load.
+TEST_F(AssetsGrid, InsertBlankLineOnTheLiabilitiesAsksForALineAndKeepsTheSide) {
+    openGrid("EditLiab", netFile("0,2", {{"", "", "Mortgage", "1"}, {"", "", "Loan", "2"}}));
+    std::string prompt;
+    s.terminal().script.push_back(tk::ScriptStep([&](tk::InputEvent& event) {
+        prompt = s.control("Label1").caption;
+        event = {tk::EventType::Key, '1'};
+        return true;
+    }));
+    s.queueClick("InCurVal", "Accept");
+    s.click("InsertBL");
+    EXPECT_EQ(prompt, " At line number ?.");
+    EXPECT_EQ(state().CallMode, kEditLiabilities);
+    EXPECT_EQ(names(2), (std::vector<std::string>{"Blankline", "Mortgage", "Loan"}));
+    EXPECT_EQ(state().AssetCount, 0);
 }
 
 TEST_F(AssetsGrid, InsertBlankLineOutOfRangeChangesNothing) {

@@ -116,9 +116,10 @@ TEST_F(DispNetScreen, LargeAmountsShowWholeOrAsARowOfStars) {
 
 using testtext::replaced;
 
-// Files from other editors and older systems load, whatever their last line looks like;
-// anything else that is not the system's own text is still refused.
-TEST_F(DispNetScreen, FilesLoadWhateverTheirLastLineLooksLike) {
+// Files from other editors and older systems load: the line ends they may have are the shared
+// line reader's cases (SplitLines.LineEnds), one of them here; anything else that is not the
+// system's own text is still refused.
+TEST_F(DispNetScreen, FilesFromOtherEditorsLoadAndOtherTextIsRefused) {
     const std::string file =
         netFile("2,1", {{"Cash", "1000", "Car Loan", "850.50"}, {"House", "200000", "", ""}});
     const std::string noFinalEnd = file.substr(0, file.size() - 2);
@@ -127,10 +128,7 @@ TEST_F(DispNetScreen, FilesLoadWhateverTheirLastLineLooksLike) {
         std::string bytes;
         bool loads;
     } cases[] = {
-        {"no line end after the last line", noFinalEnd, true},
-        {"an end-of-file byte 26", file + "\x1a", true},
-        {"lines ended by CR only", replaced(file, "\r\n", "\r"), true},
-        {"CR only with byte 26", replaced(noFinalEnd, "\r\n", "\r") + "\x1a", true},
+        {"CR only, the last line open, byte 26", replaced(noFinalEnd, "\r\n", "\r") + "\x1a", true},
         {"a tab in a quoted name", replaced(file, "Car Loan", "Car\tLoan"), true},
         {"a tab between items", replaced(file, "\"House\",", "\"House\",\t"), false},
         {"byte 26 in a value", replaced(file, "200000", "200\032000"), false},

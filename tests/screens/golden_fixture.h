@@ -30,10 +30,6 @@ inline constexpr std::string_view kFolderName = "tvg-XXXXXX";
 class GoldenSession : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedOrder_ = tk::dateOrder();
-        tk::setDateOrder(tk::DateOrder::MonthDayYear);
-        // Figures worked to today (the funds' annual returns) stay the same from day to day.
-        tk::fixToday(tk::dateValue("12/20/2026"));
         std::string pattern = "/tmp/" + std::string(kFolderName);
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
@@ -42,13 +38,13 @@ class GoldenSession : public ::testing::Test {
         previous_ = fs::current_path();
         fs::current_path(folder_);
         session_ = std::make_unique<tk::Session>(registerAllForms, "Menu");
+        // Figures worked to today (the funds' annual returns) stay the same from day to day.
+        tk::fixToday(tk::dateValue("12/20/2026"));
     }
     void TearDown() override {
         session_.reset();
         fs::current_path(previous_);
         fs::remove_all(folder_);
-        tk::fixToday(0);
-        tk::setDateOrder(savedOrder_);
         resetState();
     }
 
@@ -91,7 +87,6 @@ class GoldenSession : public ::testing::Test {
 
     std::unique_ptr<tk::Session> session_;
     fs::path folder_, previous_;
-    tk::DateOrder savedOrder_ = tk::DateOrder::MonthDayYear;
 };
 
 // A golden case: the file's name and the steps that reach the screen from the main menu.

@@ -163,11 +163,12 @@ TEST(CsvReader, ReadsFilesFromElsewhere) {
         {"nothing at all", "", {}, {}},
     };
     for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
         const std::vector<CsvRow> rows = readCsv(c.file);
-        EXPECT_EQ(fieldsOf(rows), c.fields) << c.what;
+        EXPECT_EQ(fieldsOf(rows), c.fields);
         std::vector<int> lines;
         for (const CsvRow& row : rows) lines.push_back(row.line);
-        EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(lines, c.lines);
     }
 }
 
@@ -199,11 +200,12 @@ TEST(CsvReader, NamesTheRowItCannotRead) {
          "a quote stands inside a field without quotes"},
     };
     for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.what);
         const std::vector<CsvRow> rows = readCsv(c.file);
-        ASSERT_EQ(rows.size(), c.rows) << c.what;
+        ASSERT_EQ(rows.size(), c.rows);
         for (std::size_t i = 0; i < rows.size(); ++i)
             EXPECT_EQ(rows[i].error, i == c.badRow ? c.error : "") << c.what << " row " << i;
-        EXPECT_EQ(rows[c.badRow].line, c.line) << c.what;
+        EXPECT_EQ(rows[c.badRow].line, c.line);
     }
 }
 

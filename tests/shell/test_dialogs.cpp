@@ -14,11 +14,12 @@ struct PromptCase {
     const char* prompt;
 };
 
-// The golden screens show the prompts of CallMode 1, 3 and 4 where their screens ask.
+// The golden screens show the three prompts where their screens ask; a code that asks for
+// none leaves the line blank.
 TEST(ValueDialog, PromptFollowsCallModeAtLoad) {
     const PromptCase cases[] = {
-        {2, " At line number ?."},
-        {0, "  "},
+        {kNoRequest, "  "},
+        {2, "  "},
         {7, "  "},
     };
     for (const auto& c : cases) {
@@ -69,18 +70,19 @@ TEST(TextDialog, OkAnswersTheTextAndCancelAnswersOne) {
         {"Bond Fund", false, "1"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         tk::Session s(registerShellForms, "NamInput");
         s.type(c.typed);
         if (c.ok) {
             s.enter();
-            EXPECT_TRUE(s.control("Acept").hasFocus()) << c.typed;
+            EXPECT_TRUE(s.control("Acept").hasFocus());
             EXPECT_EQ(s.control("InFName").text(), c.typed) << "Enter is not typed";
             s.enter();
         } else {
             s.alt('c');
         }
-        EXPECT_EQ(state().ReplyText, c.reply) << c.typed;
-        EXPECT_FALSE(s.app().isLoaded("NamInput")) << c.typed;
+        EXPECT_EQ(state().ReplyText, c.reply);
+        EXPECT_FALSE(s.app().isLoaded("NamInput"));
     }
 }
 

@@ -40,12 +40,13 @@ TEST(EntryFilters, KeepNumberKeysAndBeepForTheRest) {
         {'-', 0, 0},     {'a', 0, 0},     {' ', 0, 0}, {13, 0, 0},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
         int before = s.beeps();
-        EXPECT_EQ(FilterAmountKey(c.key), c.amount) << c.key;
-        EXPECT_EQ(s.beeps() - before, c.amount == 0 ? 1 : 0) << c.key;
+        EXPECT_EQ(FilterAmountKey(c.key), c.amount);
+        EXPECT_EQ(s.beeps() - before, c.amount == 0 ? 1 : 0);
         before = s.beeps();
-        EXPECT_EQ(FilterWholeKey(c.key), c.whole) << c.key;
-        EXPECT_EQ(s.beeps() - before, c.whole == 0 ? 1 : 0) << c.key;
+        EXPECT_EQ(FilterWholeKey(c.key), c.whole);
+        EXPECT_EQ(s.beeps() - before, c.whole == 0 ? 1 : 0);
     }
 }
 
@@ -274,6 +275,7 @@ TEST_F(CalcFrameTest, GraphNeedsDataWithinThirtyYears) {
         {"30", "Form not registered: Fundgraph", "Error"},  // this test registers no graph
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.years);
         if (*c.years) {
             s.click("InYears");
             s.type(c.years);
@@ -282,8 +284,8 @@ TEST_F(CalcFrameTest, GraphNeedsDataWithinThirtyYears) {
         s.queueClick("", "Graph");
         s.queueKey(tk::KeyEnter);
         s.run();
-        EXPECT_EQ(s.lastMessage().text, c.text) << c.years;
-        EXPECT_EQ(s.lastMessage().title, c.title) << c.years;
+        EXPECT_EQ(s.lastMessage().text, c.text);
+        EXPECT_EQ(s.lastMessage().title, c.title);
     }
 }
 

@@ -6,16 +6,14 @@
 
 #include "shell/shared_state.h"
 #include "shell/vmenu1.h"
+#include "shell/vvaluein.h"
 #include "toolkit/session.h"
 
 namespace {
 
-TEST(Menu, StartUpSetsTheDesktopAndThePageLength) {
+// The colours the start-up sets are what the main menu's golden screen shows.
+TEST(Menu, StartUpPrintsPagesOf59Lines) {
     tk::Session s(registerShellForms, "Menu");
-    EXPECT_EQ(s.app().desktopSetting(16), 12);
-    EXPECT_EQ(s.app().desktopSetting(17), 0);
-    EXPECT_EQ(s.app().desktopSetting(0), 12);
-    EXPECT_EQ(s.app().desktopSetting(3), 0);
     EXPECT_EQ(state().PrintLinesPerPage, 59);
 }
 
@@ -45,11 +43,16 @@ struct RequestCase {
 };
 
 const RequestCase kRequests[] = {
-    {"Savings", 's', "CalcInpt", 1},   {"SavingComp", 'v', "CalcInpt", 2},
-    {"Retirement", 'r', "Income", -1}, {"HowMuch", 'c', "FindComp", 2},
-    {"Compound", 'f', "FindComp", 1},  {"LoanPmt", 'p', "CdnMort", 2},
-    {"Canadian", 'm', "CdnMort", 1},   {"NetWorth", 'n', "DispNet", -1},
-    {"Gildbtn", 'g', "GildReader", 5}, {"HowTo", 'h', "GildReader", 6},
+    {"Savings", 's', "CalcInpt", kRequestSavingsGrowth},
+    {"SavingComp", 'v', "CalcInpt", kRequestSavingsComparisons},
+    {"Retirement", 'r', "Income", -1},
+    {"HowMuch", 'c', "FindComp", kRequestCapitalRequired},
+    {"Compound", 'f', "FindComp", kRequestCompoundRate},
+    {"LoanPmt", 'p', "CdnMort", kRequestLoanPayments},
+    {"Canadian", 'm', "CdnMort", kRequestMortgageTable},
+    {"NetWorth", 'n', "DispNet", -1},
+    {"Gildbtn", 'g', "GildReader", kRequestInvestmentGuide},
+    {"HowTo", 'h', "GildReader", kRequestProgramGuide},
 };
 
 // A stand-in screen that remembers the CallMode it was loaded with.
@@ -76,11 +79,11 @@ TEST(Menu, EachButtonSetsItsRequestAndOpensItsScreen) {
                 s.alt(r.accessKey);
             else
                 s.click(r.button);
-            const std::string how = std::string(r.button) + (byKey ? " by its key" : " clicked");
-            EXPECT_TRUE(s.app().isLoaded(r.form)) << how;
-            EXPECT_EQ(StandIn::loadedWith, r.callMode == -1 ? 7 : r.callMode) << how;
-            EXPECT_TRUE(s.app().isLoaded("Menu")) << how;
-            EXPECT_TRUE(s.messages().empty()) << how;
+            SCOPED_TRACE(std::string(r.button) + (byKey ? " by its key" : " clicked"));
+            EXPECT_TRUE(s.app().isLoaded(r.form));
+            EXPECT_EQ(StandIn::loadedWith, r.callMode == -1 ? 7 : r.callMode);
+            EXPECT_TRUE(s.app().isLoaded("Menu"));
+            EXPECT_TRUE(s.messages().empty());
         }
     }
 }
@@ -148,6 +151,7 @@ TEST(Menu, PrinterLinesSetsThePageLength) {
         {"32767", true, 32767}, {"40000", true, 59}, {"12.3.4", true, 12},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         tk::Session s(registerShellForms, "Menu");
         s.queueKey('l', true);
         s.queueKeys(c.typed);
@@ -158,10 +162,10 @@ TEST(Menu, PrinterLinesSetsThePageLength) {
             s.queueKey('c', true);
         }
         s.run();
-        EXPECT_EQ(state().PrintLinesPerPage, c.expected) << c.typed;
-        EXPECT_EQ(state().CallMode, 4) << c.typed;
-        EXPECT_EQ(state().ReplyText, "") << c.typed;
-        EXPECT_FALSE(s.app().isLoaded("InCurVal")) << c.typed;
+        EXPECT_EQ(state().PrintLinesPerPage, c.expected);
+        EXPECT_EQ(state().CallMode, kAskLinesPerPage);
+        EXPECT_EQ(state().ReplyText, "");
+        EXPECT_FALSE(s.app().isLoaded("InCurVal"));
     }
 }
 

@@ -149,6 +149,22 @@ TEST_F(PrintJobTest, AFailureInTheReportBodyTakesTheSamePath) {
     EXPECT_EQ(s.printed()[0], "  Next\r\n\f");
 }
 
+// A script that goes wrong inside a print job is the test's failure: it reaches the caller
+// as it was thrown, and no "Printer not ready" box stands in for it.
+TEST_F(PrintJobTest, AScriptFailureInsideAPrintJobReachesTheCaller) {
+    s.queueClick("", "NoSuchButton");  // the Yes/No box has no such control
+    EXPECT_THROW(RunPrintJob([](PrintComposer& out) { out.title(3, "Report"); }), tk::ScriptError);
+    EXPECT_THROW(RunPrintJob([](PrintComposer& out) { out.title(3, "Report"); }),
+                 tk::ScriptExhausted);  // nothing queued to answer the box
+    s.queueKeys("y");
+    EXPECT_THROW(RunPrintJob([&](PrintComposer& out) {
+                     out.title(3, "Report");
+                     s.click("NoSuchControl");
+                 }),
+                 tk::ScriptError);
+    for (const tk::MessageRecord& m : s.messages()) EXPECT_NE(m.text, "Printer not ready");
+}
+
 struct PageCase {
     int linesPerPage;
     int rows;

@@ -24,12 +24,8 @@ constexpr std::string_view kBackground = "-- background";
 constexpr std::string_view kMarks = "-- marks";
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
-fs::path goldenFolder() {
-    return fs::path(THRIVANE_SOURCE_DATA_DIR).parent_path() / "tests" / "golden";
-}
-
-bool updating() {
-    const char* value = std::getenv("THRIVANE_UPDATE_GOLDEN");
+bool setTo(const char* variable) {
+    const char* value = std::getenv(variable);
     return value && *value && std::string_view(value) != "0";
 }
 
@@ -100,6 +96,10 @@ bool showsText(std::uint8_t ch) {
 
 }  // namespace
 
+fs::path goldenFolder() {
+    return fs::path(THRIVANE_SOURCE_DATA_DIR).parent_path() / "tests" / "golden";
+}
+
 std::string render(const tk::CellScreen& screen, Check check) {
     std::string out;
     for (int row = 0; row < tk::kScreenRows; ++row) out += textRow(screen, row) + "\n";
@@ -146,7 +146,12 @@ std::string render(const tk::CellScreen& screen, Check check) {
     // Every golden screen is also a case of the colour rule.
     if (auto shows = textShowsInEveryMode(screen); !shows) return shows << "(in " << name << ")";
     const std::string actual = render(screen, check);
-    if (updating()) {
+    if (setTo("THRIVANE_UPDATE_GOLDEN")) {
+        // A build machine only compares: a rewrite there would pass whatever it drew.
+        if (setTo("CI"))
+            return ::testing::AssertionFailure()
+                   << "THRIVANE_UPDATE_GOLDEN is refused while CI is set; " << name
+                   << " was not rewritten";
         if (!fs::exists(path) || testtext::fileBytes(path) != actual) {
             fs::create_directories(path.parent_path());
             std::ofstream(path, std::ios::binary) << actual;

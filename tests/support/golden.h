@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,12 @@ std::string render(const tk::CellScreen& screen, Check check);
 // Whether every character of the screen stands out from its background in every colour mode.
 ::testing::AssertionResult textShowsInEveryMode(const tk::CellScreen& screen);
 
+// The folder of the golden files, tests/golden in the source tree.
+std::filesystem::path goldenFolder();
+
 // Compares the screen with tests/golden/NAME.txt, or rewrites the file when
-// THRIVANE_UPDATE_GOLDEN is set (to anything but "" or "0").
+// THRIVANE_UPDATE_GOLDEN is set (to anything but "" or "0"); with CI set as well it fails
+// instead and rewrites nothing.
 ::testing::AssertionResult matchesGolden(const tk::CellScreen& screen, const std::string& name,
                                          Check check = Check::Text);
 

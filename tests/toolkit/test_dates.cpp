@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/numbers.h"
+#include "shell/shared_state.h"
 #include "toolkit/dates.h"
 
 namespace {
@@ -20,10 +21,7 @@ bool hasShape(const std::string& text, const std::string& shape) {
 // Puts the order back for the tests that follow.
 class Dates : public ::testing::Test {
   protected:
-    void TearDown() override { tk::setDateOrder(saved_); }
-
-  private:
-    tk::DateOrder saved_ = tk::dateOrder();
+    void TearDown() override { resetState(); }
 };
 
 struct GoodDate {

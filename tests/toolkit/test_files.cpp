@@ -110,6 +110,8 @@ TEST_F(Files, ReadWholeFileFailures) {
     }
 }
 
+// The fund, net worth and guide files are read through this
+// reader, so whatever an editor or an older system left at the line ends is tested here once.
 TEST(SplitLines, LineEnds) {
     const std::pair<std::string, Lines> cases[] = {
         {"", {}},

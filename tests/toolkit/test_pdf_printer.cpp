@@ -18,6 +18,7 @@
 #include "app/forms.h"
 #include "calculators/screen_test_support.h"
 #include "e2e/tmux.h"
+#include "printer_problems.h"
 #include "shell/numbers.h"
 #include "shell/shared_state.h"
 #include "support/text.h"
@@ -94,12 +95,6 @@ std::vector<std::vector<std::string>> textPages(const std::string& printout) {
 
 std::string pdfInfo(const fs::path& pdf) {
     return e2e::runCommand("pdfinfo " + e2e::shellQuoted(pdf.string()));
-}
-
-bool problemNoted(const std::string& part) {
-    const std::vector<std::string> problems = tk::printerProblems();
-    return std::any_of(problems.begin(), problems.end(),
-                       [&](const std::string& p) { return p.find(part) != std::string::npos; });
 }
 
 class PdfPrinter : public ::testing::Test {
@@ -365,7 +360,8 @@ TEST_F(PdfPrinter, AFolderThatCannotTakeTheFileFailsThePrinter) {
             EXPECT_EQ(failure.kind(), FailureKind::PrinterError);
         }
         EXPECT_EQ(sink->savedName(), "");
-        EXPECT_TRUE(problemNoted(c.reason)) << testing::PrintToString(tk::printerProblems());
+        EXPECT_TRUE(problemNoted(sink->problems(), c.reason))
+            << testing::PrintToString(sink->problems());
     }
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "printer_problems.h"
 #include "shell/numbers.h"
 #include "toolkit/printer.h"
 
@@ -92,12 +93,6 @@ Job printJob(tk::Printer& printer, const std::string& text) {
     return job;
 }
 
-bool problemNoted(const std::string& part) {
-    const std::vector<std::string> problems = tk::printerProblems();
-    return std::any_of(problems.begin(), problems.end(),
-                       [&](const std::string& p) { return p.find(part) != std::string::npos; });
-}
-
 class PrinterStalls : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -116,7 +111,8 @@ TEST_F(PrinterStalls, AFifoWithoutAReaderFailsAtOnce) {
     const Job job = printJob(printer, "report");
     EXPECT_TRUE(job.failed);
     EXPECT_LT(job.took.count(), 100);
-    EXPECT_TRUE(problemNoted("no program reads the FIFO")) << tk::printerProblems().size();
+    EXPECT_TRUE(problemNoted(printer.problems(), "no program reads the FIFO"))
+        << printer.problems().size();
 }
 
 TEST_F(PrinterStalls, AFifoReaderThatNeverReadsFailsAfterTheStall) {
@@ -157,12 +153,15 @@ TEST_F(PrinterStalls, CommandsThatHoldUpTheProgram) {
     // Kept to the end: a command left running is reaped when its printer goes.
     std::vector<tk::Printer> printers;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         tk::Printer& printer = printers.emplace_back(tk::commandPrinterSink(c.command, kShort));
         const Job job = printJob(printer, *c.report);
-        EXPECT_EQ(job.failed, c.fails) << c.name;
-        EXPECT_LT(job.took.count(), c.atMostMs) << c.name;
+        EXPECT_EQ(job.failed, c.fails);
+        EXPECT_LT(job.took.count(), c.atMostMs);
         if (c.fails) {
-            EXPECT_TRUE(problemNoted(c.reason)) << c.name;
+            EXPECT_TRUE(problemNoted(printer.problems(), c.reason));
+        } else {
+            EXPECT_TRUE(printer.problems().empty());
         }
     }
     EXPECT_EQ(fs::file_size(out), kBigReport.size());
@@ -192,16 +191,10 @@ TEST_F(PrinterStalls, ACommandLeftRunningIsReapedAtTheNextJobWithoutAThread) {
 }
 
 TEST_F(PrinterStalls, EachReasonIsNotedOnceWithTheHint) {
-    for (int job = 0; job < 3; ++job) {
-        tk::Printer printer(tk::commandPrinterSink("cat > /dev/null; exit 42", kShort));
-        EXPECT_TRUE(printJob(printer, "page").failed);
-    }
-    const std::vector<std::string> problems = tk::printerProblems();
-    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
-                            [](const std::string& p) {
-                                return p.find("exited with status 42") != std::string::npos;
-                            }),
-              1);
+    tk::Printer printer(tk::commandPrinterSink("cat > /dev/null; exit 42", kShort));
+    for (int job = 0; job < 3; ++job) EXPECT_TRUE(printJob(printer, "page").failed);
+    ASSERT_EQ(printer.problems().size(), 1u);
+    EXPECT_NE(printer.problems()[0].find("exited with status 42"), std::string::npos);
     const std::string line = tk::printerProblemLine("the printer command \"lp\" was not found");
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_NE(line.find("\"lp\" was not found"), std::string::npos);

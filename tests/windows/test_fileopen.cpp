@@ -123,16 +123,17 @@ TEST_F(FileChooser, OkReturnsTheNameInUpperCaseOrAsTheExistingFileIsSpelled) {
         {2, "home.TVN", "HOME.TVN", "home.TVN"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         if (*c.existing) touch(c.existing);
         tk::Session s(registerAllForms, "Menu");
         open(s, c.callMode);
         typeName(s, c.typed);
         s.click("Calc");
-        EXPECT_FALSE(isOpen(s)) << c.typed;
-        EXPECT_EQ(state().FileChosen, c.chosen) << c.typed;
-        EXPECT_EQ(state().DirChosen, dirOf()) << c.typed;
+        EXPECT_FALSE(isOpen(s));
+        EXPECT_EQ(state().FileChosen, c.chosen);
+        EXPECT_EQ(state().DirChosen, dirOf());
         EXPECT_EQ(state().CallMode, c.callMode) << "left as it came in";
-        EXPECT_TRUE(s.messages().empty()) << c.typed;
+        EXPECT_TRUE(s.messages().empty());
         if (*c.existing) fs::remove(root_ / c.existing);
     }
 }
@@ -164,16 +165,17 @@ TEST_F(FileChooser, AWrongExtensionIsRefusedAndTheDialogStaysOpen) {
     };
     for (const Case& c : {Case{1, "MYFILE"}, Case{1, "MY.FILE.TVS"}, Case{1, "MYFILE.TVN"},
                           Case{1, ""}, Case{2, "net.tvs"}, Case{1, "sub/x.tvn"}}) {
+        SCOPED_TRACE(c.typed);
         tk::Session s(registerAllForms, "Menu");
         open(s, c.callMode);
         typeName(s, c.typed);
         s.queueKey(tk::KeyEnter);
         s.click("Calc");
-        ASSERT_EQ(s.messages().size(), 1u) << c.typed;
+        ASSERT_EQ(s.messages().size(), 1u);
         EXPECT_EQ(s.lastMessage().text, "Check Name");
         EXPECT_EQ(s.lastMessage().title, "Load a File");
         EXPECT_EQ(s.lastMessage().kind, tk::MbOk);
-        EXPECT_TRUE(isOpen(s)) << c.typed;
+        EXPECT_TRUE(isOpen(s));
         EXPECT_EQ(s.control("TxtOpenFile").text(), c.typed);
         EXPECT_EQ(s.control("dirOpenList").path, root_.string()) << "nothing moved";
         EXPECT_EQ(state().FileChosen, "");
@@ -249,13 +251,14 @@ TEST_F(FileChooser, ADirectoryTypedInFrontMovesTheListsAndTheBareNameIsReturned)
         {"sub/../sub/./dots.tvs", "DOTS.TVS"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         tk::Session s(registerAllForms, "Menu");
         open(s, 1);
         typeName(s, c.typed);
         s.click("Calc");
-        EXPECT_FALSE(isOpen(s)) << c.typed;
-        EXPECT_EQ(state().DirChosen, dirOf("sub")) << c.typed;
-        EXPECT_EQ(state().FileChosen, c.chosen) << c.typed;
+        EXPECT_FALSE(isOpen(s));
+        EXPECT_EQ(state().DirChosen, dirOf("sub"));
+        EXPECT_EQ(state().FileChosen, c.chosen);
         EXPECT_TRUE(fs::exists(state().DirChosen + "Kept.TVS")) << "the two name a real place";
     }
 }
@@ -282,14 +285,15 @@ TEST_F(FileChooser, ATypedDirectoryMatchesWithoutRegardToCase) {
         {"Case/a.tvs", "CASE", "A.TVS"},  // no exact match: the first in order
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         tk::Session s(registerAllForms, "Menu");
         open(s, 1);
         typeName(s, c.typed);
         s.click("Calc");
-        EXPECT_FALSE(isOpen(s)) << c.typed;
-        EXPECT_TRUE(s.messages().empty()) << c.typed;
-        EXPECT_EQ(state().DirChosen, dirOf(c.dir)) << c.typed;
-        EXPECT_EQ(state().FileChosen, c.chosen) << c.typed;
+        EXPECT_FALSE(isOpen(s));
+        EXPECT_TRUE(s.messages().empty());
+        EXPECT_EQ(state().DirChosen, dirOf(c.dir));
+        EXPECT_EQ(state().FileChosen, c.chosen);
     }
 }
 
@@ -328,21 +332,22 @@ TEST_F(FileChooser, APatternIsShownInTheListAndTheDialogWaits) {
         {"sub/*.tvs", (root_ / "sub").string(), "*.TVS", {"s.tvs"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         tk::Session s(registerAllForms, "Menu");
         open(s, 1);
         typeName(s, c.typed);
         s.click("Calc");
-        EXPECT_TRUE(isOpen(s)) << c.typed;
-        EXPECT_EQ(s.control("filOpenList").path, c.path) << c.typed;
-        EXPECT_EQ(s.control("filOpenList").pattern, c.pattern) << c.typed;
-        EXPECT_EQ(s.control("filOpenList").items, c.files) << c.typed;
-        EXPECT_EQ(s.control("TxtOpenFile").text(), c.pattern) << c.typed;
-        EXPECT_TRUE(s.control("TxtOpenFile").hasFocus()) << c.typed;
-        EXPECT_EQ(state().FileChosen, "") << c.typed;
+        EXPECT_TRUE(isOpen(s));
+        EXPECT_EQ(s.control("filOpenList").path, c.path);
+        EXPECT_EQ(s.control("filOpenList").pattern, c.pattern);
+        EXPECT_EQ(s.control("filOpenList").items, c.files);
+        EXPECT_EQ(s.control("TxtOpenFile").text(), c.pattern);
+        EXPECT_TRUE(s.control("TxtOpenFile").hasFocus());
+        EXPECT_EQ(state().FileChosen, "");
         // Picking from the narrowed list then chooses the file.
         s.pickItem("filOpenList", 0);
         s.click("Calc");
-        EXPECT_FALSE(isOpen(s)) << c.typed;
+        EXPECT_FALSE(isOpen(s));
         EXPECT_EQ(state().DirChosen + state().FileChosen, c.path + "/" + c.files[0]);
     }
 }

@@ -72,10 +72,6 @@ Control* backButtonOf(const Form& f);
 bool formKey(Form& f, int key, bool alt);
 std::string keyHintOf(const Form& f);
 
-// Notes why printing failed (standard error gets it at exit) and raises the printer's Failure
-// (FailureKind::PrinterError): for the destinations kept in files of their own.
-[[noreturn]] void failPrinting(const std::string& reason);
-
 }  // namespace tk::detail
 
 namespace tk {
