@@ -85,7 +85,7 @@ void FundMenu::Loadfile_Click() {
         return;
     }
     if (GoBackToSave()) {
-        s.CallMode = 0;
+        s.CallMode = kNoRequest;
         return;
     }
     LoadFundFile(s.DirChosen, s.FileChosen);
