@@ -166,6 +166,9 @@ RecordEntry::RecordEntry()
     type_->onLostFocus = [this] { InTrans_LostFocus(); };
     date_->onKeyPress = [this](int& key) { InDate_KeyPress(key); };
     date_->onLostFocus = [this] { InDate_LostFocus(); };
+    // The type and date boxes keep their own key rules: a type letter empties its box itself.
+    type_->selectOnFocus = false;
+    date_->selectOnFocus = false;
     help_->onKeyPress = [this](int& key) { TxtBox_KeyPress(key); };
 
     field({.control = "InPrice",

@@ -42,6 +42,11 @@ bool tabbable(const Control& c) {
     return c.kind() != ControlKind::OptionButton || groupStop(c);
 }
 
+// A one-line text box the focus arrives at offers its whole text for replacing.
+void focusArrived(Control& c) {
+    if (c.selectOnFocus) c.selectAll();
+}
+
 Control* firstTabbable(const Form& f) {
     for (const auto& c : f.controls())
         if (tabbable(*c)) return c.get();
@@ -169,6 +174,7 @@ bool App::Impl::moveFocus(Control& c) {
     }
     if (old) old->dropped = false;
     f.setFocusedRaw(&c);
+    focusArrived(c);
     detail::raise(c.onGotFocus);
     return true;
 }
@@ -300,9 +306,11 @@ void App::Impl::showForm(Form& f) {
     // An open list belongs to the form that had the input; it closes when another comes up.
     if (Form* under = top(); under && under != &f && under->focused())
         under->focused()->dropped = false;
+    const bool first = !f.shown_;
     f.shown_ = true;
     bringToTop(f);
     if (!f.focused() || !f.focused()->canFocus()) f.setFocusedRaw(firstTabbable(f));
+    if (first && f.focused()) focusArrived(*f.focused());
 }
 
 App::App(Terminal& terminal, std::unique_ptr<PrinterSink> printerSink)

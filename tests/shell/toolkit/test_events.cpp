@@ -167,7 +167,7 @@ TEST_F(Events, AStdExceptionFromAHandlerIsShownToo) {
 
 TEST_F(Events, UnloadAndShowAgainBuildsANewFormAndRunsLoadAgain) {
     s.type("q");
-    ASSERT_EQ(s.control("Field").text(), "qstart");
+    ASSERT_EQ(s.control("Field").text(), "q");
     s.click("Again");
     EXPECT_EQ(log.mainLoads, 2);
     EXPECT_EQ(s.control("Field").text(), "start");
