@@ -88,6 +88,7 @@ int firstEmptyFund();
 // Shows the empty-fund message and sets CallMode 10 when a fund has no record.
 void EmptyFundCheck();
 
-// After a record was added, corrected or deleted: blinks the form's Done label, marks the
-// file changed, shows the counts in NumFunds and NumRec and the file name in Done.
+// After a record was added, corrected or deleted: marks the file changed and shows the counts
+// in NumFunds and NumRec at once, then blinks the form's Done label from timers (about 0.7 s)
+// and shows the file name in it again.
 void RecordChangeNotice(tk::Form& recordForm);
