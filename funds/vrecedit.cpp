@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kQuote = '"';
-constexpr int kHelpWidth = 35;  // the help box's 36 columns less its scroll bar
+constexpr int kHelpWidth = 34;  // the help box's 36 columns less its scroll bar and a blank
 constexpr const char* kAddCaption = "&Add Record";
 constexpr const char* kSaveCaption = "&Save Record";
 constexpr const char* kMoneyMask = "$#,###,##0.0000";

@@ -126,7 +126,7 @@ TEST_F(RecordScreen, OpensWithTheFundListTheCountsAndAHelpThatFitsItsBox) {
     std::size_t start = 0;
     while (start <= help.size()) {
         const std::size_t end = std::min(help.find("\r\n", start), help.size());
-        EXPECT_LE(end - start, 35u) << help.substr(start, end - start);
+        EXPECT_LE(end - start, 34u) << help.substr(start, end - start);
         start = end + 2;
     }
     // The help box is read only.

@@ -248,9 +248,24 @@ TEST_F(Controls, MultiLineBoxWrapsLongLinesAtBlanks) {
     memo.setSelStart(static_cast<int>(memo.text().find("Abc")));
     s.run();
     EXPECT_EQ(memo.topLine(), 3) << "the wrapped lines count when a position scrolls to the top";
-    EXPECT_EQ(s.row(12).substr(1, 29), "Abcdefghijklmnopqrstuvwxyz012")
-        << "a word wider than the box";
-    EXPECT_EQ(s.row(13).substr(1, 29), "3456789                      ");
+    EXPECT_EQ(s.row(12).substr(1, 30), "Abcdefghijklmnopqrstuvwxyz01 \x18")
+        << "a word wider than the box, broken a blank short of the scroll bar";
+    EXPECT_EQ(s.row(13).substr(1, 29), "23456789                     ");
+}
+
+// Beside a scroll bar, a line that has to break leaves a blank column before the bar; a line
+// that fits the columns before the bar (a table's row) stays whole.
+TEST_F(Controls, TextBreaksABlankShortOfTheScrollBar) {
+    tk::Control& memo = s.control("Memo");  // 3 rows of 30
+    const std::string row29 = "Total" + std::string(16, ' ') + "1,234.56";
+    memo.setText("With selected Fund Name shown and more.\r\n" + row29 + "\r\n\r\n\r\n");
+    s.run();
+    EXPECT_EQ(s.row(12).substr(1, 30), "With selected Fund Name      \x18");
+    EXPECT_EQ(s.row(13).substr(1, 29), "shown and more.              ");
+    EXPECT_EQ(s.row(14).substr(1, 29), row29);
+    memo.setText("With selected Fund Name shown and more.");
+    s.run();
+    EXPECT_EQ(s.row(12).substr(1, 29), "With selected Fund Name shown") << "no bar, no blank";
 }
 
 TEST_F(Controls, MultiLineBoxIsReadOnly) {
