@@ -1,6 +1,8 @@
 // The fund record store: its tables and the procedures the fund screens share.
 #include "funds/vmodule.h"
 
+#include <iterator>
+
 #include "shell/masks.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
@@ -193,18 +195,35 @@ void EmptyFundCheck() {
     state().CallMode = kEmptyFund;
 }
 
-void RecordChangeNotice(tk::Form& recordForm) {
+namespace {
+
+// The notice's steps: what Done shows, and for how long. Two blinks, the text held longer than
+// the blank, so the user sees the change was made; then the file name again.
+struct NoticeStep {
+    bool text;
+    int milliseconds;
+};
+constexpr NoticeStep kNoticeSteps[] = {{true, 250}, {false, 100}, {true, 250}, {false, 100}};
+constexpr std::size_t kNoticeStepCount = std::size(kNoticeSteps);
+
+void showNoticeStep(tk::Form& recordForm, std::size_t step) {
     tk::Control& done = recordForm.control("Done");
-    // Two blinks, the text held longer than the blank, so the user sees the change was made.
-    for (int blink = 0; blink < 2; ++blink) {
-        done.caption = " Instruction completed";
-        recordForm.app().hold(250);
-        done.caption = std::string(21, ' ');
-        recordForm.app().hold(100);
+    if (step == kNoticeStepCount) {
+        done.caption = std::string(7, ' ') + state().CurFileName;
+        return;
     }
+    done.caption = kNoticeSteps[step].text ? " Instruction completed" : std::string(21, ' ');
+    // The event loop draws each step while keys and clicks go on.
+    recordForm.app().setTimer(recordForm, "Done", kNoticeSteps[step].milliseconds,
+                              [&recordForm, step] { showNoticeStep(recordForm, step + 1); });
+}
+
+}  // namespace
+
+void RecordChangeNotice(tk::Form& recordForm) {
     SharedState& s = state();
     s.FileChanged = 1;
     recordForm.control("NumFunds").caption = messageText(s.ItemCount, NumKind::Integer);
     recordForm.control("NumRec").caption = messageText(s.RecCount, NumKind::Integer);
-    done.caption = std::string(7, ' ') + s.CurFileName;
+    showNoticeStep(recordForm, 0);
 }

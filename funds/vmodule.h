@@ -89,6 +89,7 @@ int firstEmptyFund();
 void EmptyFundCheck();
 constexpr int kEmptyFund = 10;
 
-// After a record was added, corrected or deleted: blinks the form's Done label, marks the
-// file changed, shows the counts in NumFunds and NumRec and the file name in Done.
+// After a record was added, corrected or deleted: marks the file changed and shows the counts
+// in NumFunds and NumRec at once, then blinks the form's Done label from timers (about 0.7 s)
+// and shows the file name in it again.
 void RecordChangeNotice(tk::Form& recordForm);

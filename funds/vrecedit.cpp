@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kQuote = '"';
-constexpr int kHelpWidth = 35;  // the help box's 36 columns less its scroll bar
+constexpr int kHelpWidth = 34;  // the help box's 36 columns less its scroll bar and a blank
 constexpr const char* kAddCaption = "&Add Record";
 constexpr const char* kSaveCaption = "&Save Record";
 constexpr const char* kMoneyMask = "$#,###,##0.0000";
@@ -166,6 +166,9 @@ RecordEntry::RecordEntry()
     type_->onLostFocus = [this] { InTrans_LostFocus(); };
     date_->onKeyPress = [this](int& key) { InDate_KeyPress(key); };
     date_->onLostFocus = [this] { InDate_LostFocus(); };
+    // The type and date boxes keep their own key rules: a type letter empties its box itself.
+    type_->selectOnFocus = false;
+    date_->selectOnFocus = false;
     help_->onKeyPress = [this](int& key) { TxtBox_KeyPress(key); };
 
     field({.control = "InPrice",

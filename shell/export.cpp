@@ -18,9 +18,8 @@ std::string askFileName(std::string_view defaultName) {
     tk::Form& dialog = app.load("NamInput");
     dialog.control("FdNam").caption = kExportPrompt;
     tk::Control& nameBox = dialog.control("InFName");
+    // The offered name comes up selected: a typed name replaces it, End keeps it to edit.
     nameBox.setText(std::string(defaultName));
-    // Typing goes on after the offered name; Backspace takes it back.
-    nameBox.setSelStart(static_cast<int>(defaultName.size()));
     app.showModal("NamInput");
     const std::string& reply = state().ReplyText;
     if (reply == "1") return {};

@@ -28,6 +28,7 @@ CalcField& NumericForm::field(CalcField spec) {
     fields_.push_back(std::make_unique<CalcField>(std::move(spec)));
     CalcField& f = *fields_.back();
     tk::Control& c = control(f.control);
+    c.selectOnFocus = false;  // the first-key rule below decides what typing replaces
     c.onKeyPress = [this, &f](int& key) { Field_KeyPress(f, key); };
     c.onLostFocus = [this, &f] { Field_LostFocus(f); };
     // A pick from the list starts an entry, so the picked value is committed on leaving.

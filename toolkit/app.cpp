@@ -42,6 +42,11 @@ bool tabbable(const Control& c) {
     return c.kind() != ControlKind::OptionButton || groupStop(c);
 }
 
+// A one-line text box the focus arrives at offers its whole text for replacing.
+void focusArrived(Control& c) {
+    if (c.selectOnFocus) c.selectAll();
+}
+
 Control* firstTabbable(const Form& f) {
     for (const auto& c : f.controls())
         if (tabbable(*c)) return c.get();
@@ -62,8 +67,16 @@ struct App::Impl {
         std::unique_ptr<Form> form;
     };
 
+    struct Timer {
+        Form* owner;
+        std::string name;
+        std::int64_t due;
+        std::function<void()> action;
+    };
+
     App& app;
     std::vector<Registered> registry;
+    std::vector<Timer> timers;
     std::vector<Slot> loaded;  // the last shown one is on top
     std::vector<std::unique_ptr<Form>> graveyard;
     int depth = 0;
@@ -81,6 +94,8 @@ struct App::Impl {
     void unload(Form& f);
     void showForm(Form& f);
     void runModal(Form& f);
+    // Runs the timers that are due, draws, and waits for input until the next timer is due.
+    InputEvent nextEvent();
 
     // --- focus ---
     // Moves the focus, running the old control's LostFocus first. False when the move did
@@ -127,6 +142,7 @@ void App::Impl::unload(Form& f) {
     auto it = std::find_if(loaded.begin(), loaded.end(),
                            [&](const Slot& s) { return s.form.get() == &f; });
     if (it == loaded.end()) return;
+    std::erase_if(timers, [&](const Timer& t) { return t.owner == &f; });
     f.loaded_ = false;
     f.shown_ = false;
     graveyard.push_back(std::move(it->form));
@@ -169,6 +185,7 @@ bool App::Impl::moveFocus(Control& c) {
     }
     if (old) old->dropped = false;
     f.setFocusedRaw(&c);
+    focusArrived(c);
     detail::raise(c.onGotFocus);
     return true;
 }
@@ -279,15 +296,24 @@ void App::Impl::route(const InputEvent& ev) {
             break;
         case EventType::None:
         case EventType::Resize:
+        case EventType::Timeout:
             break;
     }
+}
+
+InputEvent App::Impl::nextEvent() {
+    app.runDueTimers();
+    app.refresh();
+    const auto due = app.nextTimerDue();
+    const std::int64_t wait = due ? std::max<std::int64_t>(0, *due - app.terminal_.now()) : -1;
+    return app.terminal_.next(static_cast<int>(wait));
 }
 
 void App::Impl::runModal(Form& f) {
     DepthGuard guard(depth);
     while (f.loaded_ && !app.quitting_) {
-        app.refresh();
-        const InputEvent ev = app.terminal_.next();
+        const InputEvent ev = nextEvent();
+        if (ev.type == EventType::Timeout) continue;
         if (ev.type == EventType::None)
             throw ScriptExhausted("the script ran out while \"" + f.name() +
                                   "\" was waiting for input; the screen was:\n" +
@@ -300,9 +326,11 @@ void App::Impl::showForm(Form& f) {
     // An open list belongs to the form that had the input; it closes when another comes up.
     if (Form* under = top(); under && under != &f && under->focused())
         under->focused()->dropped = false;
+    const bool first = !f.shown_;
     f.shown_ = true;
     bringToTop(f);
     if (!f.focused() || !f.focused()->canFocus()) f.setFocusedRaw(firstTabbable(f));
+    if (first && f.focused()) focusArrived(*f.focused());
 }
 
 App::App(Terminal& terminal, std::unique_ptr<PrinterSink> printerSink)
@@ -474,17 +502,39 @@ void App::refresh() {
     terminal_.present(screen_);
 }
 
-void App::hold(int milliseconds) {
-    refresh();
-    terminal_.hold(milliseconds);
+void App::setTimer(Form& owner, std::string name, int milliseconds, std::function<void()> action) {
+    auto& timers = impl_->timers;
+    std::erase_if(timers,
+                  [&](const Impl::Timer& t) { return t.owner == &owner && t.name == name; });
+    timers.push_back({&owner, std::move(name), terminal_.now() + milliseconds, std::move(action)});
+}
+
+std::optional<std::int64_t> App::nextTimerDue() const {
+    const auto& timers = impl_->timers;
+    const auto first =
+        std::min_element(timers.begin(), timers.end(),
+                         [](const Impl::Timer& a, const Impl::Timer& b) { return a.due < b.due; });
+    if (first == timers.end()) return std::nullopt;
+    return first->due;
+}
+
+void App::runDueTimers() {
+    auto& timers = impl_->timers;
+    for (auto due = nextTimerDue(); due && *due <= terminal_.now(); due = nextTimerDue()) {
+        const auto at = std::find_if(timers.begin(), timers.end(),
+                                     [&](const Impl::Timer& t) { return t.due == *due; });
+        const std::function<void()> action = std::move(at->action);
+        timers.erase(at);
+        guarded(action);
+    }
 }
 
 void App::run() {
     while (!quitting_) {
         impl_->collect();
         if (!impl_->top()) return;
-        refresh();
-        const InputEvent ev = terminal_.next();
+        const InputEvent ev = impl_->nextEvent();
+        if (ev.type == EventType::Timeout) continue;
         if (ev.type == EventType::None) return;
         dispatch(ev);
     }
@@ -495,11 +545,15 @@ void App::quit() {
 }
 
 void App::dispatch(const InputEvent& event) {
+    guarded([&] { impl_->route(event); });
+}
+
+void App::guarded(const std::function<void()>& work) {
     std::string failure;
     {
         DepthGuard guard(impl_->depth);
         try {
-            impl_->route(event);
+            work();
         } catch (const ScriptFailure&) {
             throw;  // input that went wrong is the caller's fault, not the program's
         } catch (const std::exception& e) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -113,9 +115,16 @@ class App {
 
     // Draws every shown form into the cell screen and presents it on the terminal.
     void refresh();
-    // Draws, then holds what is shown for a visible moment (no time on the headless driver).
-    void hold(int milliseconds);
     const CellScreen& screen() const { return screen_; }
+
+    // Runs `action` once, from the event loop, when `milliseconds` have passed; keys and clicks
+    // go on meanwhile. The timer belongs to `owner`: unloading the form cancels it, and a timer
+    // set again under the same name on the same form replaces it.
+    void setTimer(Form& owner, std::string name, int milliseconds, std::function<void()> action);
+    // When the earliest timer is due on the terminal's clock (none: nullopt).
+    std::optional<std::int64_t> nextTimerDue() const;
+    // Runs every timer that is due (a failure in one is shown as a handler's is).
+    void runDueTimers();
 
     // Runs the event loop until quit() (or, on the headless terminal, until the script ends).
     void run();
@@ -130,6 +139,8 @@ class App {
     void dispatch(const InputEvent& event);
 
   private:
+    // Runs a handler's work: a failure that escapes it is shown in an "Error" box.
+    void guarded(const std::function<void()>& work);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Terminal& terminal_;

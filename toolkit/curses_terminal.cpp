@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -435,10 +436,9 @@ void CursesTerminal::beep() {
     if (screen_) ::beep();
 }
 
-void CursesTerminal::hold(int milliseconds) {
-    if (!screen_) return;
-    wrefresh(stdscr);
-    napms(milliseconds);
+std::int64_t CursesTerminal::now() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 std::optional<InputEvent> CursesTerminal::mouseEvent() {
@@ -589,13 +589,18 @@ bool actsWhileTooSmall(const InputEvent& event) {
 
 }  // namespace
 
-InputEvent CursesTerminal::next() {
+InputEvent CursesTerminal::next(int waitMs) {
     while (screen_) {
         wint_t ch = 0;
+        wtimeout(stdscr, waitMs);
         const int status = readInput(ch);
+        wtimeout(stdscr, -1);
         if (status == ERR) {
             if (errno == EINTR) continue;
-            break;  // the input is gone
+            if (waitMs < 0) break;  // the input is gone
+            InputEvent timeout;
+            timeout.type = EventType::Timeout;
+            return timeout;
         }
         auto event = decode(status, ch);
         if (event && (bigEnough() || actsWhileTooSmall(*event))) return *event;

@@ -29,10 +29,10 @@ class CursesTerminal : public Terminal {
     CursesTerminal(const CursesTerminal&) = delete;
     CursesTerminal& operator=(const CursesTerminal&) = delete;
 
-    InputEvent next() override;
+    InputEvent next(int waitMs) override;
+    std::int64_t now() const override;
     void present(const CellScreen& screen) override;
     void beep() override;
-    void hold(int milliseconds) override;
     bool bigEnough() const override;
     void setDesktopColour(std::uint8_t colour) override;
     void showHint(std::string_view text) override;

@@ -44,6 +44,10 @@ void box(CellScreen& s, int row, int col, int h, int w, Colours c, bool dbl) {
     s.fill(row + 1, col + w - 1, h - 2, 1, dbl ? kDVert : kVert, c.fg, c.bg, c.marks);
 }
 
+void rule(CellScreen& s, int row, int col, int w, Colours c) {
+    s.fill(row, col, 1, w, kHoriz, c.fg, c.bg, c.marks);
+}
+
 void caption(CellScreen& s, int row, int col, std::string_view text, int width, Colours c, u8 hot) {
     std::array<char, kScreenCols> shown;
     const int room = std::min(width, kScreenCols);
@@ -70,11 +74,18 @@ void scrollBar(CellScreen& s, int row, int col, int h, int top, int lines, Colou
 }
 
 Colours boxColours(const Control& t) {
-    Colours col{pick(t.foreColor, White), pick(t.backColor, Blue)};
+    // The focused box is brighter than the others, so the focus shows without the caret.
+    const bool focus = t.hasFocus();
+    Colours col{pick(t.foreColor, focus ? Black : White), pick(t.backColor, focus ? Cyan : Blue)};
     if (!t.enabled) col.fg = LightGray;
     col = readable(col);
-    if (t.hasFocus()) col.marks = MarkFocus;
+    if (focus) col.marks = MarkFocus;
     return col;
+}
+
+Colours selectionColours(const Control& t) {
+    return {Black, LightGray,
+            static_cast<u8>((t.hasFocus() ? MarkFocus : MarkNone) | MarkSelected)};
 }
 
 void drawForm(const Form& f, CellScreen& s, bool active) {

@@ -66,6 +66,7 @@ void Control::setText(std::string text) {
     const int blockStart = static_cast<int>(text_.size());
     text_ = std::move(text);
     selStart_ = 0;
+    selLength_ = 0;
     caretCol = 0;
     topLine_ = 0;
     if (appended) {
@@ -80,7 +81,14 @@ void Control::userSetText(std::string text, int caret) {
     raise(onChange);
 }
 
+void Control::selectAll() {
+    if (kind_ != ControlKind::TextBox || multiline) return;
+    setCaret(0);
+    selLength_ = static_cast<int>(text_.size());
+}
+
 void Control::setCaret(int pos) {
+    selLength_ = 0;
     selStart_ = std::clamp(pos, 0, static_cast<int>(text_.size()));
     const int shown = std::max(1, textColumns());
     if (selStart_ < caretCol) caretCol = selStart_;

@@ -73,6 +73,15 @@ class Control {
     int selStart() const { return selStart_; }
     void setSelStart(int pos);
     int topLine() const { return topLine_; }
+    // One-line text boxes: how many characters from selStart are selected (0: none). The
+    // next typed character replaces a selection, Backspace and Delete remove it, and a caret
+    // move drops it.
+    int selLength() const { return selLength_; }
+    void selectAll();
+    // Whether a one-line text box selects its whole text when the focus arrives (by Tab,
+    // Shift+Tab, a click, code or the form's load). Fields with a first-key rule of their
+    // own turn it off.
+    bool selectOnFocus = true;
     // Scrolls a multi-line box so that `line` is its top line (kept within the text).
     void scrollTo(int line);
 
@@ -148,6 +157,7 @@ class Control {
     int index_;
     std::string text_;
     int selStart_ = 0;
+    int selLength_ = 0;
     int topLine_ = 0;
     int value_ = 0;
     int listIndex_ = -1;

@@ -30,18 +30,22 @@ std::vector<std::pair<int, int>> textLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::pair<int, int>> wrappedLines(std::string_view text, int width) {
+std::vector<std::pair<int, int>> wrappedLines(std::string_view text, int width, int wrap,
+                                              bool* broke) {
     width = std::max(1, width);
+    wrap = std::clamp(wrap, 1, width);
     std::vector<std::pair<int, int>> out;
     for (auto [start, len] : textLines(text)) {
-        // A long line breaks after its last blank that fits, or at the width if it has none.
-        while (len > width) {
-            int cut = width;
+        if (len > width && broke) *broke = true;
+        // A long line breaks after its last blank that fits, or where it must if it has none.
+        const int limit = len > width ? wrap : width;
+        while (len > limit) {
+            int cut = limit;
             while (cut > 0 && text[start + cut] != ' ') --cut;
             if (cut == 0) {
-                out.emplace_back(start, width);
-                start += width;
-                len -= width;
+                out.emplace_back(start, limit);
+                start += limit;
+                len -= limit;
                 continue;
             }
             out.emplace_back(start, cut);
@@ -54,7 +58,13 @@ std::vector<std::pair<int, int>> wrappedLines(std::string_view text, int width) 
 }
 
 std::vector<std::pair<int, int>> boxLines(const Control& box) {
-    return wrappedLines(box.text(), box.width - 1);
+    const int fit = box.width - 1;
+    bool broke = false;
+    auto lines = wrappedLines(box.text(), fit, fit, &broke);
+    // Text that runs on from one line to the next would run into the bar.
+    if (broke && static_cast<int>(lines.size()) > box.height)
+        lines = wrappedLines(box.text(), fit, fit - 1);
+    return lines;
 }
 
 int lineOfPosition(const Control& box, int pos) {

@@ -45,14 +45,17 @@ inline u8 pick(int custom, u8 fallback) {
 inline u8 hotFor(u8 fg) {
     return fg == Yellow ? White : Yellow;
 }
-// A single or double line box.
+// A single or double line box, and a single horizontal line.
 void box(CellScreen& s, int row, int col, int h, int w, Colours c, bool dbl);
+void rule(CellScreen& s, int row, int col, int w, Colours c);
 // A caption cut to `width`, its access letter in `hot` and underlined.
 void caption(CellScreen& s, int row, int col, std::string_view text, int width, Colours c, u8 hot);
 // A scroll bar in one column: arrows at the ends, a block where the view stands.
 void scrollBar(CellScreen& s, int row, int col, int h, int top, int lines, Colours c);
-// The colours of an entry box (text box, combo box, lists).
+// The colours of an entry box (text box, combo box, lists), and of its selected text or chosen
+// item.
 Colours boxColours(const Control& t);
+Colours selectionColours(const Control& t);
 
 // --- keys shared by the kinds ---
 

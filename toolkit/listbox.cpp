@@ -43,9 +43,7 @@ void ListBehaviour::draw(const Control& l, CellScreen& s, int r, int c, Colours)
     const int w = l.width - (bar ? 1 : 0);
     for (int i = 0; i < l.height && l.topIndex + i < n; ++i) {
         const int item = l.topIndex + i;
-        Colours ic = col;
-        if (item == l.listIndex())
-            ic = l.hasFocus() ? Colours{Black, Cyan, MarkFocus} : Colours{Black, LightGray};
+        const Colours ic = item == l.listIndex() ? selectionColours(l) : col;
         s.fill(r + i, c, 1, w, ' ', ic.fg, ic.bg, ic.marks);
         s.write(r + i, c, std::string_view(l.items[item]).substr(0, w), ic.fg, ic.bg, ic.marks);
     }

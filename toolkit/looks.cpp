@@ -5,6 +5,7 @@ namespace tk {
 
 Look lookFor(const Cell& cell, ColourMode mode) {
     const int fg = cell.fg & 15, bg = cell.bg & 15;
+    const bool focus = (cell.marks & MarkFocus) != 0, selected = (cell.marks & MarkSelected) != 0;
     Look look{LightGray, Black};
     look.underline = (cell.marks & MarkHot) != 0;
     switch (mode) {
@@ -18,12 +19,15 @@ Look lookFor(const Cell& cell, ColourMode mode) {
             look.bold = (fg & 8) != 0;
             break;
         case ColourMode::Monochrome:
+            // Every entry box is reverse video here, so the focused one is underlined as well
+            // and a selection stands out in normal video.
             look.bold = (fg & 8) != 0;
-            look.reverse = bg != Black;
+            look.reverse = bg != Black && !selected;
+            look.underline = look.underline || focus;
             break;
         case ColourMode::NoColour:
-            look.reverse = (cell.marks & (MarkFocus | MarkButton)) != 0;
-            look.bold = (cell.marks & (MarkFocus | MarkHeading)) != 0;
+            look.reverse = (focus || (cell.marks & MarkButton) != 0) != selected;
+            look.bold = focus || (cell.marks & MarkHeading) != 0;
             break;
     }
     return look;

@@ -35,10 +35,11 @@ enum Colour : std::uint8_t {
 // marks, and every terminal underlines an access letter.
 enum CellMark : std::uint8_t {
     MarkNone = 0,
-    MarkHot = 1,      // the access letter of a caption
-    MarkFocus = 2,    // part of the focused control
-    MarkButton = 4,   // part of a command button
-    MarkHeading = 8,  // a form's or frame's caption
+    MarkHot = 1,        // the access letter of a caption
+    MarkFocus = 2,      // part of the focused control
+    MarkButton = 4,     // part of a command button
+    MarkHeading = 8,    // a form's or frame's caption
+    MarkSelected = 16,  // selected text or the chosen item of a list: the reverse of around it
 };
 
 // One cell: a code page 437 character with its foreground and background colours.

@@ -3,13 +3,14 @@
 // program sees exactly what a person's mouse and keyboard would give it.
 #include "toolkit/session.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "toolkit/detail/internal.h"
 
 namespace tk {
 
-InputEvent HeadlessTerminal::next() {
+InputEvent HeadlessTerminal::next(int) {
     if (script.empty()) return feed ? feed() : InputEvent{};
     if (!script.front().resolve) {
         InputEvent ev = std::move(script.front().event);
@@ -217,6 +218,15 @@ void Session::queueClick(std::string_view form, std::string_view control, int in
 
 void Session::run() {
     app_->run();
+}
+
+void Session::advanceTime(int milliseconds) {
+    const std::int64_t end = terminal_.clock + milliseconds;
+    for (auto due = app_->nextTimerDue(); due && *due <= end; due = app_->nextTimerDue()) {
+        terminal_.clock = std::max(terminal_.clock, *due);
+        app_->runDueTimers();
+    }
+    terminal_.clock = end;
 }
 
 std::string Session::screenText() {

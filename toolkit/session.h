@@ -25,10 +25,10 @@ struct ScriptStep {
 
 class HeadlessTerminal : public Terminal {
   public:
-    InputEvent next() override;  // None when the script is used up
+    InputEvent next(int waitMs) override;  // None when the script is used up; never waits
+    std::int64_t now() const override { return clock; }
     void present(const CellScreen& screen) override { shown = screen; }
     void beep() override {}
-    void hold(int) override {}
     void showHint(std::string_view text) override { hint = text; }
 
     std::deque<ScriptStep> script;
@@ -36,7 +36,8 @@ class HeadlessTerminal : public Terminal {
     // each event from what is on the screen, inside modal loops too.
     std::function<InputEvent()> feed;
     CellScreen shown;
-    std::string hint;  // the line a larger terminal shows below the screen
+    std::int64_t clock = 0;  // moved on only by Session::advanceTime
+    std::string hint;        // the line a larger terminal shows below the screen
 };
 
 // Keeps what a test reads back: each message box as it was shown and answered, and the beeps.
@@ -89,6 +90,8 @@ class Session {
     void queueKeys(std::string_view text);
     void queueClick(std::string_view form, std::string_view control, int index = -1);
     void run();
+    // Moves the clock on, running each timer that falls due on the way at its own time.
+    void advanceTime(int milliseconds);
 
     // What a person would see and what the program did.
     std::string screenText();  // 25 lines joined by '\n'

@@ -39,7 +39,7 @@ enum Key : int {
     KeyF10,
 };
 
-enum class EventType { None, Key, MouseDown, MouseDouble, WheelUp, WheelDown, Resize };
+enum class EventType { None, Key, MouseDown, MouseDouble, WheelUp, WheelDown, Resize, Timeout };
 
 struct InputEvent {
     EventType type = EventType::None;
@@ -53,14 +53,15 @@ struct InputEvent {
 class Terminal {
   public:
     virtual ~Terminal() = default;
-    // The next input event. A blocking terminal waits; the headless one returns
+    // The next input event. A blocking terminal waits, for at most waitMs milliseconds unless
+    // it is negative (then EventType::Timeout when nothing came); the headless one returns
     // EventType::None when its script is used up.
-    virtual InputEvent next() = 0;
+    virtual InputEvent next(int waitMs) = 0;
+    // Milliseconds on a clock that only goes forward: when timers are due.
+    virtual std::int64_t now() const = 0;
     // Shows the cell screen (only what changed since the last call).
     virtual void present(const CellScreen& screen) = 0;
     virtual void beep() = 0;
-    // Holds what is shown for a moment that a person can see (no-op headless).
-    virtual void hold(int milliseconds) = 0;
     // False on a terminal that cannot show 80 x 25 at the moment.
     virtual bool bigEnough() const { return true; }
     // The colour of the desktop, which a larger terminal shows around the 80 x 25 screen.

@@ -10,6 +10,13 @@ namespace tk::detail {
 void editText(Control& c, int key) {
     std::string t = c.text();
     const int sel = c.selStart();
+    if (c.selLength() > 0 && (key == KeyBackspace || key == KeyDelete || key >= 32)) {
+        t.erase(sel, c.selLength());
+        if (key != KeyBackspace && key != KeyDelete)
+            t.insert(t.begin() + sel, static_cast<char>(key));
+        c.userSetText(std::move(t), key == KeyBackspace || key == KeyDelete ? sel : sel + 1);
+        return;
+    }
     if (key == KeyBackspace) {
         if (sel > 0) c.userSetText(t.erase(sel - 1, 1), sel - 1);
     } else if (key == KeyDelete) {
@@ -30,6 +37,16 @@ void moveCaret(Control& c, int key) {
 
 namespace {
 
+// The selected part of a one-line box, in the selection's colours.
+void drawSelection(const Control& t, CellScreen& s, int r, int c) {
+    const int from = std::max(t.selStart(), t.caretCol);
+    const int to = std::min(t.selStart() + t.selLength(), t.caretCol + t.width);
+    if (from >= to) return;
+    const Colours sel = selectionColours(t);
+    s.write(r, c + from - t.caretCol, std::string_view(t.text()).substr(from, to - from), sel.fg,
+            sel.bg, sel.marks);
+}
+
 class TextBoxBehaviour : public Behaviour {
   public:
     void draw(const Control& t, CellScreen& s, int r, int c, Colours) const override {
@@ -39,6 +56,7 @@ class TextBoxBehaviour : public Behaviour {
         if (!t.multiline) {
             if (t.caretCol < static_cast<int>(text.size()))
                 s.write(r, c, text.substr(t.caretCol, t.width), col.fg, col.bg, col.marks);
+            drawSelection(t, s, r, c);
             return;
         }
         const auto lines = boxLines(t);
@@ -64,11 +82,12 @@ class TextBoxBehaviour : public Behaviour {
         t.scrollTo(key == KeyEnd ? lineCount(t) : moved(t.topLine(), key, page, 0));
     }
 
-    // A click places the caret; on a multi-line box's scroll bar it scrolls a line at the
-    // arrows and a page above or below the middle.
+    // A click places the caret, except on a selection, which waits for the typing that
+    // replaces it; on a multi-line box's scroll bar it scrolls a line at the arrows and a page
+    // above or below the middle.
     void click(Control& t, int r, int col, bool) const override {
         if (!t.multiline) {
-            t.setCaret(t.caretCol + col);
+            if (t.selLength() == 0) t.setCaret(t.caretCol + col);
             return;
         }
         const bool onBar = col == t.width - 1 && lineCount(t) > t.height && t.height > 1;

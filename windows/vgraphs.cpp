@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "shell/entry.h"
@@ -48,9 +49,14 @@ const char* captionFor(int kind) {
     }
 }
 
-// Bars 1 to 15 take colours 0 to 14, bars 16 to 30 take them again.
+// The bars take these colours in turn: all dark, so each stands out on the picture's white
+// (light grey where bright colours fold onto their dark half), and no two neighbours alike in
+// either palette (dark grey and light blue fold onto black and blue).
+constexpr int kBarColours[] = {tk::Blue,  tk::Red,      tk::Green,     tk::Magenta, tk::Cyan,
+                               tk::Brown, tk::DarkGray, tk::LightBlue, tk::Black};
+
 int barColour(int item) {
-    return item <= 15 ? item - 1 : item - 16;
+    return kBarColours[static_cast<std::size_t>(item - 1) % std::size(kBarColours)];
 }
 
 // Item numbers on two lines (odd, even) so that number n ends at character 2n, under its bar.

@@ -83,14 +83,13 @@ FileOpen::FileOpen() : tk::Form("FileOpen", "", 1, 19, 18, 44) {
     addLabel("CurFilNam", 1, 24, 1, 17, "");
     nameBox_ = &addTextBox("TxtOpenFile", 3, 1, 1, 17);
     nameBox_->onKeyPress = [this](int& key) { TxtOpenFile_KeyPress(key); };
-    nameBox_->onKeyDown = [this](int& key, int) { TxtOpenFile_KeyDown(key); };
-    nameBox_->onGotFocus = [this] { freshName_ = true; };
     ok_ = &addButton("Calc", 3, 20, 1, 10, "&OK");
     ok_->onClick = [this] { Calc_Click(); };
     addButton("Xbutton", 3, 31, 1, 10, "&Cancel").onClick = [this] { Xbutton_Click(); };
     pathLabel_ = &addLabel("lblOpenPath", 5, 1, 1, 40, "");
     files_ = &addFileList("filOpenList", 6, 1, 9, 19);
     files_->onClick = [this] { filOpenList_Click(); };
+    files_->onKeyPress = [this](int& key) { filOpenList_KeyPress(key); };
     files_->onDblClick = [this] { filOpenList_DblClick(); };
     files_->onPathChange = [this] { filOpenList_PathChange(); };
     files_->onPatternChange = [this] { filOpenList_PatternChange(); };
@@ -109,7 +108,7 @@ void FileOpen::Form_Load() {
     const std::string extension = WantedExtension();
     if (extension.empty()) return;
     files_->setPattern("*" + extension);
-    ShowName("*" + extension);
+    nameBox_->setText("*" + extension);
 }
 
 std::string FileOpen::WantedExtension() const {
@@ -153,7 +152,7 @@ void FileOpen::dirOpenList_Change() {
     try {
         if (files_->path != path) files_->setPath(path);
         pathLabel_->caption = path;
-        ShowName(files_->pattern);
+        nameBox_->setText(files_->pattern);
     } catch (const Failure& failure) {
         ShowFailure(failure);
         nameBox_->setFocus();
@@ -161,7 +160,7 @@ void FileOpen::dirOpenList_Change() {
 }
 
 void FileOpen::filOpenList_Click() {
-    if (files_->listIndex() >= 0) ShowName(files_->items[files_->listIndex()]);
+    if (files_->listIndex() >= 0) nameBox_->setText(files_->items[files_->listIndex()]);
 }
 
 void FileOpen::filOpenList_DblClick() {
@@ -187,28 +186,21 @@ void FileOpen::filOpenList_PatternChange() {
     files_->pattern = upper(files_->pattern);
 }
 
-// Enter in the name box confirms the name, as OK does. The first character typed after the
-// box gets the focus replaces the pattern or name shown there, so a typed name never ends up in
-// front of "*.TVS"; Backspace, Delete and the caret keys edit what is there instead.
+// Enter in the name box confirms the name, as OK does. The box selects its text whenever it
+// gets the focus, so the first character typed replaces the pattern or name shown there.
 void FileOpen::TxtOpenFile_KeyPress(int& key) {
-    if (key == tk::KeyEnter) {
-        key = 0;
-        Calc_Click();
-        return;
-    }
-    if (freshName_ && key >= ' ' && key != 127) nameBox_->setText("");
-    freshName_ = false;
+    if (key != tk::KeyEnter) return;
+    key = 0;
+    Calc_Click();
 }
 
-// A name or pattern put in the name box by the dialog itself is replaced by the next typing.
-void FileOpen::ShowName(const std::string& text) {
-    nameBox_->setText(text);
-    freshName_ = true;
-}
-
-void FileOpen::TxtOpenFile_KeyDown(int& key) {
-    if (key == tk::KeyLeft || key == tk::KeyRight || key == tk::KeyHome || key == tk::KeyEnd)
-        freshName_ = false;
+// Enter on a highlighted file takes it, as OK does with that name in the name box.
+void FileOpen::filOpenList_KeyPress(int& key) {
+    if (key != tk::KeyEnter) return;
+    key = 0;
+    if (files_->listIndex() < 0) return;
+    nameBox_->setText(files_->items[files_->listIndex()]);
+    Calc_Click();
 }
 
 void FileOpen::Calc_Click() {

@@ -34,8 +34,7 @@ class FileOpen : public tk::Form {
     void filOpenList_PathChange();
     void filOpenList_PatternChange();
     void TxtOpenFile_KeyPress(int& key);
-    void TxtOpenFile_KeyDown(int& key);
-    void ShowName(const std::string& text);
+    void filOpenList_KeyPress(int& key);
     void Calc_Click();
     void Xbutton_Click();
 
@@ -57,5 +56,4 @@ class FileOpen : public tk::Form {
     tk::Control* drives_ = nullptr;
     tk::Control* dirs_ = nullptr;
     bool followingDrive_ = false;
-    bool freshName_ = false;  // the name box got the focus and nothing was typed yet
 };

@@ -205,8 +205,7 @@ TEST_F(ScreensEndToEnd, NetWorthLoadsTheSampleThroughTheFileChooser) {
     session_->sendKeys("M-l");
     ASSERT_TRUE(session_->waitFor("Load a File")) << session_->capture();
     EXPECT_TRUE(session_->waitFor("Netsampl.TVN")) << "the chooser lists the sample";
-    // The name box holds the pattern with the caret in front of it: replace it by the name.
-    session_->sendKeys("DC DC DC DC DC");
+    // The name box comes up with its pattern selected: the typed name replaces it.
     session_->sendText("netsampl.tvn");
     session_->sendKeys("Enter");
     ASSERT_TRUE(session_->waitFor("Net Worth  = $228,570.00")) << session_->capture();
@@ -217,6 +216,47 @@ TEST_F(ScreensEndToEnd, NetWorthLoadsTheSampleThroughTheFileChooser) {
     session_->sendKeys("M-x");
     EXPECT_TRUE(paneLacks("Net Worth Statement")) << session_->capture();
     EXPECT_NE(session_->capture().find("Exit Program"), std::string::npos);
+    exitProgram();
+}
+
+// Record entry never holds the keyboard: a key sent with Correct Record acts while the notice
+// still blinks in the status row, where the file name comes back when the blink is over.
+TEST_F(ScreensEndToEnd, RecordEntryTakesKeysWhileTheNoticeBlinks) {
+    fs::copy_file(fs::path(THRIVANE_SOURCE_DATA_DIR) / "Dtasampl.TVS", dir_.path / "Dtasampl.TVS");
+    start();
+    session_->sendKeys("M-i");
+    ASSERT_TRUE(session_->waitFor("Load a File from Disk")) << session_->capture();
+    session_->sendKeys("M-l");
+    ASSERT_TRUE(session_->waitFor("File Name in Memory")) << session_->capture();
+    session_->sendText("dtasampl.tvs");
+    session_->sendKeys("Enter");
+    ASSERT_TRUE(session_->waitFor("Records = 81")) << session_->capture();
+    session_->sendKeys("M-a");
+    ASSERT_TRUE(session_->waitFor("Press Dn/Arrow for List")) << session_->capture();
+    session_->sendKeys("Down Enter");
+    ASSERT_TRUE(session_->waitFor("Record  1")) << session_->capture();
+
+    const auto statusRow = [this] {
+        std::istringstream lines(session_->capture());
+        std::string row;
+        for (int i = 0; i <= 23 && std::getline(lines, row); ++i) {
+        }
+        return row;
+    };
+    ASSERT_NE(statusRow().find("Dtasampl.TVS"), std::string::npos) << session_->capture();
+    session_->sendKeys("M-c M-n");
+    ASSERT_TRUE(session_->waitFor("Record  2")) << session_->capture();
+    EXPECT_EQ(statusRow().find("Dtasampl.TVS"), std::string::npos)
+        << "the next record shows while the notice blinks\n"
+        << session_->capture();
+    EXPECT_TRUE(eventually([&] { return statusRow().find("Dtasampl.TVS") != std::string::npos; }))
+        << session_->capture();
+    session_->sendKeys("M-x");
+    ASSERT_TRUE(session_->waitFor("Load a File from Disk")) << session_->capture();
+    session_->sendKeys("M-x");
+    ASSERT_TRUE(session_->waitFor("Want to go back and save it")) << session_->capture();
+    session_->sendKeys("n");
+    ASSERT_TRUE(session_->waitFor("Exit Program")) << session_->capture();
     exitProgram();
 }
 

@@ -97,7 +97,9 @@ TEST_F(RecordScreen, EachTypeIsStoredWithItsDerivedFields) {
         EXPECT_EQ(s().control("AddaRec").caption, "&Add Record") << what;
         EXPECT_EQ(state().FileChanged, 1) << what;
         EXPECT_EQ(s().control("NumRec").caption, " 1") << what;
-        EXPECT_EQ(s().control("Done").caption, "       ") << what;
+        EXPECT_EQ(s().control("Done").caption, " Instruction completed") << what;
+        s().advanceTime(700);
+        EXPECT_EQ(s().control("Done").caption, "       ") << what << ": the blink is over";
         EXPECT_EQ(s().control("Label14").caption, " Record  1") << what;
         EXPECT_EQ(s().control("FundMenu", "InfoBox", -1).caption, "    Funds = 1    Records = 1");
         EXPECT_TRUE(s().messages().empty()) << what;
@@ -124,7 +126,7 @@ TEST_F(RecordScreen, OpensWithTheFundListTheCountsAndAHelpThatFitsItsBox) {
     std::size_t start = 0;
     while (start <= help.size()) {
         const std::size_t end = std::min(help.find("\r\n", start), help.size());
-        EXPECT_LE(end - start, 35u) << help.substr(start, end - start);
+        EXPECT_LE(end - start, 34u) << help.substr(start, end - start);
         start = end + 2;
     }
     // The help box is read only.

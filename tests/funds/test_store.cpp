@@ -246,19 +246,9 @@ TEST_F(FundStore, EmptyFundCheckShowsItsHelpAndSetsCallModeOnlyWhenAFundIsEmpty)
     EXPECT_EQ(run.session.messages().size(), 1u);
 }
 
-// Records what the Done label shows each time the screen is held for the eye.
-class HoldRecorder : public tk::HeadlessTerminal {
-  public:
-    void hold(int) override {
-        std::string done = shown.rowText(23).substr(27, 24);
-        done.erase(done.find_last_not_of(' ') + 1);
-        doneSeen.push_back(done);
-    }
-    std::vector<std::string> doneSeen;
-};
-
-TEST_F(FundStore, RecordChangeNoticeBlinksThenShowsTheCountsAndTheFileName) {
-    HoldRecorder terminal;
+// The counts show at once; the blink runs from timers, at these times on the clock.
+TEST_F(FundStore, RecordChangeNoticeShowsTheCountsAtOnceThenBlinksFromTimers) {
+    tk::HeadlessTerminal terminal;
     tk::App app(terminal, std::make_unique<tk::MemoryPrinterSink>());
     registerStatusForm(app);
     tk::Form& form = app.show("Records");
@@ -268,12 +258,23 @@ TEST_F(FundStore, RecordChangeNoticeBlinksThenShowsTheCountsAndTheFileName) {
     state().CurFileName = "DTASAMPL.TVS";
     state().FileChanged = 0;
     RecordChangeNotice(form);
-    EXPECT_EQ(terminal.doneSeen, (std::vector<std::string>{" Instruction completed", "",
-                                                           " Instruction completed", ""}));
     EXPECT_EQ(state().FileChanged, 1);
     EXPECT_EQ(form.control("NumRec").caption, " 15");
     EXPECT_EQ(form.control("NumFunds").caption, " 1");
-    EXPECT_EQ(form.control("Done").caption, "       DTASAMPL.TVS");
+
+    const std::string shown = " Instruction completed", blank(21, ' ');
+    struct Moment {
+        int at;
+        std::string done;
+    };
+    for (const Moment& m :
+         {Moment{0, shown}, Moment{249, shown}, Moment{250, blank}, Moment{350, shown},
+          Moment{599, shown}, Moment{600, blank}, Moment{700, "       DTASAMPL.TVS"}}) {
+        terminal.clock = m.at;
+        app.runDueTimers();
+        EXPECT_EQ(form.control("Done").caption, m.done) << "at " << m.at << " ms";
+    }
+    EXPECT_FALSE(app.nextTimerDue()) << "the blink has ended";
 }
 
 }  // namespace

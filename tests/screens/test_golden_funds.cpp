@@ -46,12 +46,14 @@ const ScreenCase kCases[] = {
      [](GoldenSession& g) {
          g.s().alt('i');
          return g.prompt("FileOpen", [&] { g.s().alt('l'); }, {keyPress('c', true)});
-     }},
+     },
+     golden::Check::TextAndColours},
     {"choose_fund",
      [](GoldenSession& g) {
          loadSample(g);
          return g.prompt("FunChose", [&] { g.s().alt('d'); }, {keyPress('c', true)});
-     }},
+     },
+     golden::Check::TextAndColours},
     {"record_display_all_records",
      [](GoldenSession& g) {
          loadSample(g);
@@ -89,7 +91,8 @@ const ScreenCase kCases[] = {
          currentValueReport(g);
          g.s().alt('g');
          return g.screen();
-     }},
+     },
+     golden::Check::TextAndColours},
     {"record_entry_empty",
      [](GoldenSession& g) {
          g.s().alt('i');
@@ -106,7 +109,8 @@ const ScreenCase kCases[] = {
      [](GoldenSession& g) {
          firstFundEntry(g);
          return g.screen();
-     }},
+     },
+     golden::Check::TextAndColours},
     {"text_entry_new_fund",
      [](GoldenSession& g) {
          loadSample(g);

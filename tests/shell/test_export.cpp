@@ -64,9 +64,8 @@ class ExportFlow : public ::testing::Test {
     }
     tk::Session& s() { return *session_; }
 
-    // Replaces the offered name with `name` and presses OK.
+    // Types `name` over the offered one, which comes up selected, and presses OK.
     void queueName(const std::string& name) {
-        for (int i = 0; i < 12; ++i) s().queueKey(tk::KeyBackspace);
         s().queueKeys(name);
         s().queueClick("NamInput", "Acept");
     }

@@ -23,6 +23,7 @@ constexpr std::string_view kForeground = "-- foreground";
 constexpr std::string_view kBackground = "-- background";
 constexpr std::string_view kMarks = "-- marks";
 constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr std::string_view kMarkDigits = "0123456789abcdefghijklmnopqrstuv";  // five mark bits
 
 bool setTo(const char* variable) {
     const char* value = std::getenv(variable);
@@ -37,10 +38,11 @@ std::string textRow(const tk::CellScreen& screen, int row) {
 }
 
 template <typename Colour>
-std::string colourRow(const tk::CellScreen& screen, int row, Colour colourOf) {
+std::string colourRow(const tk::CellScreen& screen, int row, Colour colourOf,
+                      std::string_view digits = kHexDigits) {
     std::string line;
     for (int col = 0; col < tk::kScreenCols; ++col)
-        line += kHexDigits[colourOf(screen.at(row, col)) & 15];
+        line += digits[colourOf(screen.at(row, col)) % digits.size()];
     return line;
 }
 
@@ -88,10 +90,11 @@ std::string lineName(std::size_t index) {
     return "marks row " + std::to_string(index - 3 * rows - 3);
 }
 
-// A character whose shape is drawn in the text colour: blanks show only the background, a full
-// block only the text colour, so neither can be unreadable.
+// A character whose shape is drawn in the text colour: blanks show only the background, so they
+// cannot be unreadable. A full block shows only the text colour, which must differ from the
+// background around it (a bar of a chart).
 bool showsText(std::uint8_t ch) {
-    return ch != ' ' && ch != 0 && ch != 255 && ch != 219;
+    return ch != ' ' && ch != 0 && ch != 255;
 }
 
 }  // namespace
@@ -112,7 +115,9 @@ std::string render(const tk::CellScreen& screen, Check check) {
             out += colourRow(screen, row, [](const tk::Cell& c) { return c.bg; }) + "\n";
         out += std::string(kMarks) + "\n";
         for (int row = 0; row < tk::kScreenRows; ++row)
-            out += colourRow(screen, row, [](const tk::Cell& c) { return c.marks; }) + "\n";
+            out += colourRow(
+                       screen, row, [](const tk::Cell& c) { return c.marks; }, kMarkDigits) +
+                   "\n";
     }
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "toolkit_forms.h"
 
@@ -149,6 +150,61 @@ TEST_F(Controls, TextBoxCaretEditingAndHorizontalScroll) {
     EXPECT_EQ(s.app().screen().cursorCol(), 1 + 10 + 11);
 }
 
+// A one-line box the focus arrives at has its whole text selected, however the focus came.
+TEST_F(Controls, TheFocusArrivingAtATextBoxSelectsItsText) {
+    tk::Control& field = s.control("Field");  // "start", the first tab stop
+    struct Way {
+        const char* what;
+        const char* from;  // where the focus is first ("": as the form loaded)
+        std::function<void()> arrive;
+    };
+    const Way ways[] = {
+        {"the form's load", "", [] {}},
+        {"Shift+Tab", "NameBox", [&] { s.key(tk::KeyTab, false, true); }},
+        {"Tab from the last stop", "Memo", [&] { s.tab(); }},
+        {"a click", "Go", [&] { s.click("Field"); }},
+        {"code", "Go", [&] { field.setFocus(); }},
+    };
+    for (const Way& w : ways) {
+        if (*w.from) s.control(w.from).setFocus();
+        w.arrive();
+        ASSERT_TRUE(field.hasFocus()) << w.what;
+        EXPECT_EQ(field.selStart(), 0) << w.what;
+        EXPECT_EQ(field.selLength(), 5) << w.what;
+    }
+    s.control("Memo").setFocus();
+    EXPECT_EQ(s.control("Memo").selLength(), 0) << "a multi-line box selects nothing";
+}
+
+// What a key does to the whole text selected: typing replaces it, Backspace and Delete remove
+// it, a caret key drops it and moves; a click on it leaves it for the typing.
+TEST_F(Controls, ASelectedTextIsReplacedRemovedOrLeftByTheNextKey) {
+    struct Case {
+        const char* what;
+        std::function<void(tk::Session&)> act;
+        const char* text;
+        int caret;
+    };
+    const Case cases[] = {
+        {"a character", [](tk::Session& t) { t.type("q"); }, "q", 1},
+        {"Backspace", [](tk::Session& t) { t.key(tk::KeyBackspace); }, "", 0},
+        {"Delete", [](tk::Session& t) { t.key(tk::KeyDelete); }, "", 0},
+        {"Right", [](tk::Session& t) { t.key(tk::KeyRight); }, "start", 1},
+        {"End", [](tk::Session& t) { t.key(tk::KeyEnd); }, "start", 5},
+        {"Home then a character", [](tk::Session& t) { t.key(tk::KeyHome), t.type("q"); }, "qstart",
+         1},
+        {"a click then a character", [](tk::Session& t) { t.click("Field"), t.type("q"); }, "q", 1},
+    };
+    for (const Case& c : cases) {
+        Log fresh;
+        tk::Session t{[&fresh](tk::App& app) { tktest::registerTestForms(app, fresh); }, "Main"};
+        c.act(t);
+        EXPECT_EQ(t.control("Field").text(), c.text) << c.what;
+        EXPECT_EQ(t.control("Field").selStart(), c.caret) << c.what;
+        EXPECT_EQ(t.control("Field").selLength(), 0) << c.what;
+    }
+}
+
 std::string memoText(int lines) {
     std::string t;
     for (int i = 0; i < lines; ++i) t += (i ? "\r\n" : "") + ("line " + std::to_string(i));
@@ -192,9 +248,24 @@ TEST_F(Controls, MultiLineBoxWrapsLongLinesAtBlanks) {
     memo.setSelStart(static_cast<int>(memo.text().find("Abc")));
     s.run();
     EXPECT_EQ(memo.topLine(), 3) << "the wrapped lines count when a position scrolls to the top";
-    EXPECT_EQ(s.row(12).substr(1, 29), "Abcdefghijklmnopqrstuvwxyz012")
-        << "a word wider than the box";
-    EXPECT_EQ(s.row(13).substr(1, 29), "3456789                      ");
+    EXPECT_EQ(s.row(12).substr(1, 30), "Abcdefghijklmnopqrstuvwxyz01 \x18")
+        << "a word wider than the box, broken a blank short of the scroll bar";
+    EXPECT_EQ(s.row(13).substr(1, 29), "23456789                     ");
+}
+
+// Beside a scroll bar, a line that has to break leaves a blank column before the bar; a line
+// that fits the columns before the bar (a table's row) stays whole.
+TEST_F(Controls, TextBreaksABlankShortOfTheScrollBar) {
+    tk::Control& memo = s.control("Memo");  // 3 rows of 30
+    const std::string row29 = "Total" + std::string(16, ' ') + "1,234.56";
+    memo.setText("With selected Fund Name shown and more.\r\n" + row29 + "\r\n\r\n\r\n");
+    s.run();
+    EXPECT_EQ(s.row(12).substr(1, 30), "With selected Fund Name      \x18");
+    EXPECT_EQ(s.row(13).substr(1, 29), "shown and more.              ");
+    EXPECT_EQ(s.row(14).substr(1, 29), row29);
+    memo.setText("With selected Fund Name shown and more.");
+    s.run();
+    EXPECT_EQ(s.row(12).substr(1, 29), "With selected Fund Name shown") << "no bar, no blank";
 }
 
 TEST_F(Controls, MultiLineBoxIsReadOnly) {

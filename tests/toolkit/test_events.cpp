@@ -167,12 +167,39 @@ TEST_F(Events, AStdExceptionFromAHandlerIsShownToo) {
 
 TEST_F(Events, UnloadAndShowAgainBuildsANewFormAndRunsLoadAgain) {
     s.type("q");
-    ASSERT_EQ(s.control("Field").text(), "qstart");
+    ASSERT_EQ(s.control("Field").text(), "q");
     s.click("Again");
     EXPECT_EQ(log.mainLoads, 2);
     EXPECT_EQ(s.control("Field").text(), "start");
     s.click("Go");  // the new instance takes input
     EXPECT_EQ(log.lines.back(), "Go.Click");
+}
+
+// Timers run from the loop at their time, in order of it, while keys act at once; a timer set
+// again under its name replaces the first, and unloading its form cancels it.
+TEST_F(Events, TimersRunAtTheirTimeWithoutHoldingKeysAndDieWithTheirForm) {
+    tk::Form& main = *s.app().topForm();
+    std::vector<std::string> ran;
+    const auto note = [&ran](const char* what) { return [&ran, what] { ran.push_back(what); }; };
+    s.app().setTimer(main, "late", 300, note("late"));
+    s.app().setTimer(main, "early", 100, note("early"));
+    s.app().setTimer(main, "early", 200, note("early again"));
+    s.type("ab");
+    EXPECT_EQ(s.control("Field").text(), "Ab") << "keys act while timers wait";
+    s.advanceTime(199);
+    EXPECT_TRUE(ran.empty());
+    s.advanceTime(101);
+    EXPECT_EQ(ran, (std::vector<std::string>{"early again", "late"}));
+
+    s.app().setTimer(main, "due", 0, note("due"));
+    s.type("c");
+    EXPECT_EQ(ran.back(), "due") << "the loop runs a due timer before it waits for input";
+
+    s.app().setTimer(main, "gone", 10, note("gone"));
+    s.click("Again");
+    s.advanceTime(50);
+    EXPECT_EQ(ran.back(), "due") << "the unloaded form's timer never runs";
+    EXPECT_FALSE(s.app().nextTimerDue());
 }
 
 TEST_F(Events, QuitEndsTheModalLoopAndTheProgramLoop) {

@@ -49,6 +49,22 @@ TEST(Looks, EachModeShowsACellByItsColoursOrItsMarks) {
          {7, 0, true, true},
          "a focused box reversed"},
         {{'A', tk::White, tk::Blue}, ColourMode::NoColour, {7, 0}, "an entry box plain"},
+        {{'A', tk::Black, tk::Cyan, tk::MarkFocus},
+         ColourMode::Monochrome,
+         {7, 0, false, true, true},
+         "every box reversed, the focused one underlined too"},
+        {{'A', tk::Black, tk::LightGray, tk::MarkFocus | tk::MarkSelected},
+         ColourMode::Monochrome,
+         {7, 0, false, false, true},
+         "a selection in normal video"},
+        {{'A', tk::Black, tk::LightGray, tk::MarkFocus | tk::MarkSelected},
+         ColourMode::NoColour,
+         {7, 0, true, false},
+         "a selection in the focused box the reverse of it"},
+        {{'A', tk::Black, tk::LightGray, tk::MarkSelected},
+         ColourMode::NoColour,
+         {7, 0, false, true},
+         "the chosen item of a list reversed"},
         {{'T', tk::White, tk::Black, tk::MarkHeading},
          ColourMode::NoColour,
          {7, 0, true},
@@ -105,6 +121,41 @@ TEST_F(Drawn, ButtonTextOfTheButtonsOwnColourTakesAContrastingOne) {
         const int row = go.form().top + 1 + go.row, col = go.form().left + 1 + go.col;
         EXPECT_EQ(screen.at(row, col + 1).fg, tk::Black);
         EXPECT_NE(screen.at(row, col + 1).marks & tk::MarkButton, 0);
+    }
+}
+
+// A blank cell of each entry box kind looks different, in every colour mode, while the box has
+// the focus; and so does a selected text from the rest of its box.
+TEST_F(Drawn, TheFocusedBoxAndItsSelectionShowInEveryMode) {
+    const auto cellOf = [](const tk::CellScreen& screen, const tk::Control& c, int fromEnd) {
+        const int row = c.form().top + 1 + c.row + c.height - 1;
+        return screen.at(row, c.form().left + 1 + c.col + c.width - fromEnd);
+    };
+    for (const char* name : {"NameBox", "Pick", "Items"}) {
+        tk::Control& box = s.control(name);
+        s.control("Go").setFocus();
+        const tk::Cell away = cellOf(golden::currentScreen(s), box, 2);
+        box.setFocus();
+        const tk::CellScreen screen = golden::currentScreen(s);
+        const tk::Cell focused = cellOf(screen, box, 2);
+        EXPECT_TRUE(golden::textShowsInEveryMode(screen)) << name;
+        for (const ColourMode mode : {ColourMode::Sixteen, ColourMode::Eight,
+                                      ColourMode::Monochrome, ColourMode::NoColour}) {
+            const tk::Look a = tk::lookFor(away, mode), f = tk::lookFor(focused, mode);
+            EXPECT_TRUE(a.fg != f.fg || a.bg != f.bg || a.bold != f.bold ||
+                        a.reverse != f.reverse || a.underline != f.underline)
+                << name << " in mode " << static_cast<int>(mode);
+        }
+    }
+    tk::Control& field = s.control("Field");  // "start", 12 wide
+    s.click("Field");
+    const tk::CellScreen screen = golden::currentScreen(s);
+    const tk::Cell selected = cellOf(screen, field, 12), rest = cellOf(screen, field, 2);
+    EXPECT_EQ(selected.ch, 's');
+    for (const ColourMode mode :
+         {ColourMode::Sixteen, ColourMode::Eight, ColourMode::Monochrome, ColourMode::NoColour}) {
+        const tk::Look a = tk::lookFor(selected, mode), b = tk::lookFor(rest, mode);
+        EXPECT_TRUE(a.bg != b.bg || a.reverse != b.reverse) << "mode " << static_cast<int>(mode);
     }
 }
 

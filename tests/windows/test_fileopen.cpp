@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,24 +139,63 @@ TEST_F(FileChooser, OkReturnsTheNameInUpperCaseOrAsTheExistingFileIsSpelled) {
     }
 }
 
-// A person clicks into the name box and types a name: it replaces the pattern shown there,
-// whereas Backspace or the caret keys first mean editing what is shown.
+// The name box comes up with its pattern selected, and selects its text whenever the focus
+// comes back: a typed name replaces what is shown there, whereas the caret keys first mean
+// editing it. Enter confirms the name as OK does.
 TEST_F(FileChooser, TheFirstCharacterTypedReplacesTheShownPattern) {
+    struct Case {
+        const char* what;
+        std::function<void(tk::Session&)> before;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"at once", [](tk::Session&) {}, "dta.tvs", "dta.tvs"},
+        {"after a click into it", [](tk::Session& t) { t.click("TxtOpenFile"); }, "dta.tvs",
+         "dta.tvs"},
+        {"back by Shift+Tab",
+         [](tk::Session& t) {
+             t.control("Calc").setFocus();
+             t.key(tk::KeyTab, false, true);
+         },
+         "dta.tvs", "dta.tvs"},
+        {"after End and Backspace",
+         [](tk::Session& t) {
+             t.key(tk::KeyEnd);
+             t.key(tk::KeyBackspace);
+         },
+         "N", "*.TVN"},
+    };
+    for (const Case& c : cases) {
+        tk::Session s(registerAllForms, "Menu");
+        open(s, 1);
+        c.before(s);
+        s.type(c.typed);
+        EXPECT_EQ(s.control("TxtOpenFile").text(), c.shown) << c.what;
+    }
     tk::Session s(registerAllForms, "Menu");
     open(s, 1);
-    s.click("TxtOpenFile");
     s.type("dta.tvs");
-    EXPECT_EQ(s.control("TxtOpenFile").text(), "dta.tvs");
-    s.click("Calc");
+    s.enter();
+    EXPECT_FALSE(isOpen(s));
     EXPECT_EQ(state().FileChosen, "DTA.TVS");
+}
 
-    tk::Session t(registerAllForms, "Menu");
-    open(t, 1);
-    t.click("TxtOpenFile");
-    t.key(tk::KeyEnd);
-    t.key(tk::KeyBackspace);
-    t.type("N");
-    EXPECT_EQ(t.control("TxtOpenFile").text(), "*.TVN") << "editing keeps the rest";
+// Enter on the highlighted file takes it as OK does; with none highlighted it does nothing.
+TEST_F(FileChooser, EnterOnAHighlightedFileTakesIt) {
+    touch("Alpha.tvs");
+    touch("beta.TVS");
+    tk::Session s(registerAllForms, "Menu");
+    open(s, 1);
+    s.control("filOpenList").setFocus();
+    s.enter();
+    EXPECT_TRUE(isOpen(s)) << "no file is highlighted yet";
+    s.key(tk::KeyDown);
+    s.key(tk::KeyDown);
+    s.enter();
+    EXPECT_FALSE(isOpen(s));
+    EXPECT_EQ(state().FileChosen, "beta.TVS");
+    EXPECT_EQ(state().DirChosen, dirOf());
 }
 
 TEST_F(FileChooser, AWrongExtensionIsRefusedAndTheDialogStaysOpen) {

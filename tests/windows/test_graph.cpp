@@ -6,6 +6,7 @@
 
 #include "app/forms.h"
 #include "shell/shared_state.h"
+#include "toolkit/looks.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -68,6 +69,13 @@ void setYearValues(int kind, const std::vector<double>& values, double start = 0
     st.GraphKind = kind;
 }
 
+// End-of-year values 1,000 to 30,000, one bar each.
+void setThirtyYears() {
+    std::vector<double> values;
+    for (int i = 1; i <= 30; ++i) values.push_back(1000.0 * i);
+    setYearValues(1, values);
+}
+
 TEST(GraphWindow, FundGainsScaleBarsAndNames) {
     tk::Session s(registerAllForms, "Menu");
     setFundGains({10, 20, -5}, {"Alpha", "Beta", "Gamma"});
@@ -94,10 +102,10 @@ TEST(GraphWindow, FundGainsScaleBarsAndNames) {
     EXPECT_EQ(blockRows(s, 14), std::vector<int>{17}) << "a loss is one block under the scale";
     EXPECT_EQ(gridRow(s, 16)[14], '_');
 
-    EXPECT_EQ(gridCell(s, 16, 10).fg, tk::Black);
-    EXPECT_EQ(gridCell(s, 16, 12).fg, tk::Blue);
+    EXPECT_EQ(gridCell(s, 16, 10).fg, tk::Blue);
+    EXPECT_EQ(gridCell(s, 16, 12).fg, tk::Red);
     EXPECT_EQ(gridCell(s, 17, 14).fg, tk::Green);
-    EXPECT_NE(gridCell(s, 16, 10).bg, tk::Black) << "a black bar must stand out";
+    EXPECT_EQ(gridCell(s, 16, 10).bg, tk::White);
 
     EXPECT_EQ(s.control("Text1").text(), "Alpha\r\n  Beta\r\n    Gamma\r\n\r\n\r\n");
     // On screen each name starts under its bar (screen column = grid column + 2).
@@ -109,9 +117,7 @@ TEST(GraphWindow, FundGainsScaleBarsAndNames) {
 
 TEST(GraphWindow, ThirtyYearEndValuesFillEveryBar) {
     tk::Session s(registerAllForms, "Menu");
-    std::vector<double> values;
-    for (int i = 1; i <= 30; ++i) values.push_back(1000.0 * i);
-    setYearValues(1, values);
+    setThirtyYears();
     state().NumTable(31, 5) = money(77);
     s.app().show("Fundgraph");
     EXPECT_EQ(s.app().form("Fundgraph").caption, "Value at end of each Year");
@@ -137,9 +143,6 @@ TEST(GraphWindow, ThirtyYearEndValuesFillEveryBar) {
         EXPECT_EQ(blockRows(s, 2 * b.item + 9), range(17 - b.blocks, 16)) << "item " << b.item;
     EXPECT_EQ(blockRows(s, 69), range(1, 16)) << "the last bar stands in column 69";
     EXPECT_EQ(gridRow(s, 16).substr(70), "_     ") << "nothing right of the last bar";
-    EXPECT_EQ(gridCell(s, 16, 2 * 15 + 9).fg, 14);
-    EXPECT_EQ(gridCell(s, 16, 2 * 16 + 9).fg, 0) << "bar 16 starts the colours again";
-    EXPECT_EQ(gridCell(s, 16, 69).fg, 14);
 
     // Odd years on the first line, even on the second; year n ends at character 2n.
     const std::string labels = s.control("Text1").text();
@@ -155,6 +158,31 @@ TEST(GraphWindow, ThirtyYearEndValuesFillEveryBar) {
     s.screenText();
     EXPECT_EQ(s.app().screen().at(17, 69 + 2).ch, 219);
     EXPECT_EQ(s.row(22)[11 + 60], '0');
+}
+
+// On every terminal each of the 30 bars stands out from the white picture and from the bars
+// beside it: a dark colour that differs from its neighbours in 16 and in 8 colours, drawn as a
+// solid block, which shows in the text colour where there are no colours.
+TEST(GraphWindow, EveryBarStandsOutFromTheChartAndItsNeighbours) {
+    tk::Session s(registerAllForms, "Menu");
+    setThirtyYears();
+    s.app().show("Fundgraph");
+    const auto light = [](int colour) {
+        return colour == tk::LightGray || colour >= tk::LightGreen;
+    };
+    for (const tk::ColourMode mode : {tk::ColourMode::Sixteen, tk::ColourMode::Eight}) {
+        const tk::Look chart = tk::lookFor(gridCell(s, 5, 0), mode);
+        ASSERT_TRUE(light(chart.bg)) << "the chart's background is light";
+        for (int item = 1; item <= 30; ++item) {
+            const tk::Cell& bar = gridCell(s, 16, 2 * item + 9);
+            ASSERT_EQ(bar.ch, 219) << "item " << item;
+            const tk::Look look = tk::lookFor(bar, mode);
+            EXPECT_FALSE(light(look.fg)) << "item " << item << " in mode " << int(mode);
+            if (item == 1) continue;
+            const tk::Look before = tk::lookFor(gridCell(s, 16, 2 * item + 7), mode);
+            EXPECT_NE(look.fg, before.fg) << "items " << item - 1 << " and " << item;
+        }
+    }
 }
 
 TEST(GraphWindow, StartOfYearValuesBeginWithTheFirstAmount) {

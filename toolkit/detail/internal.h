@@ -18,9 +18,12 @@ bool iequals(std::string_view a, std::string_view b);
 
 // Lines of a multi-line text as (start, length); CR LF, a bare LF or a bare CR end a line.
 std::vector<std::pair<int, int>> textLines(std::string_view text);
-// The same lines broken at blanks so that none is wider than `width`.
-std::vector<std::pair<int, int>> wrappedLines(std::string_view text, int width);
-// The lines a multi-line box shows: wrapped to its width less the scroll bar's column.
+// The same lines broken at blanks so that none is wider than `width`; a line that must break
+// breaks into pieces no wider than `wrap` (at most `width`). `broke` tells whether any did.
+std::vector<std::pair<int, int>> wrappedLines(std::string_view text, int width, int wrap,
+                                              bool* broke = nullptr);
+// The lines a multi-line box shows: no wider than the box less the scroll bar's column, and
+// where a bar shows, a broken line leaves a blank column before it.
 std::vector<std::pair<int, int>> boxLines(const Control& box);
 int lineOfPosition(const Control& box, int pos);
 

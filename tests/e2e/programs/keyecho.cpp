@@ -41,7 +41,7 @@ int main() {
     screen.write(0, 0, "KEYECHO READY", tk::White, tk::Blue);
     terminal.present(screen);
     for (int count = 1;; ++count) {
-        const tk::InputEvent event = terminal.next();
+        const tk::InputEvent event = terminal.next(-1);
         if (event.type == tk::EventType::None) return 1;
         if (event.type == tk::EventType::Key && event.key == 'q' && !event.alt) return 0;
         screen.fill(2, 0, 1, tk::kScreenCols, ' ', tk::White, tk::Blue);
