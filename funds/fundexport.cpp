@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "funds/vfcurval.h"
+#include "funds/fundsums.h"
 #include "funds/vmodule.h"
-#include "funds/vtexttbl.h"
 #include "shell/shared_state.h"
 
 namespace {

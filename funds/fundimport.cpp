@@ -6,7 +6,6 @@
 #include <cctype>
 #include <optional>
 
-#include "funds/vmenu2.h"
 #include "shell/csv.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
@@ -283,7 +282,7 @@ SortResult AddImportedRecords(const FundImport& import) {
     return SortFundStore();
 }
 
-bool ImportFundFile(const std::string& path) {
+bool RunImportCommand(const std::string& path) {
     tk::App& app = tk::app();
     FundImport import;
     try {
@@ -300,6 +299,5 @@ bool ImportFundFile(const std::string& path) {
         "Add " + std::to_string(import.records.size()) + " records to the funds in memory?";
     if (app.msgBox(question, tk::MbYesNo, "Import") != tk::IdYes) return false;
     if (AddImportedRecords(import) == SortResult::BadDate) ShowSortError();
-    StatusLine();
     return true;
 }

@@ -10,7 +10,7 @@
 #include "funds/vmodule.h"
 #include "shell/csv.h"
 #include "shell/entry.h"
-#include "shell/masks.h"
+#include "shell/numtext.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "windows/vmydir.h"
@@ -80,16 +80,16 @@ void FundMenu::Loadfile_Click() {
     if (GoBackToSave() || !ChooseFundFile("Load a File", kChooseFundFileOrCsv)) return;
     const SharedState& s = state();
     if (IsCsvFileName(s.FileChosen)) {
-        ImportFundFile(s.DirChosen + s.FileChosen);
-        return;
+        RunImportCommand(s.DirChosen + s.FileChosen);
+    } else {
+        RunLoadCommand(s.DirChosen, s.FileChosen);
     }
-    LoadFundFile(s.DirChosen, s.FileChosen);
     StatusLine();
 }
 
 void FundMenu::SaveFile_Click() {
     if (!NoRecordsToSave() && ChooseFundFile("Save a File", kChooseFundFile))
-        SaveFundFile(state().DirChosen, state().FileChosen);
+        RunSaveCommand(state().DirChosen, state().FileChosen);
     StatusLine();
     state().CallMode = 0;
 }

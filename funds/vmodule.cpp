@@ -1,7 +1,8 @@
 // The fund record store: its tables and the procedures the fund screens share.
 #include "funds/vmodule.h"
 
-#include "shell/masks.h"
+#include "shell/numread.h"
+#include "shell/numtext.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/forms.h"

@@ -10,6 +10,8 @@
 #include "funds/vmenu2.h"
 #include "shell/entry.h"
 #include "shell/masks.h"
+#include "shell/numread.h"
+#include "shell/numtext.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "shell/masks.h"
+#include "shell/numread.h"
 #include "toolkit/screen.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/masks.h"
+#include "shell/numbers.h"
 
 // A table on its way out: the column titles and the rows, every cell code page 437 text.
 struct CsvTable {

@@ -122,7 +122,7 @@ TEST_F(FundFile, AStoreRoundTripsThroughAFileWithEveryDigitAndByteForByte) {
     state().FileChanged = 1;
 
     writeBytes(path("OLD.TVS"), "an old file to be replaced\r\n");
-    ASSERT_TRUE(saveFundStore(path("OLD.TVS"), "OLD.TVS"));
+    ASSERT_TRUE(writeStoreToFile(path("OLD.TVS"), "OLD.TVS"));
     EXPECT_EQ(state().FileChanged, 0);
     EXPECT_EQ(state().CurFileName, "OLD.TVS");
     const std::string bytes = readBytes(path("OLD.TVS"));
@@ -135,7 +135,7 @@ TEST_F(FundFile, AStoreRoundTripsThroughAFileWithEveryDigitAndByteForByte) {
 
     resetState();
     CreateFundStore();
-    ASSERT_EQ(loadFundStore(path("OLD.TVS"), "NEW.TVS"), LoadResult::Loaded);
+    ASSERT_EQ(readStoreFromFile(path("OLD.TVS"), "NEW.TVS"), LoadResult::Loaded);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(fundNames(), namesBefore);
     EXPECT_EQ(state().CurFileName, "NEW.TVS");
@@ -148,7 +148,7 @@ TEST_F(FundFile, LoadingClearsFileChangedAndKeepsRowsAboveTheNewCounts) {
     writeBytes(path("ZERO.TVS"), "0,1,\"All Records\",\"31\"\r\n\"Lonely\",\" 1\"\r\n");
     // No record line is read, and the record 1 still held is not the file's: no date check.
     state().RecText(1, ColTradeDate) = "not a date";
-    EXPECT_EQ(loadFundStore(path("ZERO.TVS"), "ZERO.TVS"), LoadResult::Loaded);
+    EXPECT_EQ(readStoreFromFile(path("ZERO.TVS"), "ZERO.TVS"), LoadResult::Loaded);
     EXPECT_EQ(state().RecCount, 0);
     EXPECT_EQ(state().ItemCount, 1);
     EXPECT_EQ(state().FundNames(1, 0), "Lonely");
@@ -163,12 +163,12 @@ TEST_F(FundFile, TheFirstDateIsCheckedAgainstTheComputersDateOrder) {
         "2,1,\"All Records\",\"31\"\n\"Fund\",\" 1\"\n"
         "1,10,5,0,0,50,\"B\",\"25/12/1996\"\n1,10,5,0,0,50,\"B\",\"bad\"\n";  // bare LF too
     writeBytes(path("DMY.TVS"), dayFirst);
-    EXPECT_EQ(loadFundStore(path("DMY.TVS"), "DMY.TVS"), LoadResult::WrongDateFormat);
+    EXPECT_EQ(readStoreFromFile(path("DMY.TVS"), "DMY.TVS"), LoadResult::WrongDateFormat);
     // The records stay loaded; only record 1 is looked at.
     EXPECT_EQ(state().RecCount, 2);
     EXPECT_EQ(state().CurFileName, "DMY.TVS");
     tk::setDateOrder(tk::DateOrder::DayMonthYear);
-    EXPECT_EQ(loadFundStore(path("DMY.TVS"), "DMY.TVS"), LoadResult::Loaded);
+    EXPECT_EQ(readStoreFromFile(path("DMY.TVS"), "DMY.TVS"), LoadResult::Loaded);
 }
 
 struct BadFile {
@@ -231,11 +231,11 @@ TEST_F(FundFile, AnythingButAFundFileWithinTheLimitsIsALoadErrorThatChangesNothi
         SCOPED_TRACE(t.what);
         writeBytes(path("BAD.TVS"), t.bytes);
         EXPECT_THROW(readFundFile(t.bytes), Failure);
-        EXPECT_EQ(loadFundStore(path("BAD.TVS"), "BAD.TVS"), LoadResult::Failed);
+        EXPECT_EQ(readStoreFromFile(path("BAD.TVS"), "BAD.TVS"), LoadResult::Failed);
         EXPECT_TRUE(StoreSnapshot::take() == before);
     }
-    EXPECT_EQ(loadFundStore(path("NOSUCH.TVS"), "NOSUCH.TVS"), LoadResult::Failed);
-    EXPECT_EQ(loadFundStore(dir_.string(), "dir"), LoadResult::Failed);
+    EXPECT_EQ(readStoreFromFile(path("NOSUCH.TVS"), "NOSUCH.TVS"), LoadResult::Failed);
+    EXPECT_EQ(readStoreFromFile(dir_.string(), "dir"), LoadResult::Failed);
     EXPECT_TRUE(StoreSnapshot::take() == before);
 }
 
@@ -254,8 +254,8 @@ TEST_F(FundFile, AFailedSaveKeepsTheOldFileTheFileNameAndTheChangedFlag) {
     fillStore();
     const std::string blocker = path("notadir");
     writeBytes(blocker, "a file where a directory should be");
-    EXPECT_FALSE(saveFundStore(path("missing/DATA.TVS"), "DATA.TVS"));
-    EXPECT_FALSE(saveFundStore(blocker + "/DATA.TVS", "DATA.TVS"));
+    EXPECT_FALSE(writeStoreToFile(path("missing/DATA.TVS"), "DATA.TVS"));
+    EXPECT_FALSE(writeStoreToFile(blocker + "/DATA.TVS", "DATA.TVS"));
     EXPECT_EQ(readBytes(blocker), "a file where a directory should be");
     EXPECT_EQ(state().CurFileName, "KEEP.TVS");
     EXPECT_EQ(state().FileChanged, 1);
@@ -263,7 +263,7 @@ TEST_F(FundFile, AFailedSaveKeepsTheOldFileTheFileNameAndTheChangedFlag) {
     // A text the file could not give back is refused before the old file is touched.
     writeBytes(path("DATA.TVS"), kExampleFile);
     state().FundNames(2, 0) = "The \"Best\" Fund";
-    EXPECT_FALSE(saveFundStore(path("DATA.TVS"), "DATA.TVS"));
+    EXPECT_FALSE(writeStoreToFile(path("DATA.TVS"), "DATA.TVS"));
     EXPECT_EQ(readBytes(path("DATA.TVS")), kExampleFile);
     EXPECT_EQ(state().CurFileName, "KEEP.TVS");
     EXPECT_EQ(state().FileChanged, 1);
@@ -280,7 +280,7 @@ TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
     state().FundTotals(1, 2) = money(8);
     state().CallMode = 1;
     const tk::MessageRecord& error =
-        run.answered([this] { LoadFundFile(dir_.string() + "/", "CUT.TVS"); });
+        run.answered([this] { RunLoadCommand(dir_.string() + "/", "CUT.TVS"); });
     EXPECT_EQ(error.text, "File not found. Check Filename and/or Directory. ");
     EXPECT_EQ(error.title, "Load Error");
     EXPECT_EQ(error.kind, tk::MbOk);
@@ -292,7 +292,7 @@ TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
     dayFirst.replace(dayFirst.find("03/15/1994"), 10, "15.03.1994");
     writeBytes(path("DMY.TVS"), dayFirst);
     const tk::MessageRecord& warning =
-        run.answered([this] { LoadFundFile(dir_.string() + "/", "DMY.TVS"); });
+        run.answered([this] { RunLoadCommand(dir_.string() + "/", "DMY.TVS"); });
     EXPECT_EQ(warning.text,
               "File loaded has wrong date format. Correct Records to Date format shown.");
     EXPECT_EQ(warning.title, "Warning");
@@ -301,7 +301,7 @@ TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
 
     // An empty path reads nothing and shows nothing.
     state().CallMode = 1;
-    LoadFundFile("", "");
+    RunLoadCommand("", "");
     EXPECT_EQ(state().CallMode, 0);
     EXPECT_EQ(state().CurFileName, "DMY.TVS");
 }
@@ -317,15 +317,15 @@ TEST_F(FundFile, SaveCommandRefusesAnEmptyStoreAndNamesTheFileThatFailed) {
     fillStore();
     EXPECT_FALSE(NoRecordsToSave());
     const tk::MessageRecord& bad =
-        run.answered([this] { SaveFundFile(dir_.string() + "/nodir/", "MY.TVS"); });
+        run.answered([this] { RunSaveCommand(dir_.string() + "/nodir/", "MY.TVS"); });
     EXPECT_EQ(bad.text, "MY.TVS Bad Filename, must be in form MYFILE.TVS");
     EXPECT_EQ(bad.title, "Save Error");
     EXPECT_EQ(state().FileChanged, 1);
     EXPECT_EQ(state().CurFileName, "KEEP.TVS");
 
-    SaveFundFile(dir_.string() + "/", "");  // nothing chosen: nothing written
+    RunSaveCommand(dir_.string() + "/", "");  // nothing chosen: nothing written
     EXPECT_FALSE(fs::exists(dir_ / "KEEP.TVS"));
-    SaveFundFile(dir_.string() + "/", "MY.TVS");
+    RunSaveCommand(dir_.string() + "/", "MY.TVS");
     EXPECT_EQ(state().FileChanged, 0);
     EXPECT_EQ(state().CurFileName, "MY.TVS");
     EXPECT_EQ(readBytes(dir_ / "MY.TVS"), formatFundFile());
@@ -446,14 +446,14 @@ const std::string kSamplePath = std::string(THRIVANE_SOURCE_DATA_DIR) + "/Dtasam
 TEST_F(FundFile, TheSampleFileIsExactlyWhatSaveWritesForTheSamplePortfolio) {
     buildSamplePortfolio();
     if (std::getenv("THRIVANE_REGEN_SAMPLE") != nullptr) {
-        ASSERT_TRUE(saveFundStore(kSamplePath, "Dtasampl.TVS"));
+        ASSERT_TRUE(writeStoreToFile(kSamplePath, "Dtasampl.TVS"));
     }
     EXPECT_EQ(formatFundFile(), readBytes(kSamplePath))
         << "regenerate with THRIVANE_REGEN_SAMPLE=1";
 }
 
 TEST_F(FundFile, TheSampleFileLoadsWithRightFieldsAndSavesBackToTheSameBytes) {
-    ASSERT_EQ(loadFundStore(kSamplePath, "Dtasampl.TVS"), LoadResult::Loaded);
+    ASSERT_EQ(readStoreFromFile(kSamplePath, "Dtasampl.TVS"), LoadResult::Loaded);
     const SharedState& s = state();
     EXPECT_GE(s.ItemCount, 4);
     EXPECT_LE(s.ItemCount, 6);
@@ -481,7 +481,7 @@ TEST_F(FundFile, TheSampleFileLoadsWithRightFieldsAndSavesBackToTheSameBytes) {
     }
     EXPECT_EQ(codes, (std::set<std::string>{"B", "C", "D", "F", "S", "U"}));
     EXPECT_EQ(formatFundFile(), readBytes(kSamplePath));
-    ASSERT_TRUE(saveFundStore(path("COPY.TVS"), "COPY.TVS"));
+    ASSERT_TRUE(writeStoreToFile(path("COPY.TVS"), "COPY.TVS"));
     EXPECT_EQ(readBytes(path("COPY.TVS")), readBytes(kSamplePath));
 }
 

@@ -241,7 +241,7 @@ TEST_F(FundImportTest, AtMostFiveFailingRowsAreNamed) {
 
 TEST_F(FundImportTest, AMissingFileIsAnImportError) {
     s().queueKey(tk::KeyEnter);
-    EXPECT_FALSE(ImportFundFile((dir_ / "MISSING.CSV").string()));
+    EXPECT_FALSE(RunImportCommand((dir_ / "MISSING.CSV").string()));
     EXPECT_EQ(s().lastMessage().title, "Import Error");
     EXPECT_EQ(state().RecCount, 0);
 }
