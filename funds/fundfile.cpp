@@ -166,7 +166,10 @@ LoadResult readStoreFromFile(const std::string& path, const std::string& fileNam
 
 bool writeStoreToFile(const std::string& path, const std::string& fileName) {
     try {
-        tk::writeFileAtomically(path, formatFundFile());
+        const std::string bytes = formatFundFile();
+        // A file the load would refuse is no copy of the records.
+        if (bytes.size() > kMaxFundFileBytes) return false;
+        tk::writeFileAtomically(path, bytes);
     } catch (const Failure&) {
         return false;
     }

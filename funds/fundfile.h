@@ -36,8 +36,8 @@ enum class LoadResult { Loaded, WrongDateFormat, Failed };
 LoadResult readStoreFromFile(const std::string& path, const std::string& fileName);
 
 // Writes the store to path through a temporary file renamed over it, so a failed save leaves
-// the old file whole. On success CurFileName becomes fileName and FileChanged 0; on failure
-// both keep their values.
+// the old file whole. A file longer than the load reads is not written. On success CurFileName
+// becomes fileName and FileChanged 0; on failure both keep their values.
 bool writeStoreToFile(const std::string& path, const std::string& fileName);
 
 // The Load command after the file chooser returned (not cancelled): reads dirChosen +

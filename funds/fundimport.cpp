@@ -6,6 +6,7 @@
 #include <cctype>
 #include <optional>
 
+#include "funds/fundsums.h"
 #include "shell/csv.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
@@ -63,11 +64,13 @@ const char* typeRule(const std::string& code) {
 // Where each needed column stands in the rows; the error names a column missing or twice.
 struct Header {
     std::array<std::size_t, kColumns> at{};
+    std::size_t fields = 0;
     std::string error;
 };
 
 Header readHeader(const CsvRow& row) {
     Header header;
+    header.fields = row.fields.size();
     std::array<bool, kColumns> found{};
     for (std::size_t i = 0; i < row.fields.size(); ++i) {
         for (int c = 0; c < kColumns; ++c) {
@@ -112,6 +115,9 @@ bool emptyRow(const CsvRow& row) {
 // The file keeps names between quotes on lines of their own.
 std::string fundNameProblem(std::string_view name) {
     if (name.empty()) return "no fund name";
+    if (name.size() > kMaxFundNameLength)
+        return "a fund name may not be longer than " + std::to_string(kMaxFundNameLength) +
+               " characters";
     if (name.find('"') != std::string_view::npos) return "a fund name may not hold a double quote";
     if (std::any_of(name.begin(), name.end(), [](char c) {
             const auto byte = static_cast<unsigned char>(c);
@@ -129,6 +135,10 @@ class RowReader {
 
     std::string read(std::string& fundName, RecordEntryValues& entry) {
         if (!row_.error.empty()) return row_.error;
+        // An unquoted "1,250.00" is two fields: read by position it would be two numbers.
+        if (row_.fields.size() > header_.fields)
+            return "the row has " + std::to_string(row_.fields.size()) + " fields, the header " +
+                   std::to_string(header_.fields);
         fundName = field(Fund);
         if (std::string problem = fundNameProblem(fundName); !problem.empty()) return problem;
         entry.typeCode = importedTypeCode(field(Type));
@@ -151,6 +161,8 @@ class RowReader {
         // typed, above 0.
         if ((entry.typeCode == "S" || entry.typeCode == "U") && entry.shares < Currency{})
             entry.shares = -entry.shares;
+        if (!entriesNotNegative(entry))
+            return "price, fees and cash may not be below 0, nor shares but those of S and U";
         if (!entriesAccepted(entry))
             return "type " + entry.typeCode + " " + typeRule(entry.typeCode);
         return {};
@@ -188,6 +200,27 @@ struct FundLookup {
             if (names[i - 1] == name) return static_cast<int>(i);
         return 0;
     }
+};
+
+// The sums of the store's records with the rows taken so far.
+class SumCheck {
+  public:
+    SumCheck() {
+        const SharedState& s = state();
+        for (int r = 1; r <= s.RecCount && fits_; ++r) fits_ = sums_.take(getRecord(r));
+    }
+    // Only the first row that takes a sum out of range is named: the rows after it are no
+    // worse for it.
+    bool firstToCross(const FundRecord& record) {
+        if (crossed_) return false;
+        crossed_ = !(fits_ && sums_.take(record));
+        return crossed_;
+    }
+
+  private:
+    RecordSumBound sums_;
+    bool fits_ = true;
+    bool crossed_ = false;
 };
 
 struct Failing {
@@ -228,6 +261,7 @@ FundImport CheckFundImport(std::string_view bytes) {
     const SharedState& s = state();
     FundLookup funds;
     std::vector<Failing> failing;
+    SumCheck sums;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const CsvRow& row = rows[i];
         if (row.error.empty() && (emptyRow(row) || totalsRow(row, header))) continue;
@@ -245,6 +279,8 @@ FundImport CheckFundImport(std::string_view bytes) {
             } catch (const Failure&) {
                 reason = "the book value is beyond the number range";
             }
+            if (reason.empty() && sums.firstToCross(imported.record))
+                reason = "with this record the sums of the records pass the number range";
         }
         if (!reason.empty()) {
             failing.push_back({row.line, std::move(reason)});

@@ -1,6 +1,7 @@
 // The fund file: its exact lines, loading all or nothing, safe saving, and the sample file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -330,6 +331,49 @@ TEST_F(FundFile, SaveCommandRefusesAnEmptyStoreAndNamesTheFileThatFailed) {
     EXPECT_EQ(state().CurFileName, "MY.TVS");
     EXPECT_EQ(readBytes(dir_ / "MY.TVS"), formatFundFile());
     EXPECT_EQ(run.session.messages().size(), 2u);
+}
+
+// A store whose file would pass the load's 8 MB (two names of 5 MB, as an import once let in)
+// is refused as a bad save: written, it could never be read back.
+TEST_F(FundFile, SaveRefusesAFileTheLoadWouldRefuse) {
+    StoreSession run;
+    fillStore();
+    writeBytes(path("BIG.TVS"), kExampleFile);
+    const std::string fiveMegabytes(5 * 1024 * 1024, 'n');
+    state().FundNames(1, 0) = fiveMegabytes;
+    state().FundNames(2, 0) = fiveMegabytes;
+    const tk::MessageRecord& refused =
+        run.answered([this] { RunSaveCommand(dir_.string() + "/", "BIG.TVS"); });
+    EXPECT_EQ(refused.title, "Save Error");
+    EXPECT_EQ(readBytes(dir_ / "BIG.TVS"), kExampleFile);
+    EXPECT_EQ(state().CurFileName, "KEEP.TVS");
+    EXPECT_EQ(state().FileChanged, 1);
+
+    // Just under the cap the file is written and loads back.
+    const std::size_t rest = formatFundFile().size() - 2 * fiveMegabytes.size();
+    state().FundNames(2, 0) = std::string(8 * 1024 * 1024 - rest - fiveMegabytes.size(), 'm');
+    ASSERT_EQ(formatFundFile().size(), 8u * 1024 * 1024);
+    ASSERT_TRUE(writeStoreToFile(path("BIG.TVS"), "BIG.TVS"));
+    EXPECT_EQ(readStoreFromFile(path("BIG.TVS"), "BIG.TVS"), LoadResult::Loaded);
+    EXPECT_EQ(state().FundNames(1, 0), fiveMegabytes);
+}
+
+// A save clears the temporaries that killed saves of that file left, once they are old enough
+// not to be another instance's save in progress.
+TEST_F(FundFile, ASaveClearsOldTemporariesOfItsFile) {
+    fillStore();
+    const auto age = [this](const std::string& name, std::chrono::minutes minutes) {
+        writeBytes(path(name), "half a file");
+        fs::last_write_time(path(name), fs::file_time_type::clock::now() - minutes);
+    };
+    age(".MY.TVS.thrivane-a1B2c3", std::chrono::minutes(11));
+    age(".MY.TVS.thrivane-Q9w8E7", std::chrono::minutes(2));
+    age(".OTHER.TVS.thrivane-a1B2c3", std::chrono::minutes(11));
+    ASSERT_TRUE(writeStoreToFile(path("MY.TVS"), "MY.TVS"));
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{".MY.TVS.thrivane-Q9w8E7", ".OTHER.TVS.thrivane-a1B2c3",
+                                           "MY.TVS"}));
 }
 
 // ---- the sample portfolio shipped with the program ----
