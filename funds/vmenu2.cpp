@@ -81,9 +81,10 @@ void FundMenu::Loadfile_Click() {
     const SharedState& s = state();
     if (IsCsvFileName(s.FileChosen)) {
         RunImportCommand(s.DirChosen + s.FileChosen);
-    } else {
-        RunLoadCommand(s.DirChosen, s.FileChosen);
+        StatusLine();
+        return;
     }
+    RunLoadCommand(s.DirChosen, s.FileChosen);
     StatusLine();
 }
 
