@@ -202,12 +202,18 @@ struct FundLookup {
     }
 };
 
-// The sums of the store's records with the rows taken so far.
-class SumCheck {
+// What the record display makes of the store's records with the rows taken so far: its sums,
+// and the shares and book cost of each fund and of all records that its average cost per
+// share divides.
+class DisplayFigures {
   public:
-    SumCheck() {
+    DisplayFigures() {
         const SharedState& s = state();
         for (int r = 1; r <= s.RecCount && fits_; ++r) fits_ = sums_.take(getRecord(r));
+        for (int r = 1; r <= s.RecCount && fits_; ++r) {
+            const FundRecord rec = getRecord(r);
+            count(static_cast<int>(rec.fundNo.raw() / Currency::kScale), rec);
+        }
     }
     // Only the first row that takes a sum out of range is named: the rows after it are no
     // worse for it.
@@ -216,11 +222,42 @@ class SumCheck {
         crossed_ = !(fits_ && sums_.take(record));
         return crossed_;
     }
+    // A record of fund k, from the given line, that firstToCross let through. Once a row has
+    // crossed, the file is refused and nothing more is counted.
+    void add(int k, const FundRecord& record, int line) {
+        if (crossed_) return;
+        count(k, record);
+        lastLine_[k] = lastLine_[kAllFundsRow] = line;
+    }
+    // The last line of a fund, or of the whole file, whose average cost per share then leaves
+    // the number range (the first such line); 0 when every average fits.
+    int averageBeyondRange() const {
+        int first = 0;
+        for (int k = 1; k <= kAllFundsRow; ++k) {
+            if (lastLine_[k] == 0 || (first != 0 && lastLine_[k] >= first)) continue;
+            try {
+                (void)AverageCostPerShare(shares_[k], costs_[k]);
+            } catch (const Failure&) {
+                first = lastLine_[k];
+            }
+        }
+        return first;
+    }
 
   private:
+    // Within range: every sum is bounded by sums_.
+    void count(int k, const FundRecord& record) {
+        for (const int row : {k, kAllFundsRow}) {
+            shares_[row] += record.shares;
+            costs_[row] += record.bookValue;
+        }
+    }
+
     RecordSumBound sums_;
     bool fits_ = true;
     bool crossed_ = false;
+    std::array<Currency, kAllFundsRow + 1> shares_{}, costs_{};
+    std::array<int, kAllFundsRow + 1> lastLine_{};
 };
 
 struct Failing {
@@ -261,7 +298,7 @@ FundImport CheckFundImport(std::string_view bytes) {
     const SharedState& s = state();
     FundLookup funds;
     std::vector<Failing> failing;
-    SumCheck sums;
+    DisplayFigures figures;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const CsvRow& row = rows[i];
         if (row.error.empty() && (emptyRow(row) || totalsRow(row, header))) continue;
@@ -279,7 +316,7 @@ FundImport CheckFundImport(std::string_view bytes) {
             } catch (const Failure&) {
                 reason = "the book value is beyond the number range";
             }
-            if (reason.empty() && sums.firstToCross(imported.record))
+            if (reason.empty() && figures.firstToCross(imported.record))
                 reason = "with this record the sums of the records pass the number range";
         }
         if (!reason.empty()) {
@@ -290,8 +327,12 @@ FundImport CheckFundImport(std::string_view bytes) {
             funds.names.push_back(imported.fundName);
             result.newFunds.push_back(imported.fundName);
         }
+        figures.add(funds.find(imported.fundName), imported.record, row.line);
         result.records.push_back(std::move(imported));
     }
+    if (const int line = figures.averageBeyondRange(); failing.empty() && line > 0)
+        failing.push_back(
+            {line, "with this record the average cost per share passes the number range"});
     if (!failing.empty()) {
         result.records.clear();
         result.newFunds.clear();

@@ -264,6 +264,14 @@ TEST_F(FundImportTest, RecordsWhoseSumsLeaveTheNumberRangeAreRefused) {
     const std::string shares = "Alpha,D,01/15/1995,0.0001,500000000000000,,\r\n";
     EXPECT_EQ(refused(kHeader + shares + shares), "Line 3: " + crosses);
 
+    // The average cost per share divides the book cost by the shares left: $90,000,000,000,000
+    // over 0.0011 shares is beyond the range though every sum fits. The fund's last row is
+    // named.
+    EXPECT_EQ(refused(kHeader + "Alpha,B,01/15/1995,90000000000000,1,,\r\n" +
+                      "Beta,B,01/15/1995,1,1,,\r\n" + "Alpha,S,01/16/1995,0.0001,0.9989,,\r\n" +
+                      "Beta,B,01/17/1995,1,1,,\r\n"),
+              "Line 4: with this record the average cost per share passes the number range");
+
     // The records in memory count: one large import fits, a second one no longer does.
     ASSERT_TRUE(import(kHeader + big));
     state().FileChanged = 0;  // as after a save, so Load asks nothing before the chooser
