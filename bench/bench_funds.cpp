@@ -107,15 +107,15 @@ std::string benchFile() {
 void BM_Save1000Records(benchmark::State& st) {
     fillFullStore();
     for (auto _ : st)
-        if (!saveFundStore(benchFile(), "bench_funds.TVS")) st.SkipWithError("save failed");
+        if (!writeStoreToFile(benchFile(), "bench_funds.TVS")) st.SkipWithError("save failed");
 }
 BENCHMARK(BM_Save1000Records)->Unit(benchmark::kMillisecond);
 
 void BM_Load1000Records(benchmark::State& st) {
     fillFullStore();
-    if (!saveFundStore(benchFile(), "bench_funds.TVS")) st.SkipWithError("save failed");
+    if (!writeStoreToFile(benchFile(), "bench_funds.TVS")) st.SkipWithError("save failed");
     for (auto _ : st)
-        if (loadFundStore(benchFile(), "bench_funds.TVS") == LoadResult::Failed)
+        if (readStoreFromFile(benchFile(), "bench_funds.TVS") == LoadResult::Failed)
             st.SkipWithError("load failed");
     std::filesystem::remove(benchFile());
 }

@@ -5,6 +5,7 @@
 
 #include "shell/delimited.h"
 #include "shell/masks.h"
+#include "shell/numread.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calculators/calcexport.h"
-#include "shell/masks.h"
+#include "shell/numtext.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"

@@ -2,7 +2,6 @@
 #include "calculators/yearsheet.h"
 
 #include "shell/entry.h"
-#include "shell/masks.h"
 
 namespace {
 

@@ -6,14 +6,13 @@
 #include <string>
 
 #include "funds/fundreturn.h"
-#include "funds/vfcurval.h"
+#include "funds/fundsums.h"
 #include "funds/vmodule.h"
-#include "funds/vtexttbl.h"
 #include "shell/shared_state.h"
 
 namespace {
 
-// Decimals the screens show.
+// Decimals the screens show; the least a record's money amounts are written with.
 constexpr int kAmount = 2;
 constexpr int kFine = 4;  // shares and prices
 // FundTotals columns of the current value report.
@@ -50,9 +49,10 @@ CsvTable RecordDisplayTable(int fundChoice) {
         if (!RecordDisplayShows(fundChoice, r)) continue;
         const FundRecord rec = getRecord(r);
         table.rows.push_back({fundNameOf(rec.fundNo), shownTypeName(rec), rec.tradeDate,
-                              csvNumber(rec.sharePrice, kFine), csvNumber(rec.shares, kFine),
-                              csvNumber(rec.fees, kAmount), csvNumber(rec.cashDiv, kAmount),
-                              csvNumber(rec.bookValue, kAmount)});
+                              csvExactNumber(rec.sharePrice, kAmount),
+                              csvExactNumber(rec.shares, 0), csvExactNumber(rec.fees, kAmount),
+                              csvExactNumber(rec.cashDiv, kAmount),
+                              csvExactNumber(rec.bookValue, kAmount)});
         shares += rec.shares;
         cost += rec.bookValue;
     }

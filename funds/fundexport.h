@@ -1,5 +1,5 @@
-// The fund screens' tables as CSV tables: the record display and the current value report,
-// with the values exactly as the screens show them.
+// The fund screens' tables as CSV tables: the record display, its records with every stored
+// decimal, and the current value report with the values exactly as the screen shows them.
 #pragma once
 
 #include "shell/csv.h"
@@ -8,7 +8,8 @@ inline constexpr const char* kRecordsCsvName = "RECORDS.CSV";
 inline constexpr const char* kCurrentValueCsvName = "CURVALUE.CSV";
 
 // Every record the record display of fund fundChoice (31: all records) shows, in store
-// order, on all its pages: Fund, Type, Date, Price, Shares, Fees, Cash, Book Value. Then the
+// order, on all its pages: Fund, Type, Date, Price, Shares, Fees, Cash, Book Value, each number
+// with all its stored decimals, so that the import gives back the same records. Then the
 // totals row: "Total", the average cost per share in the Price column, the shares held and
 // the book cost. The fund menu's import reads this table back.
 CsvTable RecordDisplayTable(int fundChoice);

@@ -5,7 +5,7 @@
 
 #include "funds/vmodule.h"
 #include "shell/delimited.h"
-#include "shell/masks.h"
+#include "shell/numread.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
@@ -150,7 +150,7 @@ bool firstDateConverts() {
     }
 }
 
-LoadResult loadFundStore(const std::string& path, const std::string& fileName) {
+LoadResult readStoreFromFile(const std::string& path, const std::string& fileName) {
     try {
         readFundFile(tk::readWholeFile(path, kMaxFundFileBytes));
     } catch (const Failure&) {
@@ -165,9 +165,12 @@ LoadResult loadFundStore(const std::string& path, const std::string& fileName) {
     return LoadResult::WrongDateFormat;
 }
 
-bool saveFundStore(const std::string& path, const std::string& fileName) {
+bool writeStoreToFile(const std::string& path, const std::string& fileName) {
     try {
-        tk::writeFileAtomically(path, formatFundFile());
+        const std::string bytes = formatFundFile();
+        // A file the load would refuse is no copy of the records.
+        if (bytes.size() > kMaxFundFileBytes) return false;
+        tk::writeFileAtomically(path, bytes);
     } catch (const Failure&) {
         return false;
     }
@@ -177,10 +180,10 @@ bool saveFundStore(const std::string& path, const std::string& fileName) {
     return true;
 }
 
-void LoadFundFile(const std::string& dirChosen, const std::string& fileChosen) {
+void RunLoadCommand(const std::string& dirChosen, const std::string& fileChosen) {
     const std::string path = dirChosen + fileChosen;
     if (!path.empty()) {
-        const LoadResult result = loadFundStore(path, fileChosen);
+        const LoadResult result = readStoreFromFile(path, fileChosen);
         if (result == LoadResult::Failed)
             tk::app().msgBox(kLoadErrorText, tk::MbOk, kLoadErrorTitle);
         if (result == LoadResult::WrongDateFormat)
@@ -197,8 +200,8 @@ bool NoRecordsToSave() {
     return true;
 }
 
-void SaveFundFile(const std::string& dirChosen, const std::string& fileChosen) {
-    if (!fileChosen.empty() && !saveFundStore(dirChosen + fileChosen, fileChosen))
+void RunSaveCommand(const std::string& dirChosen, const std::string& fileChosen) {
+    if (!fileChosen.empty() && !writeStoreToFile(dirChosen + fileChosen, fileChosen))
         tk::app().msgBox(fileChosen + kSaveErrorSuffix, tk::MbOk, kSaveErrorTitle);
     state().CallMode = kNoRequest;
 }

@@ -33,17 +33,17 @@ enum class LoadResult { Loaded, WrongDateFormat, Failed };
 // Reads the file at path into the store; on success CurFileName becomes fileName,
 // CurFilePath path, FileChanged 0, and the date check runs when the file holds a record. On failure
 // both keep their values.
-LoadResult loadFundStore(const std::string& path, const std::string& fileName);
+LoadResult readStoreFromFile(const std::string& path, const std::string& fileName);
 
 // Writes the store to path through a temporary file renamed over it, so a failed save leaves
-// the old file whole. On success CurFileName becomes fileName, CurFilePath path and
-// FileChanged 0; on failure they keep their values.
-bool saveFundStore(const std::string& path, const std::string& fileName);
+// the old file whole. A file longer than the load reads is not written. On success CurFileName
+// becomes fileName, CurFilePath path and FileChanged 0; on failure they keep their values.
+bool writeStoreToFile(const std::string& path, const std::string& fileName);
 
 // The Load command after the file chooser returned (not cancelled): reads dirChosen +
 // fileChosen unless that is empty, shows "Load Error" or the date "Warning", clears the
 // totals and sets CallMode 0. The caller refreshes its status line.
-void LoadFundFile(const std::string& dirChosen, const std::string& fileChosen);
+void RunLoadCommand(const std::string& dirChosen, const std::string& fileChosen);
 
 // The Save command's first step: CallMode 0, and when there are no records the
 // "No Records to Save" message and true (the caller refreshes its status line and stops).
@@ -52,4 +52,4 @@ bool NoRecordsToSave();
 // The Save command after the file chooser returned (not cancelled): writes dirChosen +
 // fileChosen unless fileChosen is empty, shows "Save Error" on a failure, sets CallMode 0.
 // The caller refreshes its status line.
-void SaveFundFile(const std::string& dirChosen, const std::string& fileChosen);
+void RunSaveCommand(const std::string& dirChosen, const std::string& fileChosen);

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <optional>
 
-#include "funds/vmenu2.h"
+#include "funds/fundsums.h"
 #include "shell/csv.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
@@ -64,11 +64,13 @@ const char* typeRule(const std::string& code) {
 // Where each needed column stands in the rows; the error names a column missing or twice.
 struct Header {
     std::array<std::size_t, kColumns> at{};
+    std::size_t fields = 0;
     std::string error;
 };
 
 Header readHeader(const CsvRow& row) {
     Header header;
+    header.fields = row.fields.size();
     std::array<bool, kColumns> found{};
     for (std::size_t i = 0; i < row.fields.size(); ++i) {
         for (int c = 0; c < kColumns; ++c) {
@@ -113,6 +115,9 @@ bool emptyRow(const CsvRow& row) {
 // The file keeps names between quotes on lines of their own.
 std::string fundNameProblem(std::string_view name) {
     if (name.empty()) return "no fund name";
+    if (name.size() > kMaxFundNameLength)
+        return "a fund name may not be longer than " + std::to_string(kMaxFundNameLength) +
+               " characters";
     if (name.find('"') != std::string_view::npos) return "a fund name may not hold a double quote";
     if (std::any_of(name.begin(), name.end(), [](char c) {
             const auto byte = static_cast<unsigned char>(c);
@@ -130,6 +135,10 @@ class RowReader {
 
     std::string read(std::string& fundName, RecordEntryValues& entry) {
         if (!row_.error.empty()) return row_.error;
+        // An unquoted "1,250.00" is two fields: read by position it would be two numbers.
+        if (row_.fields.size() > header_.fields)
+            return "the row has " + std::to_string(row_.fields.size()) + " fields, the header " +
+                   std::to_string(header_.fields);
         fundName = field(Fund);
         if (std::string problem = fundNameProblem(fundName); !problem.empty()) return problem;
         entry.typeCode = importedTypeCode(field(Type));
@@ -152,6 +161,8 @@ class RowReader {
         // typed, above 0.
         if ((entry.typeCode == "S" || entry.typeCode == "U") && entry.shares < Currency{})
             entry.shares = -entry.shares;
+        if (!entriesNotNegative(entry))
+            return "price, fees and cash may not be below 0, nor shares but those of S and U";
         if (!entriesAccepted(entry))
             return "type " + entry.typeCode + " " + typeRule(entry.typeCode);
         return {};
@@ -189,6 +200,64 @@ struct FundLookup {
             if (names[i - 1] == name) return static_cast<int>(i);
         return 0;
     }
+};
+
+// What the record display makes of the store's records with the rows taken so far: its sums,
+// and the shares and book cost of each fund and of all records that its average cost per
+// share divides.
+class DisplayFigures {
+  public:
+    DisplayFigures() {
+        const SharedState& s = state();
+        for (int r = 1; r <= s.RecCount && fits_; ++r) fits_ = sums_.take(getRecord(r));
+        for (int r = 1; r <= s.RecCount && fits_; ++r) {
+            const FundRecord rec = getRecord(r);
+            count(static_cast<int>(rec.fundNo.raw() / Currency::kScale), rec);
+        }
+    }
+    // Only the first row that takes a sum out of range is named: the rows after it are no
+    // worse for it.
+    bool firstToCross(const FundRecord& record) {
+        if (crossed_) return false;
+        crossed_ = !(fits_ && sums_.take(record));
+        return crossed_;
+    }
+    // A record of fund k, from the given line, that firstToCross let through. Once a row has
+    // crossed, the file is refused and nothing more is counted.
+    void add(int k, const FundRecord& record, int line) {
+        if (crossed_) return;
+        count(k, record);
+        lastLine_[k] = lastLine_[kAllFundsRow] = line;
+    }
+    // The last line of a fund, or of the whole file, whose average cost per share then leaves
+    // the number range (the first such line); 0 when every average fits.
+    int averageBeyondRange() const {
+        int first = 0;
+        for (int k = 1; k <= kAllFundsRow; ++k) {
+            if (lastLine_[k] == 0 || (first != 0 && lastLine_[k] >= first)) continue;
+            try {
+                (void)AverageCostPerShare(shares_[k], costs_[k]);
+            } catch (const Failure&) {
+                first = lastLine_[k];
+            }
+        }
+        return first;
+    }
+
+  private:
+    // Within range: every sum is bounded by sums_.
+    void count(int k, const FundRecord& record) {
+        for (const int row : {k, kAllFundsRow}) {
+            shares_[row] += record.shares;
+            costs_[row] += record.bookValue;
+        }
+    }
+
+    RecordSumBound sums_;
+    bool fits_ = true;
+    bool crossed_ = false;
+    std::array<Currency, kAllFundsRow + 1> shares_{}, costs_{};
+    std::array<int, kAllFundsRow + 1> lastLine_{};
 };
 
 struct Failing {
@@ -229,6 +298,7 @@ FundImport CheckFundImport(std::string_view bytes) {
     const SharedState& s = state();
     FundLookup funds;
     std::vector<Failing> failing;
+    DisplayFigures figures;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const CsvRow& row = rows[i];
         if (row.error.empty() && (emptyRow(row) || totalsRow(row, header))) continue;
@@ -246,6 +316,8 @@ FundImport CheckFundImport(std::string_view bytes) {
             } catch (const Failure&) {
                 reason = "the book value is beyond the number range";
             }
+            if (reason.empty() && figures.firstToCross(imported.record))
+                reason = "with this record the sums of the records pass the number range";
         }
         if (!reason.empty()) {
             failing.push_back({row.line, std::move(reason)});
@@ -255,8 +327,12 @@ FundImport CheckFundImport(std::string_view bytes) {
             funds.names.push_back(imported.fundName);
             result.newFunds.push_back(imported.fundName);
         }
+        figures.add(funds.find(imported.fundName), imported.record, row.line);
         result.records.push_back(std::move(imported));
     }
+    if (const int line = figures.averageBeyondRange(); failing.empty() && line > 0)
+        failing.push_back(
+            {line, "with this record the average cost per share passes the number range"});
     if (!failing.empty()) {
         result.records.clear();
         result.newFunds.clear();
@@ -283,7 +359,7 @@ SortResult AddImportedRecords(const FundImport& import) {
     return SortFundStore();
 }
 
-bool ImportFundFile(const std::string& path) {
+bool RunImportCommand(const std::string& path) {
     tk::App& app = tk::app();
     FundImport import;
     try {
@@ -300,6 +376,5 @@ bool ImportFundFile(const std::string& path) {
         "Add " + std::to_string(import.records.size()) + " records to the funds in memory?";
     if (app.msgBox(question, tk::MbYesNo, "Import") != tk::IdYes) return false;
     if (AddImportedRecords(import) == SortResult::BadDate) ShowSortError();
-    StatusLine();
     return true;
 }

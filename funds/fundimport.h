@@ -2,7 +2,7 @@
 // display's export): every row through record entry's rules, the whole file refused when
 // any row fails, and nothing added unasked. Import never writes a file.
 //
-//   if (IsCsvFileName(s.FileChosen)) ImportFundFile(s.DirChosen + s.FileChosen);
+//   if (IsCsvFileName(s.FileChosen)) RunImportCommand(s.DirChosen + s.FileChosen);
 #pragma once
 
 #include <string>
@@ -39,6 +39,6 @@ FundImport CheckFundImport(std::string_view bytes);
 SortResult AddImportedRecords(const FundImport& import);
 
 // The Load command's import of the file at path: reads and checks it, shows "Import Error"
-// or asks "Add N records to the funds in memory?"; Yes adds them and refreshes the status
-// line. CallMode becomes 0, as after a load. True when records were added.
-bool ImportFundFile(const std::string& path);
+// or asks "Add N records to the funds in memory?"; Yes adds them. CallMode becomes 0, as after
+// a load. The caller refreshes its status line. True when records were added.
+bool RunImportCommand(const std::string& path);

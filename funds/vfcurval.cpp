@@ -8,8 +8,11 @@
 #include <string>
 
 #include "funds/fundreturn.h"
+#include "funds/fundsums.h"
 #include "funds/vmodule.h"
 #include "shell/entry.h"
+#include "shell/numread.h"
+#include "shell/numtext.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
@@ -110,14 +113,6 @@ std::string printHeadings() {
 }
 
 }  // namespace
-
-// With no current value in total (other funds' shares held below 0) there is nothing to
-// share: 0.
-float FundWeight(Currency fundTotal, Currency allTotal) {
-    if (fundTotal <= kZero || allTotal == kZero) return 0;
-    const float weight = toSingle(fundTotal.toDouble() / allTotal.toDouble() * 100);
-    return toSingle(std::floor(static_cast<double>(weight) * 100) / 100);
-}
 
 CurrValue::CurrValue() : tk::Form("CurrValue", "Enter Current Price Per Share", 0, 0, 25, 80) {
     for (int i = 0; i < kBoxes; ++i) {

@@ -7,10 +7,6 @@
 #include "shell/numbers.h"
 #include "toolkit/forms.h"
 
-// A fund's share of the whole current value in percent, cut down to two decimals; 0 for a
-// fund without a current value.
-float FundWeight(Currency fundTotal, Currency allTotal);
-
 class CurrValue : public tk::Form {
   public:
     CurrValue();

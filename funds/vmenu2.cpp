@@ -12,7 +12,7 @@
 #include "shell/csv.h"
 #include "shell/entry.h"
 #include "shell/export.h"
-#include "shell/masks.h"
+#include "shell/numtext.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "windows/vmydir.h"
@@ -81,14 +81,15 @@ void FundMenu::Loadfile_Click() {
     if (!ChooseFundFile("Load a File", kChooseFundFileOrCsv)) return;
     SharedState& s = state();
     if (IsCsvFileName(s.FileChosen)) {
-        ImportFundFile(s.DirChosen + s.FileChosen);
+        RunImportCommand(s.DirChosen + s.FileChosen);
+        StatusLine();
         return;
     }
     if (GoBackToSave()) {
         s.CallMode = kNoRequest;
         return;
     }
-    LoadFundFile(s.DirChosen, s.FileChosen);
+    RunLoadCommand(s.DirChosen, s.FileChosen);
     StatusLine();
 }
 
@@ -98,7 +99,7 @@ void FundMenu::SaveFile_Click() {
     const SharedState& s = state();
     if (!NoRecordsToSave() && ChooseFundFile(kSaveTitle, kChooseFundFile) &&
         MayReplaceFile(s.DirChosen + s.FileChosen, s.CurFilePath, kSaveTitle))
-        SaveFundFile(s.DirChosen, s.FileChosen);
+        RunSaveCommand(s.DirChosen, s.FileChosen);
     StatusLine();
     state().CallMode = kNoRequest;
 }

@@ -3,7 +3,8 @@
 
 #include <iterator>
 
-#include "shell/masks.h"
+#include "shell/numread.h"
+#include "shell/numtext.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/forms.h"
@@ -113,7 +114,12 @@ FundRecord makeRecord(int fundNo, const RecordEntryValues& entry) {
     return rec;
 }
 
+bool entriesNotNegative(const RecordEntryValues& e) {
+    return e.sharePrice >= kZero && e.shares >= kZero && e.fees >= kZero && e.cashDiv >= kZero;
+}
+
 bool entriesAccepted(const RecordEntryValues& e) {
+    if (!entriesNotNegative(e)) return false;
     const bool price = e.sharePrice > kZero, shares = e.shares > kZero;
     const bool noPrice = e.sharePrice == kZero, noShares = e.shares == kZero;
     const bool noFees = e.fees == kZero, noCash = e.cashDiv == kZero;

@@ -2,6 +2,7 @@
 // type-name lookup, the empty-fund check, the record change notice and record storage.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ constexpr int kMaxFunds = 30;
 constexpr int kMaxRecords = 1000;
 constexpr int kAllFundsRow = 31;
 constexpr int kRecordRows = 1002;
+// The longest fund name: the new-fund box takes no more, an import refuses a longer one.
+constexpr std::size_t kMaxFundNameLength = 255;
 
 // NumTable columns of a record.
 enum RecordColumn { ColFundNo = 0, ColSharePrice, ColShares, ColFees, ColCashDiv, ColBookValue };
@@ -65,8 +68,10 @@ struct RecordEntryValues {
     Currency cashDiv;
 };
 FundRecord makeRecord(int fundNo, const RecordEntryValues& entry);
-// True when the four amounts fit the type's row of the entry rules (price, shares,
-// commission, cash dividends); an unknown code never fits.
+// True when no amount is below 0: the entry boxes take no minus sign.
+bool entriesNotNegative(const RecordEntryValues& entry);
+// True when the amounts are not negative and fit the type's row of the entry rules (price,
+// shares, commission, cash dividends); an unknown code never fits.
 bool entriesAccepted(const RecordEntryValues& entry);
 
 // Takes record r out of the store: the records after it move up one row, RecCount drops

@@ -10,6 +10,8 @@
 #include "funds/vmenu2.h"
 #include "shell/entry.h"
 #include "shell/masks.h"
+#include "shell/numread.h"
+#include "shell/numtext.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
@@ -640,9 +642,11 @@ void RecordEntry::PrevRec_Click() {
 void RecordEntry::createfund_Click() {
     tk::App& a = tk::app();
     tk::Control& nameBox = a.load("NamInput").control("InFName");
-    nameBox.onKeyPress = [typed = std::move(nameBox.onKeyPress)](int& key) {
-        // The fund file keeps names between quotes, so a name cannot hold one.
-        if (key == kQuote) {
+    nameBox.onKeyPress = [typed = std::move(nameBox.onKeyPress), &nameBox](int& key) {
+        const bool character = key >= ' ' && key != tk::KeyDelete;
+        // The fund file keeps names between quotes, so a name cannot hold one; nor can it be
+        // longer than the store takes.
+        if (key == kQuote || (character && nameBox.text().size() >= kMaxFundNameLength)) {
             key = 0;
             tk::app().beep();
             return;

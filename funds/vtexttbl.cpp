@@ -9,9 +9,11 @@
 
 #include "funds/fundexport.h"
 #include "funds/fundfile.h"
+#include "funds/fundsums.h"
 #include "funds/vmodule.h"
 #include "shell/entry.h"
 #include "shell/export.h"
+#include "shell/numread.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "shell/vvaluein.h"
@@ -191,17 +193,6 @@ std::string valuePrintBlock(const ValueAtPrice& v) {
 }
 
 }  // namespace
-
-bool RecordDisplayShows(int fundChoice, int r) {
-    const SharedState& s = state();
-    return s.FundNames(fundChoice, ColFundNumText) == "31" ||
-           s.NumTable(r, ColFundNo) == Currency::fromInt(fundChoice);
-}
-
-Currency AverageCostPerShare(Currency shares, Currency cost) {
-    if (shares <= kThousandth || cost < kThousandth) return kZero;
-    return Currency::fromDouble(cost.toDouble() / shares.toDouble());
-}
 
 TextTable::TextTable() : tk::Form("Table", "Display ", 0, 0, 25, 80) {
     nameHdr_ = &addLabel("NameHdr", 0, 0, 1, 78, "");

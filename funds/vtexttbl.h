@@ -17,11 +17,6 @@
 constexpr int kShowRecords = 2;
 constexpr int kNextPage = 8;
 
-// Whether the record display of fund fundChoice (31: all records) shows record r.
-bool RecordDisplayShows(int fundChoice, int r);
-// Average cost per share of the shown records: nothing for no shares or no cost.
-Currency AverageCostPerShare(Currency shares, Currency cost);
-
 // The form "Table" (the class is not named Table: that name is the shared-state table type).
 class TextTable : public tk::Form {
   public:

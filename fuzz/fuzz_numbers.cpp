@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
-#include "shell/masks.h"
+#include "shell/numread.h"
+#include "shell/numtext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = asText(data, size);

@@ -8,6 +8,8 @@
 #include "shell/delimited.h"
 #include "shell/entry.h"
 #include "shell/masks.h"
+#include "shell/numread.h"
+#include "shell/numtext.h"
 #include "toolkit/files.h"
 
 namespace {

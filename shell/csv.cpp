@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "shell/masks.h"
+#include "shell/numread.h"
 #include "toolkit/screen.h"
 
 namespace {
@@ -120,14 +122,22 @@ class CsvScanner {
     }
 
   private:
-    bool lineEndAt(std::size_t i) const {
-        return data_[i] == '\n' ||
-               (data_[i] == '\r' && i + 1 < data_.size() && data_[i + 1] == '\n');
-    }
+    // CR LF, LF or a lone CR, as the fund file's lines may end.
+    bool lineEndAt(std::size_t i) const { return data_[i] == '\n' || data_[i] == '\r'; }
     void skipLineEnd() {
-        if (data_[pos_] == '\r') ++pos_;
-        ++pos_;
+        const bool crLf = data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n';
+        pos_ += crLf ? 2 : 1;
         ++line_;
+    }
+    // Line ends inside a quoted field, counted as the rows count them.
+    static int lineEndsIn(std::string_view text) {
+        int ends = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n' ||
+                (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+                ++ends;
+        }
+        return ends;
     }
     void skipRestOfLine() {
         while (pos_ < data_.size() && !lineEndAt(pos_)) ++pos_;
@@ -168,7 +178,7 @@ class CsvScanner {
                 return false;
             }
             const std::string_view part = data_.substr(pos_, quote - pos_);
-            line_ += static_cast<int>(std::count(part.begin(), part.end(), '\n'));
+            line_ += lineEndsIn(part);
             raw += part;
             pos_ = quote + 1;
             if (pos_ < data_.size() && data_[pos_] == '"') {
@@ -267,6 +277,17 @@ std::string writeCsv(const CsvTable& table) {
 // The masks already drop the sign of a value that rounds to nothing.
 std::string csvNumber(Currency value, int decimals) {
     return formatMask(value, zeroMask(decimals));
+}
+
+std::string csvExactNumber(Currency value, int leastDecimals) {
+    std::string text = csvNumber(value, 4);
+    const std::size_t point = text.find('.');
+    const std::size_t least =
+        leastDecimals > 0 ? point + 1 + static_cast<std::size_t>(leastDecimals) : point;
+    std::size_t end = text.find_last_not_of('0') + 1;
+    if (end == point + 1) end = point;
+    text.resize(std::max(end, least));
+    return text;
 }
 
 std::string csvNumber(double value, NumKind kind, int decimals) {

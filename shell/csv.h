@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/masks.h"
+#include "shell/numbers.h"
 
 // A table on its way out: the column titles and the rows, every cell code page 437 text.
 struct CsvTable {
@@ -25,6 +25,9 @@ std::string writeCsv(const CsvTable& table);
 // a point, no grouping, no currency sign, a leading "-" (never on a value shown as zero).
 std::string csvNumber(Currency value, int decimals);
 std::string csvNumber(double value, NumKind kind, int decimals);
+// A stored amount with every decimal it holds: up to four, trailing zeros dropped down to
+// leastDecimals ("1.2345", "0.004", "12.50" with 2; "10", "0.0001" with 0).
+std::string csvExactNumber(Currency value, int leastDecimals);
 // A fraction the screen shows as a percent ("#,###.0000%"), as the percent's own number with
 // the digits the screen shows: 0.106186 with 4 decimals is "10.6186".
 std::string csvPercent(double fraction, NumKind kind, int decimals);
@@ -36,7 +39,7 @@ struct CsvRow {
     std::string error;                // why the row cannot be read; empty when it can
 };
 
-// Reads a whole file: fields separated by commas, rows by CR LF or LF, a field in double
+// Reads a whole file: fields separated by commas, rows by CR LF, LF or CR, a field in double
 // quotes may hold commas, doubled quotes and line ends; a UTF-8 byte-order mark at the start
 // is skipped. Never throws. A row holding bytes that are not UTF-8 or a character the code
 // page lacks carries the error and reading goes on; a quote left open, or text after a

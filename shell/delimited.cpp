@@ -1,7 +1,8 @@
 // Comma-delimited text lines: writing items in file form and reading them back.
 #include "shell/delimited.h"
 
-#include "shell/masks.h"
+#include "shell/numread.h"
+#include "shell/numtext.h"
 
 namespace {
 

@@ -21,6 +21,9 @@ double checkedFinite(double value);                          // inf / nan -> Ove
 double checkedLog(double value);                             // <= 0 -> InvalidCall
 double checkedPow(double base, double exponent);             // non-finite -> Overflow
 
+// The kind decides how many significant digits survive: Single 7, Double 15, Currency 19.
+enum class NumKind { Integer, Single, Double, Currency };
+
 // Currency: a 64-bit count of ten-thousandths (exactly four decimals).
 class Currency {
   public:

@@ -2,6 +2,7 @@
 #include "shell/numfields.h"
 
 #include "shell/masks.h"
+#include "shell/numread.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"

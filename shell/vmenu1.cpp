@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "shell/entry.h"
-#include "shell/masks.h"
+#include "shell/numread.h"
 #include "shell/shared_state.h"
 #include "shell/vnameinp.h"
 #include "shell/vvaluein.h"

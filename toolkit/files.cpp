@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "toolkit/failure.h"
@@ -107,9 +109,33 @@ mode_t checkedTargetMode(const std::string& target) {
     }
     if (!S_ISREG(info.st_mode))
         fileFailure("Cannot save", target, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-    const bool writable = (info.st_mode & 0222) != 0 && ::access(target.c_str(), W_OK) == 0;
-    if (!writable) fileFailure("Cannot save", target, EACCES);
+    if ((info.st_mode & 0222) == 0) fileFailure("Cannot save", target, EACCES);
+    // The cause access() gives is the one to name: a read-only file system among others.
+    if (::access(target.c_str(), W_OK) != 0) fileFailure("Cannot save", target, errno);
     return info.st_mode & 07777;
+}
+
+constexpr std::string_view kTemporaryTag = ".thrivane-";
+constexpr std::size_t kUniquePart = 6;  // the XXXXXX mkostemp fills in
+// A temporary older than this is no save in progress (a save takes seconds).
+constexpr std::time_t kStaleSeconds = 10 * 60;
+
+// The target's name as its temporaries carry it: whole when the temporary's name fits the
+// limit of a name, else cut and ended by "~" and a hash of the whole name, so that two long
+// names with one beginning keep their temporaries apart.
+std::string temporaryStem(const std::string& name) {
+    constexpr std::size_t kRoom = NAME_MAX - 1 - kTemporaryTag.size() - kUniquePart;
+    if (name.size() <= kRoom) return name;
+    std::uint32_t hash = 2166136261U;  // FNV-1a: the same for a name in every run
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    std::array<char, 10> mark{};
+    std::snprintf(mark.data(), mark.size(), "~%08x", static_cast<unsigned>(hash));
+    return name.substr(0, kRoom - (mark.size() - 1)) + mark.data();
+}
+
+// ".<target>.thrivane-": what every temporary of the target's is named before its unique part.
+std::string temporaryPrefix(const std::string& target) {
+    return "." + temporaryStem(baseName(target)) + std::string(kTemporaryTag);
 }
 
 // A temporary beside the target, created exclusively (an existing name or a planted link is
@@ -117,7 +143,7 @@ mode_t checkedTargetMode(const std::string& target) {
 class TemporaryFile {
   public:
     explicit TemporaryFile(const std::string& target)
-        : path_(directoryOf(target) + "/." + baseName(target) + ".thrivane-XXXXXX"),
+        : path_(directoryOf(target) + "/" + temporaryPrefix(target) + "XXXXXX"),
           fd_(::mkostemp(path_.data(), O_CLOEXEC)) {
         if (fd_.get() < 0) fileFailure("Cannot create", path_, errno);
         linked_ = true;
@@ -180,6 +206,26 @@ std::vector<std::string> listDirectory(const std::string& path, Keep keep) {
 bool isRegularFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Removes the target's temporaries that a killed save left: our own regular files of its
+// temporary names, old enough not to be another instance's save still being written.
+void removeStaleTemporaries(const std::string& target) {
+    const std::string prefix = temporaryPrefix(target);
+    const std::time_t now = std::time(nullptr);
+    const auto stale = [&](const std::string& path, const std::string& name) {
+        if (name.size() != prefix.size() + kUniquePart || !name.starts_with(prefix)) return false;
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+               info.st_uid == ::geteuid() && now - info.st_mtime >= kStaleSeconds;
+    };
+    const std::string dir = directoryOf(target);
+    try {
+        for (const std::string& name : listDirectory(dir, stale))
+            ::unlink((dir + "/" + name).c_str());
+    } catch (const Failure&) {
+        // A directory that cannot be listed keeps what it holds; the save itself succeeded.
+    }
 }
 
 char lower(char c) {
@@ -294,6 +340,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     temp.fill(bytes, mode);
     temp.renameOver(target);
     syncDirectory(directoryOf(target));
+    removeStaleTemporaries(target);
 }
 
 std::string writeNewFile(const std::string& folder, const std::function<std::string(int)>& nameFor,

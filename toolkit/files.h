@@ -22,7 +22,10 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // the directory. A symbolic link is followed: the file it points to is replaced, the link
 // stays. An existing target that is not a regular file or has no write permission is refused.
 // Any failure (a file-size limit and a full disk included) is a Failure (FileIO), leaves the
-// target as it was and removes the temporary.
+// target as it was and removes the temporary. The temporary's name is
+// ".<name>.thrivane-XXXXXX", the name cut (and marked with its hash) where that would pass
+// NAME_MAX. After a write, such temporaries of the target's that are ours and older than ten
+// minutes (left by a killed save) are removed.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
 // Writes bytes as a new file in `folder` under the first of nameFor(1), nameFor(2), ... that no

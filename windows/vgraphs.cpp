@@ -8,6 +8,7 @@
 
 #include "shell/entry.h"
 #include "shell/masks.h"
+#include "shell/numtext.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 

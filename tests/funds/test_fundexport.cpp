@@ -2,6 +2,7 @@
 // report show, read back from the written file by the tests' own reader.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ std::vector<std::string> words(const std::string& line) {
 std::vector<std::string> plainNumbers(const std::string& line) {
     std::vector<std::string> out;
     for (const std::string& w : words(line)) out.push_back(plain(w));
+    return out;
+}
+
+std::vector<std::optional<Currency>> amounts(const std::vector<std::string>& texts) {
+    std::vector<std::optional<Currency>> out;
+    for (const std::string& text : texts) out.push_back(readCsvNumber(text));
     return out;
 }
 
@@ -83,7 +90,9 @@ class FundExport : public fundtest::FundReports {
             }
             EXPECT_EQ(cells[1], trimmed(line.substr(1, 8))) << line;
             EXPECT_EQ(cells[2], trimmed(line.substr(9, 11))) << line;
-            EXPECT_EQ(Fields(cells.begin() + 3, cells.end()), plainNumbers(line.substr(20)))
+            // The same values; the file writes each with all its stored decimals.
+            EXPECT_EQ(amounts(Fields(cells.begin() + 3, cells.end())),
+                      amounts(plainNumbers(line.substr(20))))
                 << line;
         }
         return row - 1;
@@ -121,11 +130,14 @@ TEST_F(FundExport, AFundNameWithACommaAndAQuoteComesBackWhole) {
     ASSERT_EQ(rows.size(), 8u);  // header, six records, totals
     for (std::size_t r = 1; r + 1 < rows.size(); ++r)
         EXPECT_EQ(rows[r][0], "Smith, \"Big\" Growth");
-    // Sales and unit fees show their shares below 0, as the display does.
-    EXPECT_EQ(rows[2], (Fields{"Smith, \"Big\" Growth", "Sold", "06/30/1995", "12.5000", "-40.0000",
+    // Sales and unit fees show their shares below 0, as the display does; money keeps two
+    // decimals at least, shares only the decimals they hold.
+    EXPECT_EQ(rows[1], (Fields{"Smith, \"Big\" Growth", "Bought", "01/15/1995", "10.125", "100",
+                               "25.00", "0.00", "1037.50"}));
+    EXPECT_EQ(rows[2], (Fields{"Smith, \"Big\" Growth", "Sold", "06/30/1995", "12.50", "-40",
                                "10.00", "0.00", "-490.00"}));
-    EXPECT_EQ(rows[6], (Fields{"Smith, \"Big\" Growth", "Unit Fee", "03/01/1996", "11.5000",
-                               "-1.2500", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(rows[6], (Fields{"Smith, \"Big\" Growth", "Unit Fee", "03/01/1996", "11.50", "-1.25",
+                               "0.00", "0.00", "0.00"}));
 }
 
 TEST_F(FundExport, TheLookupsStateIsLeftAsItWas) {
@@ -248,7 +260,7 @@ TEST_F(FundExport, CtrlEWritesTheTableOfTheWindow) {
     const csvtest::Rows rows = second.rows("RECORDS.CSV");
     ASSERT_EQ(rows.size(), 69u);
     EXPECT_EQ(rows[1][0], "Smith, \"Big\" Growth");
-    EXPECT_EQ(rows[67][3], "64.0000");
+    EXPECT_EQ(rows[67][3], "64.00");
     EXPECT_EQ(rows[68][0], "Total");
     EXPECT_EQ(second.read("RECORDS.CSV"), writeCsv(RecordDisplayTable(31)));
     s().click("ExitBut");

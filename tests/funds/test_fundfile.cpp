@@ -1,6 +1,7 @@
 // The fund file: its exact lines, loading all or nothing, safe saving, and the sample file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -122,7 +123,7 @@ TEST_F(FundFile, AStoreRoundTripsThroughAFileWithEveryDigitAndByteForByte) {
     state().FileChanged = 1;
 
     writeBytes(path("OLD.TVS"), "an old file to be replaced\r\n");
-    ASSERT_TRUE(saveFundStore(path("OLD.TVS"), "OLD.TVS"));
+    ASSERT_TRUE(writeStoreToFile(path("OLD.TVS"), "OLD.TVS"));
     EXPECT_EQ(state().FileChanged, 0);
     EXPECT_EQ(state().CurFileName, "OLD.TVS");
     const std::string bytes = readBytes(path("OLD.TVS"));
@@ -135,7 +136,7 @@ TEST_F(FundFile, AStoreRoundTripsThroughAFileWithEveryDigitAndByteForByte) {
 
     resetState();
     CreateFundStore();
-    ASSERT_EQ(loadFundStore(path("OLD.TVS"), "NEW.TVS"), LoadResult::Loaded);
+    ASSERT_EQ(readStoreFromFile(path("OLD.TVS"), "NEW.TVS"), LoadResult::Loaded);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(fundNames(), namesBefore);
     EXPECT_EQ(state().CurFileName, "NEW.TVS");
@@ -148,7 +149,7 @@ TEST_F(FundFile, LoadingClearsFileChangedAndKeepsRowsAboveTheNewCounts) {
     writeBytes(path("ZERO.TVS"), "0,1,\"All Records\",\"31\"\r\n\"Lonely\",\" 1\"\r\n");
     // No record line is read, and the record 1 still held is not the file's: no date check.
     state().RecText(1, ColTradeDate) = "not a date";
-    EXPECT_EQ(loadFundStore(path("ZERO.TVS"), "ZERO.TVS"), LoadResult::Loaded);
+    EXPECT_EQ(readStoreFromFile(path("ZERO.TVS"), "ZERO.TVS"), LoadResult::Loaded);
     EXPECT_EQ(state().RecCount, 0);
     EXPECT_EQ(state().ItemCount, 1);
     EXPECT_EQ(state().FundNames(1, 0), "Lonely");
@@ -163,12 +164,12 @@ TEST_F(FundFile, TheFirstDateIsCheckedAgainstTheComputersDateOrder) {
         "2,1,\"All Records\",\"31\"\n\"Fund\",\" 1\"\n"
         "1,10,5,0,0,50,\"B\",\"25/12/1996\"\n1,10,5,0,0,50,\"B\",\"bad\"\n";  // bare LF too
     writeBytes(path("DMY.TVS"), dayFirst);
-    EXPECT_EQ(loadFundStore(path("DMY.TVS"), "DMY.TVS"), LoadResult::WrongDateFormat);
+    EXPECT_EQ(readStoreFromFile(path("DMY.TVS"), "DMY.TVS"), LoadResult::WrongDateFormat);
     // The records stay loaded; only record 1 is looked at.
     EXPECT_EQ(state().RecCount, 2);
     EXPECT_EQ(state().CurFileName, "DMY.TVS");
     tk::setDateOrder(tk::DateOrder::DayMonthYear);
-    EXPECT_EQ(loadFundStore(path("DMY.TVS"), "DMY.TVS"), LoadResult::Loaded);
+    EXPECT_EQ(readStoreFromFile(path("DMY.TVS"), "DMY.TVS"), LoadResult::Loaded);
 }
 
 struct BadFile {
@@ -231,11 +232,11 @@ TEST_F(FundFile, AnythingButAFundFileWithinTheLimitsIsALoadErrorThatChangesNothi
         SCOPED_TRACE(t.what);
         writeBytes(path("BAD.TVS"), t.bytes);
         EXPECT_THROW(readFundFile(t.bytes), Failure);
-        EXPECT_EQ(loadFundStore(path("BAD.TVS"), "BAD.TVS"), LoadResult::Failed);
+        EXPECT_EQ(readStoreFromFile(path("BAD.TVS"), "BAD.TVS"), LoadResult::Failed);
         EXPECT_TRUE(StoreSnapshot::take() == before);
     }
-    EXPECT_EQ(loadFundStore(path("NOSUCH.TVS"), "NOSUCH.TVS"), LoadResult::Failed);
-    EXPECT_EQ(loadFundStore(dir_.string(), "dir"), LoadResult::Failed);
+    EXPECT_EQ(readStoreFromFile(path("NOSUCH.TVS"), "NOSUCH.TVS"), LoadResult::Failed);
+    EXPECT_EQ(readStoreFromFile(dir_.string(), "dir"), LoadResult::Failed);
     EXPECT_TRUE(StoreSnapshot::take() == before);
 }
 
@@ -254,8 +255,8 @@ TEST_F(FundFile, AFailedSaveKeepsTheOldFileTheFileNameAndTheChangedFlag) {
     fillStore();
     const std::string blocker = path("notadir");
     writeBytes(blocker, "a file where a directory should be");
-    EXPECT_FALSE(saveFundStore(path("missing/DATA.TVS"), "DATA.TVS"));
-    EXPECT_FALSE(saveFundStore(blocker + "/DATA.TVS", "DATA.TVS"));
+    EXPECT_FALSE(writeStoreToFile(path("missing/DATA.TVS"), "DATA.TVS"));
+    EXPECT_FALSE(writeStoreToFile(blocker + "/DATA.TVS", "DATA.TVS"));
     EXPECT_EQ(readBytes(blocker), "a file where a directory should be");
     EXPECT_EQ(state().CurFileName, "KEEP.TVS");
     EXPECT_EQ(state().FileChanged, 1);
@@ -263,7 +264,7 @@ TEST_F(FundFile, AFailedSaveKeepsTheOldFileTheFileNameAndTheChangedFlag) {
     // A text the file could not give back is refused before the old file is touched.
     writeBytes(path("DATA.TVS"), kExampleFile);
     state().FundNames(2, 0) = "The \"Best\" Fund";
-    EXPECT_FALSE(saveFundStore(path("DATA.TVS"), "DATA.TVS"));
+    EXPECT_FALSE(writeStoreToFile(path("DATA.TVS"), "DATA.TVS"));
     EXPECT_EQ(readBytes(path("DATA.TVS")), kExampleFile);
     EXPECT_EQ(state().CurFileName, "KEEP.TVS");
     EXPECT_EQ(state().FileChanged, 1);
@@ -280,7 +281,7 @@ TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
     state().FundTotals(1, 2) = money(8);
     state().CallMode = 1;
     const tk::MessageRecord& error =
-        run.answered([this] { LoadFundFile(dir_.string() + "/", "CUT.TVS"); });
+        run.answered([this] { RunLoadCommand(dir_.string() + "/", "CUT.TVS"); });
     EXPECT_EQ(error.text, "File not found. Check Filename and/or Directory. ");
     EXPECT_EQ(error.title, "Load Error");
     EXPECT_EQ(error.kind, tk::MbOk);
@@ -292,7 +293,7 @@ TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
     dayFirst.replace(dayFirst.find("03/15/1994"), 10, "15.03.1994");
     writeBytes(path("DMY.TVS"), dayFirst);
     const tk::MessageRecord& warning =
-        run.answered([this] { LoadFundFile(dir_.string() + "/", "DMY.TVS"); });
+        run.answered([this] { RunLoadCommand(dir_.string() + "/", "DMY.TVS"); });
     EXPECT_EQ(warning.text,
               "File loaded has wrong date format. Correct Records to Date format shown.");
     EXPECT_EQ(warning.title, "Warning");
@@ -301,7 +302,7 @@ TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
 
     // An empty path reads nothing and shows nothing.
     state().CallMode = 1;
-    LoadFundFile("", "");
+    RunLoadCommand("", "");
     EXPECT_EQ(state().CallMode, 0);
     EXPECT_EQ(state().CurFileName, "DMY.TVS");
 }
@@ -317,19 +318,62 @@ TEST_F(FundFile, SaveCommandRefusesAnEmptyStoreAndNamesTheFileThatFailed) {
     fillStore();
     EXPECT_FALSE(NoRecordsToSave());
     const tk::MessageRecord& bad =
-        run.answered([this] { SaveFundFile(dir_.string() + "/nodir/", "MY.TVS"); });
+        run.answered([this] { RunSaveCommand(dir_.string() + "/nodir/", "MY.TVS"); });
     EXPECT_EQ(bad.text, "MY.TVS Bad Filename, must be in form MYFILE.TVS");
     EXPECT_EQ(bad.title, "Save Error");
     EXPECT_EQ(state().FileChanged, 1);
     EXPECT_EQ(state().CurFileName, "KEEP.TVS");
 
-    SaveFundFile(dir_.string() + "/", "");  // nothing chosen: nothing written
+    RunSaveCommand(dir_.string() + "/", "");  // nothing chosen: nothing written
     EXPECT_FALSE(fs::exists(dir_ / "KEEP.TVS"));
-    SaveFundFile(dir_.string() + "/", "MY.TVS");
+    RunSaveCommand(dir_.string() + "/", "MY.TVS");
     EXPECT_EQ(state().FileChanged, 0);
     EXPECT_EQ(state().CurFileName, "MY.TVS");
     EXPECT_EQ(readBytes(dir_ / "MY.TVS"), formatFundFile());
     EXPECT_EQ(run.session.messages().size(), 2u);
+}
+
+// A store whose file would pass the load's 8 MB (two names of 5 MB, as an import once let in)
+// is refused as a bad save: written, it could never be read back.
+TEST_F(FundFile, SaveRefusesAFileTheLoadWouldRefuse) {
+    StoreSession run;
+    fillStore();
+    writeBytes(path("BIG.TVS"), kExampleFile);
+    const std::string fiveMegabytes(5 * 1024 * 1024, 'n');
+    state().FundNames(1, 0) = fiveMegabytes;
+    state().FundNames(2, 0) = fiveMegabytes;
+    const tk::MessageRecord& refused =
+        run.answered([this] { RunSaveCommand(dir_.string() + "/", "BIG.TVS"); });
+    EXPECT_EQ(refused.title, "Save Error");
+    EXPECT_EQ(readBytes(dir_ / "BIG.TVS"), kExampleFile);
+    EXPECT_EQ(state().CurFileName, "KEEP.TVS");
+    EXPECT_EQ(state().FileChanged, 1);
+
+    // Just under the cap the file is written and loads back.
+    const std::size_t rest = formatFundFile().size() - 2 * fiveMegabytes.size();
+    state().FundNames(2, 0) = std::string(8 * 1024 * 1024 - rest - fiveMegabytes.size(), 'm');
+    ASSERT_EQ(formatFundFile().size(), 8u * 1024 * 1024);
+    ASSERT_TRUE(writeStoreToFile(path("BIG.TVS"), "BIG.TVS"));
+    EXPECT_EQ(readStoreFromFile(path("BIG.TVS"), "BIG.TVS"), LoadResult::Loaded);
+    EXPECT_EQ(state().FundNames(1, 0), fiveMegabytes);
+}
+
+// A save clears the temporaries that killed saves of that file left, once they are old enough
+// not to be another instance's save in progress.
+TEST_F(FundFile, ASaveClearsOldTemporariesOfItsFile) {
+    fillStore();
+    const auto age = [this](const std::string& name, std::chrono::minutes minutes) {
+        writeBytes(path(name), "half a file");
+        fs::last_write_time(path(name), fs::file_time_type::clock::now() - minutes);
+    };
+    age(".MY.TVS.thrivane-a1B2c3", std::chrono::minutes(11));
+    age(".MY.TVS.thrivane-Q9w8E7", std::chrono::minutes(2));
+    age(".OTHER.TVS.thrivane-a1B2c3", std::chrono::minutes(11));
+    ASSERT_TRUE(writeStoreToFile(path("MY.TVS"), "MY.TVS"));
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{".MY.TVS.thrivane-Q9w8E7", ".OTHER.TVS.thrivane-a1B2c3",
+                                           "MY.TVS"}));
 }
 
 // ---- the sample portfolio shipped with the program ----
@@ -446,14 +490,14 @@ const std::string kSamplePath = std::string(THRIVANE_SOURCE_DATA_DIR) + "/Dtasam
 TEST_F(FundFile, TheSampleFileIsExactlyWhatSaveWritesForTheSamplePortfolio) {
     buildSamplePortfolio();
     if (std::getenv("THRIVANE_REGEN_SAMPLE") != nullptr) {
-        ASSERT_TRUE(saveFundStore(kSamplePath, "Dtasampl.TVS"));
+        ASSERT_TRUE(writeStoreToFile(kSamplePath, "Dtasampl.TVS"));
     }
     EXPECT_EQ(formatFundFile(), readBytes(kSamplePath))
         << "regenerate with THRIVANE_REGEN_SAMPLE=1";
 }
 
 TEST_F(FundFile, TheSampleFileLoadsWithRightFieldsAndSavesBackToTheSameBytes) {
-    ASSERT_EQ(loadFundStore(kSamplePath, "Dtasampl.TVS"), LoadResult::Loaded);
+    ASSERT_EQ(readStoreFromFile(kSamplePath, "Dtasampl.TVS"), LoadResult::Loaded);
     const SharedState& s = state();
     EXPECT_GE(s.ItemCount, 4);
     EXPECT_LE(s.ItemCount, 6);
@@ -481,7 +525,7 @@ TEST_F(FundFile, TheSampleFileLoadsWithRightFieldsAndSavesBackToTheSameBytes) {
     }
     EXPECT_EQ(codes, (std::set<std::string>{"B", "C", "D", "F", "S", "U"}));
     EXPECT_EQ(formatFundFile(), readBytes(kSamplePath));
-    ASSERT_TRUE(saveFundStore(path("COPY.TVS"), "COPY.TVS"));
+    ASSERT_TRUE(writeStoreToFile(path("COPY.TVS"), "COPY.TVS"));
     EXPECT_EQ(readBytes(path("COPY.TVS")), readBytes(kSamplePath));
 }
 

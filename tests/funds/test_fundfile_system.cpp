@@ -57,7 +57,7 @@ TEST(FundFileCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
             // Saves the two versions in turn until it is killed.
             for (int n = 0;; ++n) {
                 readFundFile(versions[n % 2]);
-                saveFundStore(file.string(), "FUNDS.TVS");
+                writeStoreToFile(file.string(), "FUNDS.TVS");
             }
         }
         ASSERT_GT(child, 0);
@@ -83,7 +83,7 @@ TEST(FundFileCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
     }
     std::printf("[ crash    ] %d kills: %d left the old file, %d the new, %d a temporary\n", kills,
                 old, fresh, temporaries);
-    EXPECT_EQ(loadFundStore(file.string(), "FUNDS.TVS"), LoadResult::Loaded);
+    EXPECT_EQ(readStoreFromFile(file.string(), "FUNDS.TVS"), LoadResult::Loaded);
     EXPECT_EQ(state().RecCount, kMaxRecords);
     fs::remove_all(dir);
     resetState();
@@ -101,14 +101,14 @@ TEST(FileKindsOnTheSystem, NonFilesAndProtectedFilesAreRefused) {
     const std::string held = thousandRecordFile(1);
     for (const char* name : {"FIFO.TVS", "ZERO.TVS"}) {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(loadFundStore((dir / name).string(), name), LoadResult::Failed) << name;
+        EXPECT_EQ(readStoreFromFile((dir / name).string(), name), LoadResult::Failed) << name;
         EXPECT_FALSE(LoadNetFile((dir / name).string(), name)) << name;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
         EXPECT_EQ(formatFundFile(), held) << name << " changed the records in memory";
     }
     std::ofstream(dir / "LOCKED.TVS", std::ios::binary) << "old";
     fs::permissions(dir / "LOCKED.TVS", fs::perms::owner_read);
-    EXPECT_FALSE(saveFundStore((dir / "LOCKED.TVS").string(), "LOCKED.TVS"));
+    EXPECT_FALSE(writeStoreToFile((dir / "LOCKED.TVS").string(), "LOCKED.TVS"));
     EXPECT_FALSE(SaveNetFile((dir / "LOCKED.TVS").string(), "LOCKED.TVS"));
     EXPECT_EQ(fileBytes(dir / "LOCKED.TVS"), "old");
     EXPECT_EQ(state().FileChanged, 0);
@@ -116,7 +116,7 @@ TEST(FileKindsOnTheSystem, NonFilesAndProtectedFilesAreRefused) {
     fs::create_directory(dir / "real");
     std::ofstream(dir / "real" / "MINE.TVS", std::ios::binary) << "old";
     fs::create_symlink(dir / "real" / "MINE.TVS", dir / "MINE.TVS");
-    EXPECT_TRUE(saveFundStore((dir / "MINE.TVS").string(), "MINE.TVS"));
+    EXPECT_TRUE(writeStoreToFile((dir / "MINE.TVS").string(), "MINE.TVS"));
     EXPECT_TRUE(fs::is_symlink(dir / "MINE.TVS"));
     EXPECT_EQ(fileBytes(dir / "real" / "MINE.TVS"), held);
     fs::remove_all(dir);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "funds/fundexport.h"
+#include "funds/fundfile.h"
 #include "funds/fundimport.h"
 #include "funds/vmenu2.h"
 #include "report_fixture.h"
@@ -192,6 +193,8 @@ struct BadRow {
 };
 
 TEST_F(FundImportTest, EachBadRowIsNamedWithItsReason) {
+    const std::string kBelowZero =
+        "price, fees and cash may not be below 0, nor shares but those of S and U";
     const BadRow cases[] = {
         {"Alpha,Q,01/15/1995,10,5,0,", "type \"Q\" is not B, S, C, D, F or U"},
         {"Alpha,,01/15/1995,10,5,0,", "type \"\" is not B, S, C, D, F or U"},
@@ -203,10 +206,12 @@ TEST_F(FundImportTest, EachBadRowIsNamedWithItsReason) {
         {"Alpha,B,01/15/1995,10,5,\"1,23\",", "Fees \"1,23\" is not a number"},
         {"Alpha,B,01/15/1995,10,5,0,1e3", "Cash \"1e3\" is not a number"},
         {"Alpha,B,01/15/1995,10,5,0,7", "type B needs a price and shares above 0 and no cash"},
-        {"Alpha,B,01/15/1995,10,-5,0,", "type B needs a price and shares above 0 and no cash"},
+        {"Alpha,B,01/15/1995,10,-5,0,", kBelowZero},
+        {"Alpha,B,01/15/1995,100,1,-100.00,", kBelowZero},
+        {"Alpha,D,01/15/1995,-10,2,,", kBelowZero},
         {"Alpha,S,01/15/1995,0,5,0,", "type S needs a price and shares above 0 and no cash"},
         {"Alpha,C,01/15/1995,1,,,30", "type C needs cash above 0 and no price, shares or fees"},
-        {"Alpha,C,01/15/1995,,,,-30", "type C needs cash above 0 and no price, shares or fees"},
+        {"Alpha,C,01/15/1995,,,,-30", kBelowZero},
         {"Alpha,D,01/15/1995,10,2,1,",
          "type D needs a price and shares above 0 and no fees or cash"},
         {"Alpha,U,01/15/1995,,2,,", "type U needs a price and shares above 0 and no fees or cash"},
@@ -218,6 +223,10 @@ TEST_F(FundImportTest, EachBadRowIsNamedWithItsReason) {
          "a fund name may not hold a line end or a control character"},
         {"Euro \xE2\x82\xAC,B,01/15/1995,10,5,0,", "character U+20AC is not in the character set"},
         {"Alpha,B,01/15/1995,999999999,999999999,0,", "the book value is beyond the number range"},
+        // An unquoted "1,250.00" is two fields, not a price of 1 and 250 shares.
+        {"Alpha,B,01/15/1995,1,250.00,5,0,", "the row has 8 fields, the header 7"},
+        {std::string(256, 'n') + ",B,01/15/1995,10,5,0,",
+         "a fund name may not be longer than 255 characters"},
         {"Alpha,B,\"01/15/1995\"x,10,5,0,", "text follows a closing quote"},
         {"Al\"pha,B,01/15/1995,10,5,0,", "a quote stands inside a field without quotes"},
     };
@@ -252,9 +261,66 @@ TEST_F(FundImportTest, AtMostFiveFailingRowsAreNamed) {
                                 "\r\nLine 7: " + bad + "\r\nLine 8: " + bad + "\r\nand 3 more");
 }
 
+// Each record fits the number range on its own; the sums the record display and the current
+// value report make of them must too, whatever records they take.
+TEST_F(FundImportTest, RecordsWhoseSumsLeaveTheNumberRangeAreRefused) {
+    const std::string big = "Alpha,B,01/15/1995,900000000,1000000,0,\r\n";
+    const std::string crosses = "with this record the sums of the records pass the number range";
+    EXPECT_EQ(refused(kHeader + big + big), "Line 3: " + crosses);
+    // Only the first row that crosses is named, among the rows bad for other reasons.
+    EXPECT_EQ(refused(kHeader + big + "Alpha,X,01/15/1995,1,1,0,\r\n" + big + big),
+              "Line 3: type \"X\" is not B, S, C, D, F or U\r\nLine 4: " + crosses);
+    // A sale lowers the book cost, but the sum of a single fund's sales alone would not fit.
+    EXPECT_EQ(refused(kHeader + big + "Beta,S,01/15/1995,900000000,1000000,0,\r\n"),
+              "Line 3: " + crosses);
+    // Shares are summed as well.
+    const std::string shares = "Alpha,D,01/15/1995,0.0001,500000000000000,,\r\n";
+    EXPECT_EQ(refused(kHeader + shares + shares), "Line 3: " + crosses);
+
+    // The average cost per share divides the book cost by the shares left: $90,000,000,000,000
+    // over 0.0011 shares is beyond the range though every sum fits. The fund's last row is
+    // named.
+    EXPECT_EQ(refused(kHeader + "Alpha,B,01/15/1995,90000000000000,1,,\r\n" +
+                      "Beta,B,01/15/1995,1,1,,\r\n" + "Alpha,S,01/16/1995,0.0001,0.9989,,\r\n" +
+                      "Beta,B,01/17/1995,1,1,,\r\n"),
+              "Line 4: with this record the average cost per share passes the number range");
+
+    // The records in memory count: one large import fits, a second one no longer does.
+    ASSERT_TRUE(import(kHeader + big));
+    state().FileChanged = 0;  // as after a save, so Load asks nothing before the chooser
+    EXPECT_EQ(refused(kHeader + "Alpha,B,01/16/1995,1,1,0,\r\n" + big), "Line 3: " + crosses);
+    EXPECT_EQ(state().RecCount, 1);
+}
+
+// A lone CR ends a row as CR LF and LF do, also when every line of the file ends so.
+TEST_F(FundImportTest, RowsEndWhereTheirLinesEnd) {
+    ASSERT_TRUE(import(kHeader + "Alpha,B,01/15/1995,10,5,0,\rAlpha,B,01/16/1995,10,5,0,\r\n" +
+                       "Alpha,B,01/17/1995,10,5,0,\r\n"));
+    EXPECT_EQ(s().lastMessage().text, "Add 3 records to the funds in memory?");
+
+    emptyStore();
+    ASSERT_TRUE(
+        import("Fund,Type,Date,Price,Shares,Fees,Cash\rAlpha,B,01/15/1995,10,5,1,\r"
+               "Beta,S,01/16/1995,12,2,0,\r"));
+    EXPECT_EQ(records(), (std::vector<FundRecord>{record(1, "B", "01/15/1995", 10, 5, 1, 0),
+                                                  record(2, "S", "01/16/1995", 12, 2, 0, 0)}));
+}
+
+// The longest name an import takes is saved and loaded back whole.
+TEST_F(FundImportTest, AFundNameOf255CharactersIsTakenAndKept) {
+    const std::string name(255, 'n');
+    ASSERT_TRUE(import(kHeader + name + ",B,01/15/1995,10,5,0,\r\n"));
+    EXPECT_EQ(fundNames(), (std::vector<std::string>{name}));
+    const std::string saved = (dir_ / "LONG.TVS").string();
+    ASSERT_TRUE(writeStoreToFile(saved, "LONG.TVS"));
+    emptyStore();
+    ASSERT_EQ(readStoreFromFile(saved, "LONG.TVS"), LoadResult::Loaded);
+    EXPECT_EQ(fundNames(), (std::vector<std::string>{name}));
+}
+
 TEST_F(FundImportTest, AMissingFileIsAnImportError) {
     s().queueKey(tk::KeyEnter);
-    EXPECT_FALSE(ImportFundFile((dir_ / "MISSING.CSV").string()));
+    EXPECT_FALSE(RunImportCommand((dir_ / "MISSING.CSV").string()));
     EXPECT_EQ(s().lastMessage().title, "Import Error");
     EXPECT_EQ(state().RecCount, 0);
 }
@@ -326,6 +392,11 @@ TEST_F(FundImportTest, WhatTheRecordDisplayExportsComesBackTheSame) {
                 break;
         }
     }
+    // Amounts the screen shows rounded: a fee of 1.2345, a fee of 0.004, a cash dividend and
+    // shares of 0.0001.
+    addRecord(a, "B", "05/06/1997", 10.0001, 0.0001, 1.2345);
+    addRecord(b, "F", "05/06/1997", 0, 0, 0.004);
+    addRecord(c, "C", "05/06/1997", 0, 0, 0, 0.0001);
     const std::vector<FundRecord> original = records();
     const std::vector<std::string> funds = fundNames();
     const std::string all = writeCsv(RecordDisplayTable(31));

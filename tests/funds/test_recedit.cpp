@@ -621,6 +621,19 @@ TEST_F(RecordScreen, CancellingOrAnEmptyNameAddsNoFund) {
     EXPECT_EQ(s().control("AddaRec").caption, "&Add Record");
 }
 
+// The box takes no more than the longest name an import takes; Backspace still works there.
+TEST_F(RecordScreen, ANewFundNameHoldsAtMost255Characters) {
+    openRecords();
+    const int beeps = s().beeps();
+    s().queueKeys(std::string(300, 'n'));
+    s().queueKey(tk::KeyBackspace);
+    queueName("xy");
+    s().click("createfund");
+    ASSERT_EQ(state().ItemCount, 1);
+    EXPECT_EQ(state().FundNames(1, 0), std::string(254, 'n') + "x");
+    EXPECT_EQ(s().beeps() - beeps, 46);
+}
+
 TEST_F(RecordScreen, ExitReturnsToTheFundMenuWithItsStatusLine) {
     openRecords();
     newFund("Growth");

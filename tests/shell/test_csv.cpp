@@ -158,7 +158,12 @@ TEST(CsvReader, ReadsFilesFromElsewhere) {
          {1, 4}},
         {"an empty quoted field", "\"\",z\r\n", {{"", "z"}}, {1}},
         {"a blank line is a row", "a\r\n\r\nb\r\n", {{"a"}, {""}, {"b"}}, {1, 2, 3}},
-        {"a lone CR is text", "a\rb\r\n", {{"a\rb"}}, {1}},
+        {"a lone CR ends a line", "a\rb\r\n", {{"a"}, {"b"}}, {1, 2}},
+        {"every line ended by CR alone",
+         "a,b\r1,2\r3,4\r",
+         {{"a", "b"}, {"1", "2"}, {"3", "4"}},
+         {1, 2, 3}},
+        {"a lone CR inside quotes", "\"x\ry\"\rnext\r", {{"x\ry"}, {"next"}}, {1, 3}},
         {"UTF-8 into the code page", "caf\xC3\xA9,\xE2\x94\x80\n", {{"caf\x82", "\xC4"}}, {1}},
         {"nothing at all", "", {}, {}},
     };

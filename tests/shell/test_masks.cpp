@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "shell/masks.h"
+#include "shell/numread.h"
+#include "shell/numtext.h"
 
 namespace {
 

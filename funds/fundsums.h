@@ -1,0 +1,31 @@
+// The figures the record display and the current value report take from the records, kept
+// once for the screens, their CSV tables and the import's range check.
+#pragma once
+
+#include <cstdint>
+
+#include "funds/vmodule.h"
+#include "shell/numbers.h"
+
+// Whether the record display of fund fundChoice (31: all records) shows record r.
+bool RecordDisplayShows(int fundChoice, int r);
+// Average cost per share of the shown records: nothing for no shares or no cost.
+Currency AverageCostPerShare(Currency shares, Currency cost);
+// A fund's share of the whole current value in percent, cut down to two decimals; 0 for a
+// fund without a current value.
+float FundWeight(Currency fundTotal, Currency allTotal);
+
+// Keeps every sum the record display and the current value report make of the records (their
+// shares, book values and book values without sales, of one fund or all) within the Currency
+// range, whichever records a sum takes and in whatever order: the sizes of all the records
+// taken so far, added up, stay within it.
+class RecordSumBound {
+  public:
+    // Takes the record when the bound still holds with it; false, and the record left out,
+    // when it would not.
+    bool take(const FundRecord& record);
+
+  private:
+    std::int64_t shares_ = 0;
+    std::int64_t bookValues_ = 0;
+};
