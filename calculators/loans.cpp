@@ -19,6 +19,7 @@ constexpr float kMaxLoanMonths = 481;
 constexpr int kFirstPageCount = 18;    // the first page's heading, as the page count starts
 constexpr int kExtraHeadingLines = 2;  // the extra's labelled value and its blank line
 constexpr int kPrintRuleLength = 76;
+constexpr int kPaperColumns = 80;
 constexpr int kLoanTableRows = 500;  // as many as the screen's NumTable holds
 constexpr int kLoanTableCols = 5;
 
@@ -304,6 +305,21 @@ std::string PayoffText(const LoanPayoff& p) {
            " early; interest saved " + formatMask(p.interestSaved, kTotalMask) + ".";
 }
 
+namespace {
+// The payoff line's leading blank puts its first word under "Total:". Wider than the paper,
+// it breaks after "early;" and its second part starts under the first.
+void printPayoff(PrintComposer& out, const std::string& line) {
+    constexpr int kColumn = 2;
+    const std::size_t cut = line.find("; ");
+    if (kColumn + static_cast<int>(line.size()) <= kPaperColumns || cut == std::string::npos) {
+        out.title(kColumn, line);
+        return;
+    }
+    out.title(kColumn, line.substr(0, cut + 1));
+    out.title(kColumn, line.substr(cut + 1));
+}
+}  // namespace
+
 void PrintLoanReport(PrintComposer& out, const LoanReportValues& values,
                      const Table<Currency>& numTable) {
     const LoanInputs& in = values.in;
@@ -344,6 +360,5 @@ void PrintLoanReport(PrintComposer& out, const LoanReportValues& values,
     out.separator(3, kPrintRuleLength);
     out.blank();
     printRow(out, "Total:", TableRowAt<LoanRow>(numTable, rows + 1));
-    // Its leading blank puts the line's first word under "Total:".
-    if (values.payoff.shown) out.title(2, PayoffText(values.payoff));
+    if (values.payoff.shown) printPayoff(out, PayoffText(values.payoff));
 }

@@ -635,8 +635,11 @@ TEST_F(CdnMortScreen, GraphAndReportFollowTheRowsShown) {
     EXPECT_EQ(printed[20 + shown].substr(0, 5), "   21");
     EXPECT_EQ(printed[21 + shown], kPrintRule);
     EXPECT_EQ(printed[23 + shown].substr(0, 8), "  Total:");
-    EXPECT_EQ(printed[24 + shown], " " + rows().back());
-    EXPECT_EQ(printed.size(), 25u + shown);
+    // Wider than the paper's 80 columns, the payoff line breaks after "early;".
+    EXPECT_EQ(printed[24 + shown],
+              "  Extra $200.00 a month: paid off in 21 months, 15 months early;");
+    EXPECT_EQ(printed[25 + shown], "  interest saved $677.17.");
+    EXPECT_EQ(printed.size(), 26u + shown);
 }
 
 TEST_F(CdnMortScreen, MortgageReportRunsOverTwoPagesWithItsHeadingRepeated) {

@@ -663,7 +663,9 @@ TEST_F(LoanReportTest, AnExtraEachMonthPrintsItsValueTheRowsShownAndThePayoffLin
         kPrintRule,
         "",
         reportRow("Total:", "$430.50", "$.00", "$.00"),
-        "  Extra $100.00 a month: paid off in 41 months, 19 months early; interest saved $12.34.",
+        // Wider than the paper, the payoff line breaks after "early;".
+        "  Extra $100.00 a month: paid off in 41 months, 19 months early;",
+        "  interest saved $12.34.",
     };
     EXPECT_EQ(pages[1], second);
 }
