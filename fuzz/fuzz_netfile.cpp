@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     NetFileContents contents;
     try {
-        contents = ReadNetFile(asText(data, size));
+        contents = parseNetFile(asText(data, size));
     } catch (const Failure&) {
         return 0;
     }
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     NetFileContents back;
     try {
-        back = ReadNetFile(written);
+        back = parseNetFile(written);
     } catch (const Failure&) {
         fuzzCheck(false, "a net worth file the program wrote does not read back");
     }

@@ -141,7 +141,7 @@ std::string FormatNetFile() {
     return out;
 }
 
-NetFileContents ReadNetFile(std::string_view bytes) {
+NetFileContents parseNetFile(std::string_view bytes) {
     std::vector<std::string> fileLines = tk::splitLines(bytes);
     // Editors and older systems may leave empty lines after the last row.
     while (fileLines.size() > kFileLines && fileLines.back().empty()) fileLines.pop_back();
@@ -171,7 +171,7 @@ NetFileContents ReadNetFile(std::string_view bytes) {
 bool LoadNetFile(const std::string& path, const std::string& fileName) {
     NetFileContents contents;
     try {
-        contents = ReadNetFile(tk::readWholeFile(path, kMaxNetFileBytes));
+        contents = parseNetFile(tk::readWholeFile(path, kMaxNetFileBytes));
     } catch (const Failure&) {
         return false;
     }

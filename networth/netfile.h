@@ -56,13 +56,13 @@ struct NetFileContents {
     int liabCount = 0;
     Table<std::string> lines;  // 0..31 x 0..3
 };
-// Reads a net worth file's bytes. Anything else (too few or too many lines, a count that is
+// Parses a net worth file's bytes. Anything else (too few or too many lines, a count that is
 // not 0 to 30, a row that is not four texts, a value that is no number or a total beyond
 // single precision) is a Failure (BadFileFormat). Rows beyond the counts come back empty:
 // they are not part of the statement and must not turn up again in the grid. Lines may end
 // in CR LF, LF or CR, the last one need not end, empty lines after it are passed over, a
 // final byte 26 is passed over, and a tab inside a quoted text reads as a blank.
-NetFileContents ReadNetFile(std::string_view bytes);
+NetFileContents parseNetFile(std::string_view bytes);
 
 // Reads the file at path into NetLines and the counts, all or nothing; on success
 // NetFileName becomes fileName, NetFilePath path and NetChanged 0.
