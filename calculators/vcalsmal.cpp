@@ -67,7 +67,9 @@ void Calcyear::Calc_Click() {
     }
 }
 
-// Both amounts of the savings screen, reached there by control name.
+// Both amounts of the savings screen, reached there by control name. New amounts make the
+// table there stale, so it is cleared as typing there would; but they are committed already,
+// so no entry is left pending (one would commit the next worksheet field's shown text).
 void Calcyear::InsertSav_Click() {
     SharedState& s = state();
     s.InputValues(1) = s.YearAmount;
@@ -75,6 +77,8 @@ void Calcyear::InsertSav_Click() {
     tk::Form& savings = tk::app().form("CalcInpt");
     savings.control("INLUMPINV").setText(YearAmountFieldText(s.InputValues(1)));
     savings.control("ININVEST").setText(YearAmountFieldText(s.InputValues(2)));
+    dynamic_cast<NumericForm&>(savings).ClearResults();
+    s.EntryPending = 0;
 }
 
 void Calcyear::ExitBut_Click() {

@@ -141,14 +141,11 @@ void CalcInpt::Form_ExportKey() {
                          [this] { return SavingsComparisonTable(comparisons_); });
 }
 
-// The worksheet's Insert has written the year's amount into slots 1 and 2 and their fields.
+// The worksheet's Insert has written the year's amount into slots 1 and 2 and their fields,
+// and cleared the table of the old amounts.
 void CalcInpt::SavYear_Click() {
     tk::App& app = tk::app();
-    const SharedState& s = state();
-    const Currency first = s.InputValues(1);
-    const Currency yearly = s.InputValues(2);
     app.showModal("Calcyear");
-    if (s.InputValues(1) != first || s.InputValues(2) != yearly) setTableCurrent(false);
     state().EntryPending = 0;
     calc_->setFocus();
     app.beep();
