@@ -13,35 +13,25 @@ Calcyear::Calcyear() : NumericForm("Calcyear", std::string(kYearSheetCaption)) {
     height = 10;
     width = 62;
     addLabel("Label2", 1, 1, 1, 28, " Amount of each Investment");
-    addTextBox("inDeposit", 1, 29, 1, 12);
+    tk::Control& deposit = addTextBox("inDeposit", 1, 29, 1, 12);
     addLabel("Label1", 1, 43, 2, 16, "    Investment       periods");
     addLabel("Label3", 3, 1, 1, 28, " Annual Interest/Growth (%)");
-    addTextBox("inRate", 3, 29, 1, 12);
+    tk::Control& rate = addTextBox("inRate", 3, 29, 1, 12);
     monthly_ = &addOptionButton("Option1", 3, 43, 16, "Monthly");
     quarterly_ = &addOptionButton("Option2", 4, 43, 16, "Quarterly");
     addLabel("Label4", 5, 1, 1, 27, " Amount at end of Year");
     resultAnt_ = &addLabel("ResultAnt", 5, 28, 1, 13, "");
     semiAnnually_ = &addOptionButton("Option3", 5, 43, 16, "SemiAnnually");
     semiAnnually_->setValue(tk::True);
-    addButton("ExitBut", 7, 3, 1, 10, "E&xit");
-    addButton("InsertSav", 7, 24, 1, 12, "&Insert");
-    addButton("Calc", 7, 44, 1, 13, "&Calculate");
+    addButton("ExitBut", 7, 3, 1, 10, "E&xit").onClick = [this] { ExitBut_Click(); };
+    addButton("InsertSav", 7, 24, 1, 12, "&Insert").onClick = [this] { InsertSav_Click(); };
+    tk::Control& calc = addButton("Calc", 7, 44, 1, 13, "&Calculate");
+    calc.onClick = [this] { Calc_Click(); };
 
-    field({.control = "inDeposit",
-           .slot = 6,
-           .enterTarget = "inRate",
-           .mask = "$###,###.00",
-           .width = 11});
-    field({.control = "inRate",
-           .slot = 7,
-           .enterTarget = "Calc",
-           .mask = "###.00",
-           .width = 11,
-           .percent = PercentSign::AfterJustify,
-           .passEnter = true});
-    control("Calc").onClick = [this] { Calc_Click(); };
-    control("InsertSav").onClick = [this] { InsertSav_Click(); };
-    control("ExitBut").onClick = [this] { ExitBut_Click(); };
+    field({.box = &deposit, .slot = 6, .enterTo = &rate, .mask = "$###,###.00", .width = 11});
+    CalcField rateField = percentField(rate, 7, calc, 11);
+    rateField.passEnter = true;
+    field(std::move(rateField));
 }
 
 // The options recalculate when clicked, but choosing Monthly here must not: a calculation
@@ -77,7 +67,9 @@ void Calcyear::Calc_Click() {
     }
 }
 
-// Both amounts of the savings screen, reached there by control name.
+// Both amounts of the savings screen, reached there by control name. New amounts make the
+// table there stale, so it is cleared as typing there would; but they are committed already,
+// so no entry is left pending (one would commit the next worksheet field's shown text).
 void Calcyear::InsertSav_Click() {
     SharedState& s = state();
     s.InputValues(1) = s.YearAmount;
@@ -85,6 +77,8 @@ void Calcyear::InsertSav_Click() {
     tk::Form& savings = tk::app().form("CalcInpt");
     savings.control("INLUMPINV").setText(YearAmountFieldText(s.InputValues(1)));
     savings.control("ININVEST").setText(YearAmountFieldText(s.InputValues(2)));
+    dynamic_cast<NumericForm&>(savings).ClearResults();
+    s.EntryPending = 0;
 }
 
 void Calcyear::ExitBut_Click() {

@@ -11,52 +11,40 @@
 #include "toolkit/terminal.h"
 
 FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
-    addLabel("Label1", 0, 0, 1, 31, " Purchase Cost of Investment");
-    addLabel("Label2", 1, 0, 1, 31, " Present or Future Value     ");
-    addLabel("Label3", 2, 0, 1, 31, " Term in Years ");
-    addComboBox("InCost", 0, 31, 18, "  $100,000.00");
-    addComboBox("InValNow", 1, 31, 18);
-    addComboBox("InTerm", 2, 31, 18);
-    addLabel("Label4", 0, 50, 1, 27, " Optional: Investment Name");
+    label1_ = &addLabel("Label1", 0, 0, 1, 31, " Purchase Cost of Investment");
+    label2_ = &addLabel("Label2", 1, 0, 1, 31, " Present or Future Value     ");
+    label3_ = &addLabel("Label3", 2, 0, 1, 31, " Term in Years ");
+    inCost_ = &addComboBox("InCost", 0, 31, 18, "  $100,000.00");
+    inValNow_ = &addComboBox("InValNow", 1, 31, 18);
+    inTerm_ = &addComboBox("InTerm", 2, 31, 18);
+    label4_ = &addLabel("Label4", 0, 50, 1, 27, " Optional: Investment Name");
     namInv_ = &addTextBox("NamInv", 1, 50, 1, 27);
-    addTextBox("Header5", 3, 0, 2, 78, " ", true);
-    addTextBox("TxtBox", 5, 0, 17, 78, "", true);
-    addButton("ExitButton", 22, 2, 1, 14, "E&xit to Menu");
-    addButton("Printr", 22, 20, 1, 12, "To &Printer ");
-    addButton("Graph", 22, 36, 1, 9, "&Graph");
-    addButton("Help8", 22, 49, 1, 12, "&Help ");
+    tk::Control& header = addTextBox("Header5", 3, 0, 2, 78, " ", true);
+    tk::Control& result = addTextBox("TxtBox", 5, 0, 17, 78, "", true);
+    tk::Control& exit = addButton("ExitButton", 22, 2, 1, 14, "E&xit to Menu");
+    tk::Control& printr = addButton("Printr", 22, 20, 1, 12, "To &Printer ");
+    graph_ = &addButton("Graph", 22, 36, 1, 9, "&Graph");
+    tk::Control& help = addButton("Help8", 22, 49, 1, 12, "&Help ");
     calc1_ = &addButton("Calc1", 22, 65, 1, 11, "&Calculate");
 
-    frame({.headerBox = "Header5",
-           .resultBox = "TxtBox",
-           .helpButton = "Help8",
-           .printButton = "Printr",
-           .graphButton = "Graph",
-           .firstField = "InCost",
+    frame({.headerBox = &header,
+           .resultBox = &result,
+           .helpButton = &help,
+           .printButton = &printr,
+           .graphButton = graph_,
+           .firstField = inCost_,
            .exitHelpCaption = "Exit &Help"});
-    field({.control = "InCost",
-           .slot = 1,
-           .enterTarget = "InValNow",
-           .mask = "$#,###,###.00",
-           .width = 13,
-           .clearOnChange = true});
-    field({.control = "InValNow",
-           .slot = 2,
-           .enterTarget = "InTerm",
-           .mask = "$#,###,###.00",
-           .width = 13});
-    field({.control = "InTerm",
-           .slot = 3,
-           .filter = EntryFilter::Whole,
-           .enterTarget = "Calc1",
-           .mask = "###",
-           .width = 13});
+    CalcField cost = moneyField(*inCost_, 1, *inValNow_, 13);
+    cost.clearOnChange = true;
+    field(std::move(cost));
+    valNow_ = &field(moneyField(*inValNow_, 2, *inTerm_, 13));
+    field(yearsField(*inTerm_, 3, *calc1_, 13));
     namInv_->onKeyPress = [this](int& key) { NamInv_KeyPress(key); };
-    control("Calc1").onClick = [this] { Calculate([this] { Calc1_Calculate(); }); };
-    control("Help8").onClick = [this] { Help8_Click(); };
-    control("Printr").onClick = [this] { Printr_Click(); };
-    control("Graph").onClick = [this] { ShowGraph(); };
-    control("ExitButton").onClick = [this] { ExitScreen(); };
+    calc1_->onClick = [this] { Calculate([this] { Calc1_Calculate(); }); };
+    help.onClick = [this] { Help8_Click(); };
+    printr.onClick = [this] { Printr_Click(); };
+    graph_->onClick = [this] { ShowGraph(); };
+    exit.onClick = [this] { ExitScreen(); };
     onExportKey = [this] { Form_ExportKey(); };
 }
 
@@ -73,8 +61,8 @@ void FindComp::Form_Load() {
         LoadCapitalMode();
         return;
     }
-    control("InCost").setText("");
-    control("Graph").visible = false;
+    inCost_->setText("");
+    graph_->visible = false;
     boxes().graphReturns = false;
 }
 
@@ -82,24 +70,23 @@ void FindComp::LoadCapitalMode() {
     SharedState& s = state();
     caption = kCapitalCaption;
     namInv_->visible = false;
-    control("Label4").visible = false;
-    control("Label1").caption = "Amount of Capital Wanted";
-    control("Label2").caption = "Annual Interest/Growth Rate (%)";
-    control("Label3").caption = "At the end of how many years";
+    label4_->visible = false;
+    label1_->caption = "Amount of Capital Wanted";
+    label2_->caption = "Annual Interest/Growth Rate (%)";
+    label3_->caption = "At the end of how many years";
     // The second field holds a rate in this mode.
-    CalcField& rate = fieldSpec("InValNow");
-    rate.mask = "###.00";
-    rate.width = 14;
-    rate.percent = PercentSign::BeforeJustify;
+    valNow_->mask = "###.00";
+    valNow_->width = 14;
+    valNow_->percent = PercentSign::BeforeJustify;
 
     s.InputValues(1) = Currency::fromInt(100000);
-    control("InCost").items = {"100000", "200000", "300000", "400000", "500000", "600000"};
+    inCost_->items = {"100000", "200000", "300000", "400000", "500000", "600000"};
     s.InputValues(2) = Currency::fromInt(20);
-    control("InValNow").setText("           20%");
-    control("InValNow").items = {"10", "12.5", "15", "17.5", "20"};
+    inValNow_->setText("           20%");
+    inValNow_->items = {"10", "12.5", "15", "17.5", "20"};
     s.InputValues(3) = Currency::fromInt(25);
-    control("InTerm").setText("           25");
-    control("InTerm").items = {"5", "10", "15", "20", "25", "30"};
+    inTerm_->setText("           25");
+    inTerm_->items = {"5", "10", "15", "20", "25", "30"};
 }
 
 // The name is never committed; Calculate reads it from the box. Its keys wipe the results but

@@ -23,8 +23,17 @@ class FindComp : public CalcFrame {
     CapitalInputs capitalInputs() const;
 
     int mode_ = 1;
+    tk::Control* label1_ = nullptr;
+    tk::Control* label2_ = nullptr;
+    tk::Control* label3_ = nullptr;
+    tk::Control* label4_ = nullptr;
+    tk::Control* inCost_ = nullptr;
+    tk::Control* inValNow_ = nullptr;
+    tk::Control* inTerm_ = nullptr;
     tk::Control* namInv_ = nullptr;
+    tk::Control* graph_ = nullptr;
     tk::Control* calc1_ = nullptr;
+    CalcField* valNow_ = nullptr;           // its mask follows the mode
     CapitalResult capital_;                 // the table on screen, read back by its printed report
     std::vector<CompoundRow> comparisons_;  // the comparison list, as ReportText(1) shows it
 };

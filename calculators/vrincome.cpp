@@ -61,68 +61,56 @@ std::string helpText() {
 Income::Income() : CalcFrame("Income", std::string(kIncomeCaption)) {
     // Added in focus order: fields, commands, the result box, then the rest.
     invest_ = &addComboBox("InInvest", 0, 49, 16, " $500,000.00");
-    addComboBox("InRate", 1, 49, 16, "       10.00%");
+    rate_ = &addComboBox("InRate", 1, 49, 16, "       10.00%");
     drawn_ = &addComboBox("InRateDrawn", 2, 49, 16);
     term_ = &addComboBox("InTerm", 3, 49, 16);
-    addButton("Calc", 22, 65, 1, 11, "&Calculate");
-    addButton("Help2", 22, 51, 1, 11, "&Help ");
-    addButton("Graph", 22, 36, 1, 11, "&Graph");
-    addButton("Ptr", 22, 20, 1, 12, "To &Printer");
-    addButton("ExitButton", 22, 2, 1, 14, "E&xit to Menu");
-    addTextBox("TxtBox", 6, 0, 16, 78, "", true);
-    addLabel("Label1", 0, 0, 1, 49, " Current Value of your Investments on Retirement");
-    addLabel("Label2", 1, 0, 1, 49, " Annual Interest/Growth Rate (%)");
+    calc_ = &addButton("Calc", 22, 65, 1, 11, "&Calculate");
+    tk::Control& help = addButton("Help2", 22, 51, 1, 11, "&Help ");
+    tk::Control& graph = addButton("Graph", 22, 36, 1, 11, "&Graph");
+    tk::Control& ptr = addButton("Ptr", 22, 20, 1, 12, "To &Printer");
+    tk::Control& exit = addButton("ExitButton", 22, 2, 1, 14, "E&xit to Menu");
+    tk::Control& result = addTextBox("TxtBox", 6, 0, 16, 78, "", true);
+    tk::Control& label1 =
+        addLabel("Label1", 0, 0, 1, 49, " Current Value of your Investments on Retirement");
+    tk::Control& label2 = addLabel("Label2", 1, 0, 1, 49, " Annual Interest/Growth Rate (%)");
     drawnPrompt_ =
         &addLabel("Label4", 2, 0, 1, 49, " Annual Income Withdrawn as (%) of Current Value");
     termPrompt_ = &addLabel("Label3", 3, 0, 1, 49, " Time in Years");
-    addLabel("Label5", 0, 66, 2, 12, " Withdrawal    choices:  ");
-    addTextBox("Header2", 4, 0, 2, 78, "", true);
+    tk::Control& label5 = addLabel("Label5", 0, 66, 2, 12, " Withdrawal    choices:  ");
+    tk::Control& header = addTextBox("Header2", 4, 0, 2, 78, "", true);
     percent_ = &addOptionButton("Option1", 2, 66, 12, "Percent");
-    addOptionButton("Option2", 3, 66, 12, "Fixed $").setValue(tk::True);
+    tk::Control& fixed = addOptionButton("Option2", 3, 66, 12, "Fixed $");
+    fixed.setValue(tk::True);
 
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"})
-        control(name).foreColor = kPromptColour;
-    for (const char* name : {"InInvest", "InRate", "InRateDrawn", "InTerm"})
-        control(name).foreColor = kFieldColour;
-    for (const char* name : {"Calc", "Help2", "Graph", "Ptr", "ExitButton", "Option1", "Option2"})
-        control(name).foreColor = kButtonColour;
-    control("Header2").foreColor = kHeaderColour;
-    control("TxtBox").foreColor = kResultColour;
+    for (tk::Control* prompt : {&label1, &label2, termPrompt_, drawnPrompt_, &label5})
+        prompt->foreColor = kPromptColour;
+    for (tk::Control* box : {invest_, rate_, drawn_, term_}) box->foreColor = kFieldColour;
+    for (tk::Control* button : {calc_, &help, &graph, &ptr, &exit, percent_, &fixed})
+        button->foreColor = kButtonColour;
+    header.foreColor = kHeaderColour;
+    result.foreColor = kResultColour;
 
-    frame({.headerBox = "Header2",
-           .resultBox = "TxtBox",
-           .helpButton = "Help2",
-           .printButton = "Ptr",
-           .graphButton = "Graph",
-           .firstField = "InInvest"});
-    field({.control = "InInvest",
-           .slot = 1,
-           .enterTarget = "InRate",
-           .mask = "$#,###,###.00",
-           .width = 12});
-    field({.control = "InRate",
-           .slot = 2,
-           .enterTarget = "InRateDrawn",
-           .mask = "###.00",
-           .width = 12,
-           .percent = PercentSign::AfterJustify});
+    frame({.headerBox = &header,
+           .resultBox = &result,
+           .helpButton = &help,
+           .printButton = &ptr,
+           .graphButton = &graph,
+           .firstField = invest_});
+    field(moneyField(*invest_, 1, *rate_, 12));
+    field(percentField(*rate_, 2, *drawn_, 12));
     // Its mask and Enter target follow the withdrawal choice (Option_Click).
-    field({.control = "InRateDrawn", .slot = 3, .width = 12});
-    field({.control = "InTerm",
-           .slot = 4,
-           .filter = EntryFilter::Whole,
-           .enterTarget = "Calc",
-           .mask = "###",
-           .width = 12,
-           .passEnter = true});
+    drawnField_ = &field({.box = drawn_, .slot = 3, .width = 12});
+    CalcField termField = yearsField(*term_, 4, *calc_, 12);
+    termField.passEnter = true;
+    field(std::move(termField));
 
-    control("Option1").onClick = [this] { Option_Click(); };
-    control("Option2").onClick = [this] { Option_Click(); };
-    control("Calc").onClick = [this] { Calculate([this] { Calc_Calculate(); }); };
-    control("Help2").onClick = [this] { Help2_Click(); };
-    control("Ptr").onClick = [this] { Ptr_Click(); };
-    control("Graph").onClick = [this] { ShowGraph(); };
-    control("ExitButton").onClick = [this] { ExitButton_Click(); };
+    percent_->onClick = [this] { Option_Click(); };
+    fixed.onClick = [this] { Option_Click(); };
+    calc_->onClick = [this] { Calculate([this] { Calc_Calculate(); }); };
+    help.onClick = [this] { Help2_Click(); };
+    ptr.onClick = [this] { Ptr_Click(); };
+    graph.onClick = [this] { ShowGraph(); };
+    exit.onClick = [this] { ExitButton_Click(); };
     onExportKey = [this] { Form_ExportKey(); };
 }
 
@@ -131,10 +119,10 @@ void Income::Form_Load() {
     s.HelpShown = 0;
     s.InputValues.redim(5);
     s.InputValues(1) = Currency::fromInt(500000);
-    control("InInvest").items = {"500000.00", "600000.00", "700000.00",
-                                 "800000.00", "900000.00", "1000000.00"};
+    invest_->items = {"500000.00", "600000.00", "700000.00",
+                      "800000.00", "900000.00", "1000000.00"};
     s.InputValues(2) = Currency::fromInt(10);
-    control("InRate").items = {"10", "12.5", "15", "17.5", "20"};
+    rate_->items = {"10", "12.5", "15", "17.5", "20"};
     percent_->setValue(tk::True);  // its Click sets up the Percent choice
     s.NumTable.redim(101, 5);
     s.ReportText.redim(3);
@@ -153,11 +141,11 @@ void Income::Option_Click() {
     term_->setItems(setup.termList);
     if (!setup.investText.empty()) invest_->setText(setup.investText);
 
-    CalcField& spec = fieldSpec("InRateDrawn");
+    CalcField& spec = *drawnField_;
     spec.mask = percent ? "###.00" : "$###,###.00";
     spec.percent = percent ? PercentSign::AfterJustify : PercentSign::None;
     // With the term hidden Enter goes on to Calculate, as it does from the term.
-    spec.enterTarget = percent ? "InTerm" : "Calc";
+    spec.enterTo = percent ? term_ : calc_;
     spec.passEnter = !percent;
 }
 

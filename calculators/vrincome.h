@@ -20,9 +20,12 @@ class Income : public CalcFrame {
 
     IncomeResult last_;  // the latest calculation, read back by the printed report
     tk::Control* invest_ = nullptr;
+    tk::Control* rate_ = nullptr;
     tk::Control* drawn_ = nullptr;
     tk::Control* drawnPrompt_ = nullptr;
     tk::Control* term_ = nullptr;
     tk::Control* termPrompt_ = nullptr;
     tk::Control* percent_ = nullptr;
+    tk::Control* calc_ = nullptr;
+    CalcField* drawnField_ = nullptr;  // its mask and Enter target follow the choice
 };

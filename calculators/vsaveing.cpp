@@ -13,69 +13,48 @@
 
 CalcInpt::CalcInpt() : CalcFrame("CalcInpt", "Savings Growth Calculations ") {
     addLabel("Label5", 0, 0, 1, 51, " Starting Amount Invested or Lump Sum, first Year");
-    addComboBox("InLumpInv", 0, 51, 15, "  $1,000.00");
+    inLumpInv_ = &addComboBox("InLumpInv", 0, 51, 15, "  $1,000.00");
     addLabel("Label1", 1, 0, 1, 51, " Annual Amount of Savings Invested after first Year");
-    addComboBox("InInvest", 1, 51, 15, "  $1,000.00");
+    inInvest_ = &addComboBox("InInvest", 1, 51, 15, "  $1,000.00");
     addLabel("Label2", 2, 0, 1, 51, " Annual Interest/Growth Rate (%)");
-    addComboBox("InRate", 2, 51, 15, "      20.00%");
+    inRate_ = &addComboBox("InRate", 2, 51, 15, "      20.00%");
     addLabel("Label3", 3, 0, 1, 51, " Time in Years");
-    addComboBox("InTerm", 3, 51, 15, "         25");
+    inTerm_ = &addComboBox("InTerm", 3, 51, 15, "         25");
     addLabel("Label4", 4, 0, 1, 51, " Adjust for Annual Inflation Rate (%)" + std::string(25, ' '));
     inflation_ = &addComboBox("inInflatRate", 4, 51, 15, "         00%");
     // Cut to the client area's right edge (the label wraps to the same two lines).
-    addLabel("Label6", 0, 67, 2, 11, " Savings +   Interest:");
-    addButton("SavYear", 2, 67, 3, 11, "One &Year ");
-    addTextBox("Header1", 5, 0, 2, 78, "", true);
-    addTextBox("TxtBox", 7, 0, 15, 78, "", true);
-    addButton("ExitButton", 22, 2, 1, 14, "E&xit to Menu ");
-    addButton("Prt", 22, 19, 1, 12, "To &Printer");
-    addButton("Graph", 22, 35, 1, 9, "&Graph");
-    addButton("Help1", 22, 48, 1, 11, "&Help ");
+    label6_ = &addLabel("Label6", 0, 67, 2, 11, " Savings +   Interest:");
+    savYear_ = &addButton("SavYear", 2, 67, 3, 11, "One &Year ");
+    tk::Control& header = addTextBox("Header1", 5, 0, 2, 78, "", true);
+    tk::Control& result = addTextBox("TxtBox", 7, 0, 15, 78, "", true);
+    tk::Control& exit = addButton("ExitButton", 22, 2, 1, 14, "E&xit to Menu ");
+    tk::Control& prt = addButton("Prt", 22, 19, 1, 12, "To &Printer");
+    tk::Control& graph = addButton("Graph", 22, 35, 1, 9, "&Graph");
+    tk::Control& help = addButton("Help1", 22, 48, 1, 11, "&Help ");
     calc_ = &addButton("Calc", 22, 64, 1, 11, "&Calculate");
 
-    frame({.headerBox = "Header1",
-           .resultBox = "TxtBox",
-           .helpButton = "Help1",
-           .printButton = "Prt",
-           .graphButton = "Graph",
-           .firstField = "InLumpInv",
+    frame({.headerBox = &header,
+           .resultBox = &result,
+           .helpButton = &help,
+           .printButton = &prt,
+           .graphButton = &graph,
+           .firstField = inLumpInv_,
            .exitHelpCaption = "Exit &Help "});
-    field({.control = "InLumpInv",
-           .slot = 1,
-           .enterTarget = "InInvest",
-           .mask = "$#,###,###.00",
-           .width = 11,
-           .clearOnChange = true});
-    field({.control = "InInvest",
-           .slot = 2,
-           .enterTarget = "InRate",
-           .mask = "$#,###,###.00",
-           .width = 11});
-    field({.control = "InRate",
-           .slot = 3,
-           .enterTarget = "InTerm",
-           .mask = "###.00",
-           .width = 11,
-           .percent = PercentSign::AfterJustify});
-    field({.control = "InTerm",
-           .slot = 4,
-           .filter = EntryFilter::Whole,
-           .enterTarget = "inInflatRate",
-           .mask = "###",
-           .width = 11});
-    field({.control = "inInflatRate",
-           .slot = 5,
-           .enterTarget = "Calc",
-           .mask = "###.00",
-           .width = 11,
-           .percent = PercentSign::AfterJustify,
-           .extraKey = [this](int& key) { return inInflatRate_Minus(key); }});
-    control("Calc").onClick = [this] { Calculate([this] { Calc_Calculate(); }); };
-    control("Help1").onClick = [this] { Help1_Click(); };
-    control("Prt").onClick = [this] { Prt_Click(); };
-    control("Graph").onClick = [this] { ShowGraph(); };
-    control("SavYear").onClick = [this] { SavYear_Click(); };
-    control("ExitButton").onClick = [this] { ExitButton_Click(); };
+    CalcField first = moneyField(*inLumpInv_, 1, *inInvest_, 11);
+    first.clearOnChange = true;
+    field(std::move(first));
+    field(moneyField(*inInvest_, 2, *inRate_, 11));
+    field(percentField(*inRate_, 3, *inTerm_, 11));
+    field(yearsField(*inTerm_, 4, *inflation_, 11));
+    CalcField inflation = percentField(*inflation_, 5, *calc_, 11);
+    inflation.extraKey = [this](int& key) { return inInflatRate_Minus(key); };
+    field(std::move(inflation));
+    calc_->onClick = [this] { Calculate([this] { Calc_Calculate(); }); };
+    help.onClick = [this] { Help1_Click(); };
+    prt.onClick = [this] { Prt_Click(); };
+    graph.onClick = [this] { ShowGraph(); };
+    savYear_->onClick = [this] { SavYear_Click(); };
+    exit.onClick = [this] { ExitButton_Click(); };
     onExportKey = [this] { Form_ExportKey(); };
 }
 
@@ -89,22 +68,22 @@ void CalcInpt::Form_Load() {
     s.HelpShown = 0;
     mode_ = s.CallMode == kRequestSavingsComparisons ? 2 : 1;
     if (mode_ == 2) {
-        control("SavYear").visible = false;
-        control("Label6").visible = false;
+        savYear_->visible = false;
+        label6_->visible = false;
         caption = kSavingsCompareCaption;
     } else {
         caption = kSavingsCaption;
     }
     const std::vector<std::string> amounts = {"1000", "1500", "2000", "2500", "3000", "3500"};
     s.InputValues(1) = Currency::fromInt(1000);
-    control("InLumpInv").items = amounts;
+    inLumpInv_->items = amounts;
     s.InputValues(2) = Currency::fromInt(1000);
-    control("InInvest").items = amounts;
+    inInvest_->items = amounts;
     s.InputValues(3) = Currency::fromInt(20);
-    control("InRate").items = {"10", "12.5", "15", "17.5", "20"};
+    inRate_->items = {"10", "12.5", "15", "17.5", "20"};
     s.InputValues(4) = Currency::fromInt(25);
-    control("InTerm").items = {"5", "10", "15", "20", "25", "30"};
-    control("inInflatRate").items = {"3", "4", "5", "6", "7"};
+    inTerm_->items = {"5", "10", "15", "20", "25", "30"};
+    inflation_->items = {"3", "4", "5", "6", "7"};
 }
 
 // A negative inflation rate is entered by starting with "-": the key always starts a new
@@ -163,14 +142,11 @@ void CalcInpt::Form_ExportKey() {
                          [this] { return SavingsComparisonTable(comparisons_); });
 }
 
-// The worksheet's Insert has written the year's amount into slots 1 and 2 and their fields.
+// The worksheet's Insert has written the year's amount into slots 1 and 2 and their fields,
+// and cleared the table of the old amounts.
 void CalcInpt::SavYear_Click() {
     tk::App& app = tk::app();
-    const SharedState& s = state();
-    const Currency first = s.InputValues(1);
-    const Currency yearly = s.InputValues(2);
     app.showModal("Calcyear");
-    if (s.InputValues(1) != first || s.InputValues(2) != yearly) setTableCurrent(false);
     state().EntryPending = 0;
     calc_->setFocus();
     app.beep();

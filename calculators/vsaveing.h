@@ -24,7 +24,13 @@ class CalcInpt : public CalcFrame {
     void ExitButton_Click();
 
     int mode_ = 1;
+    tk::Control* inLumpInv_ = nullptr;
+    tk::Control* inInvest_ = nullptr;
+    tk::Control* inRate_ = nullptr;
+    tk::Control* inTerm_ = nullptr;
     tk::Control* inflation_ = nullptr;
+    tk::Control* label6_ = nullptr;
+    tk::Control* savYear_ = nullptr;
     tk::Control* calc_ = nullptr;
     SavingsResult last_;  // the table on screen, read back by its printed report
     std::vector<SavingsComparison> comparisons_;  // the comparison list, as ReportText(1) shows it

@@ -22,33 +22,36 @@ CalcFrame::CalcFrame(std::string name, std::string caption)
 
 void CalcFrame::frame(CalcBoxes boxes) {
     boxes_ = std::move(boxes);
-    header_ = &control(boxes_.headerBox);
-    result_ = &control(boxes_.resultBox);
-    help_ = &control(boxes_.helpButton);
-    print_ = &control(boxes_.printButton);
-    graph_ = &control(boxes_.graphButton);
-    firstField_ = &control(boxes_.firstField);
-    header_->onKeyPress = [this](int& key) { HeaderBox_KeyPress(key); };
-    result_->onKeyPress = [this](int& key) { ResultBox_KeyPress(key); };
+    boxes_.headerBox->onKeyPress = [this](int& key) { HeaderBox_KeyPress(key); };
+    boxes_.resultBox->onKeyPress = [this](int& key) { ResultBox_KeyPress(key); };
+}
+
+void CalcFrame::frame(const CalcBoxNames& names) {
+    frame({.headerBox = &control(names.headerBox),
+           .resultBox = &control(names.resultBox),
+           .helpButton = &control(names.helpButton),
+           .printButton = &control(names.printButton),
+           .graphButton = &control(names.graphButton),
+           .firstField = &control(names.firstField)});
 }
 
 void CalcFrame::setHelpMode(HelpButtonMode mode) {
     helpMode_ = mode;
     switch (mode) {
         case HelpButtonMode::Help:
-            help_->caption = kHelpCaption;
-            print_->visible = true;
-            if (boxes_.graphReturns) graph_->visible = true;
+            boxes_.helpButton->caption = kHelpCaption;
+            boxes_.printButton->visible = true;
+            if (boxes_.graphReturns) boxes_.graphButton->visible = true;
             return;
         case HelpButtonMode::ExitHelp:
-            help_->caption = boxes_.exitHelpCaption;
+            boxes_.helpButton->caption = boxes_.exitHelpCaption;
             break;
         case HelpButtonMode::Next:
-            help_->caption = kNextCaption;
+            boxes_.helpButton->caption = kNextCaption;
             break;
     }
-    print_->visible = false;
-    graph_->visible = false;
+    boxes_.printButton->visible = false;
+    boxes_.graphButton->visible = false;
 }
 
 void CalcFrame::ClearResults() {
@@ -56,8 +59,8 @@ void CalcFrame::ClearResults() {
     tableCurrent_ = false;
     s.EntryPending = 1;
     if (s.HelpShown == 1) return;
-    result_->setText("");
-    header_->setText("");
+    boxes_.resultBox->setText("");
+    boxes_.headerBox->setText("");
     if (helpMode_ == HelpButtonMode::ExitHelp) setHelpMode(HelpButtonMode::Help);
     s.HelpShown = 0;
     s.ItemCount = 0;
@@ -75,10 +78,10 @@ void CalcFrame::HelpToggle(std::string_view note, std::string_view helpText) {
         return;
     }
     setHelpMode(HelpButtonMode::ExitHelp);
-    result_->foreColor = kHelpColour;
-    result_->setFocus();
-    header_->setText(std::string(CrLf) + std::string(note));
-    result_->setText(std::string(helpText));
+    boxes_.resultBox->foreColor = kHelpColour;
+    boxes_.resultBox->setFocus();
+    boxes_.headerBox->setText(std::string(CrLf) + std::string(note));
+    boxes_.resultBox->setText(std::string(helpText));
 }
 
 void CalcFrame::Calculate(const std::function<void()>& calculation) {
@@ -88,8 +91,8 @@ void CalcFrame::Calculate(const std::function<void()>& calculation) {
     s.EntryPending = 0;
     s.ItemCount = 0;
     try {
-        result_->setFocus();
-        result_->foreColor = kResultsColour;
+        boxes_.resultBox->setFocus();
+        boxes_.resultBox->foreColor = kResultsColour;
         calculation();
     } catch (const Failure&) {
         tk::app().msgBox("Wrong entry, try again", tk::MbOk, "Help");
@@ -141,7 +144,7 @@ void CalcFrame::ResultBox_KeyPress(int& key) {
     const bool enter = key == tk::KeyEnter;
     key = 0;
     if (enter)
-        firstField_->setFocus();
+        boxes_.firstField->setFocus();
     else
         tk::app().beep();
 }

@@ -3,20 +3,19 @@
 // Graph, the check before a printed table, the export of the table on screen, and Exit.
 //
 // A screen derives from CalcFrame, lays out its controls in its constructor as any form does,
-// then names the frame's boxes and declares its fields:
+// keeping a handle on each it works on, then gives the frame its boxes and declares its fields:
 //
 //   FindComp::FindComp() : CalcFrame("FindComp", "Find Annual Compound Rate") {
-//       addComboBox("InCost", 0, 31, 18, "  $100,000.00");
+//       inCost_ = &addComboBox("InCost", 0, 31, 18, "  $100,000.00");
 //       ...                                             // the other controls
-//       frame({.headerBox = "Header5", .resultBox = "TxtBox", .helpButton = "Help8",
-//              .printButton = "Printr", .graphButton = "Graph", .firstField = "InCost",
+//       frame({.headerBox = &header, .resultBox = &result, .helpButton = &help,
+//              .printButton = &printr, .graphButton = graph_, .firstField = inCost_,
 //              .exitHelpCaption = "Exit &Help"});
-//       field({.control = "InCost", .slot = 1, .enterTarget = "InValNow",
-//              .mask = "$#,###,###.00", .width = 13, .clearOnChange = true});
-//       control("Calc1").onClick = [this] { Calculate([this] { Calc1_Calculate(); }); };
-//       control("Help8").onClick = [this] { HelpToggle(" Samples shown below.", helpText()); };
-//       control("Graph").onClick = [this] { ShowGraph(); };
-//       control("ExitButton").onClick = [this] { ExitScreen(); };
+//       field(moneyField(*inCost_, 1, *inValNow_, 13));
+//       calc1_->onClick = [this] { Calculate([this] { Calc1_Calculate(); }); };
+//       help.onClick = [this] { HelpToggle(" Samples shown below.", helpText()); };
+//       graph_->onClick = [this] { ShowGraph(); };
+//       exit.onClick = [this] { ExitScreen(); };
 //   }
 #pragma once
 
@@ -28,16 +27,27 @@
 
 struct CsvTable;
 
-// The frame's own controls, named once, and the screen's choices for ClearResults.
+// The frame's own controls, taken when the screen laid them out, and the screen's choices for
+// ClearResults.
 struct CalcBoxes {
+    tk::Control* headerBox = nullptr;
+    tk::Control* resultBox = nullptr;
+    tk::Control* helpButton = nullptr;
+    tk::Control* printButton = nullptr;
+    tk::Control* graphButton = nullptr;
+    tk::Control* firstField = nullptr;  // Enter in the result box goes back here
+    std::string exitHelpCaption = "Exit &Help";
+    bool graphReturns = true;  // ClearResults makes the Graph button visible again
+};
+
+// The same controls by name, for a screen that keeps no handles on them; the defaults above.
+struct CalcBoxNames {
     std::string headerBox = {};
     std::string resultBox = {};
     std::string helpButton = {};
     std::string printButton = {};
     std::string graphButton = {};
-    std::string firstField = {};  // Enter in the result box goes back here
-    std::string exitHelpCaption = "Exit &Help";
-    bool graphReturns = true;  // ClearResults makes the Graph button visible again
+    std::string firstField = {};
 };
 
 // What the Help button does now: show help, take it back, or (loan tables) show the next
@@ -53,9 +63,10 @@ class CalcFrame : public NumericForm {
 
   protected:
     void frame(CalcBoxes boxes);
+    void frame(const CalcBoxNames& names);
     CalcBoxes& boxes() { return boxes_; }
-    tk::Control& headerBox() { return *header_; }
-    tk::Control& resultBox() { return *result_; }
+    tk::Control& headerBox() { return *boxes_.headerBox; }
+    tk::Control& resultBox() { return *boxes_.resultBox; }
 
     HelpButtonMode helpMode() const { return helpMode_; }
     // The caption of the mode, with Print and Graph shown in the Help mode only.
@@ -84,12 +95,6 @@ class CalcFrame : public NumericForm {
     void ResultBox_KeyPress(int& key);
 
     CalcBoxes boxes_;
-    tk::Control* header_ = nullptr;
-    tk::Control* result_ = nullptr;
-    tk::Control* help_ = nullptr;
-    tk::Control* print_ = nullptr;
-    tk::Control* graph_ = nullptr;
-    tk::Control* firstField_ = nullptr;
     HelpButtonMode helpMode_ = HelpButtonMode::Help;
     bool tableCurrent_ = false;
 };

@@ -22,13 +22,37 @@ std::string shownValue(const CalcField& f, Currency value) {
 }
 }  // namespace
 
+CalcField moneyField(tk::Control& box, int slot, tk::Control& enterTo, int width) {
+    return {
+        .box = &box, .slot = slot, .enterTo = &enterTo, .mask = "$#,###,###.00", .width = width};
+}
+
+CalcField percentField(tk::Control& box, int slot, tk::Control& enterTo, int width) {
+    return {.box = &box,
+            .slot = slot,
+            .enterTo = &enterTo,
+            .mask = "###.00",
+            .width = width,
+            .percent = PercentSign::AfterJustify};
+}
+
+CalcField yearsField(tk::Control& box, int slot, tk::Control& enterTo, int width) {
+    return {.box = &box,
+            .slot = slot,
+            .filter = EntryFilter::Whole,
+            .enterTo = &enterTo,
+            .mask = "###",
+            .width = width};
+}
+
 NumericForm::NumericForm(std::string name, std::string caption)
     : tk::Form(std::move(name), std::move(caption), 0, 0, 25, 80) {}
 
 CalcField& NumericForm::field(CalcField spec) {
     fields_.push_back(std::make_unique<CalcField>(std::move(spec)));
     CalcField& f = *fields_.back();
-    tk::Control& c = control(f.control);
+    if (!f.box) f.box = &control(f.control);
+    tk::Control& c = *f.box;
     c.selectOnFocus = false;  // the first-key rule below decides what typing replaces
     c.onKeyPress = [this, &f](int& key) { Field_KeyPress(f, key); };
     c.onLostFocus = [this, &f] { Field_LostFocus(f); };
@@ -39,28 +63,28 @@ CalcField& NumericForm::field(CalcField spec) {
 }
 
 CalcField& NumericForm::fieldSpec(std::string_view name) {
-    const tk::Control& wanted = control(name);
+    const tk::Control* wanted = &control(name);
     for (auto& f : fields_)
-        if (&control(f->control) == &wanted) return *f;
+        if (f->box == wanted) return *f;
     throw Failure(FailureKind::Other, "No field " + std::string(name));
 }
 
 void NumericForm::Field_KeyPress(CalcField& f, int& key) {
     if (key == tk::KeyEnter) {
-        control(f.enterTarget).setFocus();
+        (f.enterTo ? *f.enterTo : control(f.enterTarget)).setFocus();
         if (!f.passEnter) key = 0;
         return;
     }
     if (f.extraKey && f.extraKey(key)) return;
     key = f.filter == EntryFilter::Whole ? FilterWholeKey(key) : FilterAmountKey(key);
     // Also for a refused key: typing after a calculation always replaces the old entry.
-    if (state().EntryPending == 0) StartEntry(control(f.control));
+    if (state().EntryPending == 0) StartEntry(*f.box);
 }
 
 void NumericForm::Field_LostFocus(const CalcField& f) {
     SharedState& s = state();
     if (s.EntryPending != 1) return;
-    tk::Control& c = control(f.control);
+    tk::Control& c = *f.box;
     Currency& slot = s.InputValues(f.slot);
     try {
         slot = Currency::fromDouble(readNumber(c.text()));

@@ -2,13 +2,16 @@
 // entry, Enter moving on, and the commit into InputValues when the field is left, shown again
 // through its mask. The calculators' frame and record entry are built on it.
 //
-// A form derives from NumericForm, lays out its controls, then declares its fields; the
-// fields' KeyPress, LostFocus, list pick (Click) and Change are wired here:
+// A form derives from NumericForm, lays out its controls keeping a handle on each, then
+// declares its fields; the fields' KeyPress, LostFocus, list pick (Click) and Change are wired
+// here. The presets give the calculators' usual fields; any other is spelt out:
 //
-//   field({.control = "InCost", .slot = 1, .enterTarget = "InValNow",
-//          .mask = "$#,###,###.00", .width = 13, .clearOnChange = true});
+//   field(moneyField(*inInvest_, 2, *inRate_, 11));
+//   field({.box = inDeposit_, .slot = 6, .enterTo = inRate_, .mask = "$###,###.00",
+//          .width = 11});
 //
-// A field whose mask or Enter target changes at run time is reached through fieldSpec(name).
+// field() returns the declaration, which a form keeps where a field's mask or Enter target
+// changes at run time.
 #pragma once
 
 #include <functional>
@@ -26,11 +29,15 @@ enum class EntryFilter { Amount, Whole };  // FilterAmountKey or FilterWholeKey
 // text, or appended to the masked text before it is justified.
 enum class PercentSign { None, AfterJustify, BeforeJustify };
 
+// A field's two controls are given by handle (box, enterTo) or, by a form that declares its
+// fields by name, by name (control, enterTarget); a handle is used where both are given.
 struct CalcField {
-    std::string control = {};  // the text box or combo box
-    int slot = 0;              // element of InputValues
+    tk::Control* box = nullptr;  // the text box or combo box
+    std::string control = {};
+    int slot = 0;  // element of InputValues
     EntryFilter filter = EntryFilter::Amount;
-    std::string enterTarget = {};  // control that Enter moves the focus to
+    tk::Control* enterTo = nullptr;  // the control Enter moves the focus to
+    std::string enterTarget = {};
     std::string mask = {};
     int width = 13;  // passed to RightJustify
     PercentSign percent = PercentSign::None;
@@ -39,6 +46,13 @@ struct CalcField {
     // Runs before the filter; returns true when it has dealt with the key itself.
     std::function<bool(int& key)> extraKey = {};
 };
+
+// The calculators' usual fields, to adjust before field() where one differs: an amount of
+// money ("$#,###,###.00"), a rate in percent ("###.00", "%" after the justified text) and a
+// number of years ("###", digits only).
+CalcField moneyField(tk::Control& box, int slot, tk::Control& enterTo, int width);
+CalcField percentField(tk::Control& box, int slot, tk::Control& enterTo, int width);
+CalcField yearsField(tk::Control& box, int slot, tk::Control& enterTo, int width);
 
 class NumericForm : public tk::Form {
   public:
@@ -50,6 +64,7 @@ class NumericForm : public tk::Form {
 
   protected:
     CalcField& field(CalcField spec);
+    // The declaration of a field declared by name.
     CalcField& fieldSpec(std::string_view control);
 
     // The first-key rule: the field is emptied and ClearResults runs.

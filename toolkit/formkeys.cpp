@@ -1,6 +1,7 @@
 // Keys a whole form answers, whatever control has the focus: F1 presses the form's help
-// button, Esc its back button (Exit on a screen, Cancel in a dialog) and Ctrl+E runs the form's
-// export; and the line of keys the hint row shows for the form.
+// button, Esc its back button (Exit Help while a help text is shown, else Exit on a screen,
+// Cancel in a dialog) and Ctrl+E runs the form's export; and the line of keys the hint row
+// shows for the form.
 #include <string>
 
 #include "toolkit/app.h"
@@ -22,12 +23,15 @@ bool helpCaption(const Control& c) {
     return caption.starts_with("&Help") || caption.starts_with("Help");
 }
 
-// "Exit Help" and "Exit Program" are not ways back: the one leaves a help text, the other
-// ends the program at once.
+// "Exit Program" is not a way back: it ends the program at once.
 bool backCaption(const Control& c) {
     const std::string plain = plainCaption(c.caption);
     const std::string_view text = trimmed(plain);
     return text == "Exit" || text == "Cancel" || text.starts_with("Exit to ");
+}
+
+bool exitHelpCaption(const Control& c) {
+    return trimmed(plainCaption(c.caption)) == "Exit Help";
 }
 
 bool pressable(const Control& c) {
@@ -49,7 +53,10 @@ Control* helpButtonOf(const Form& f) {
     return formButton(f, f.helpButton, helpCaption);
 }
 
+// A help text on screen is the first thing Esc leaves; the next Esc leaves the screen.
 Control* backButtonOf(const Form& f) {
+    if (f.backButton == kNoButton) return nullptr;
+    if (Control* exitHelp = formButton(f, "", exitHelpCaption)) return exitHelp;
     return formButton(f, f.backButton, backCaption);
 }
 

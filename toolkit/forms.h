@@ -185,8 +185,8 @@ class Form {
     std::function<void()> onExportKey;
 
     // Keys the whole form answers: F1 presses its help button, Esc its back button. Each is
-    // found from the captions ("Help..."; "Exit", "Exit to ..." or "Cancel") unless a control
-    // is named here; kNoButton turns the key off.
+    // found from the captions ("Help..."; "Exit Help" first, then "Exit", "Exit to ..." or
+    // "Cancel") unless a control is named here; kNoButton turns the key off.
     std::string helpButton;
     std::string backButton;
     // What the hint line below a centred screen says, in place of what the form's keys make.

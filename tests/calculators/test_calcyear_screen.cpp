@@ -96,6 +96,12 @@ TEST_F(CalcyearScreen, InsertWritesBothSavingsAmounts) {
     EXPECT_EQ(savings("InLumpInv").text(), "  $1,278.00");
     EXPECT_EQ(savings("InInvest").text(), "  $1,278.00");
 
+    // Insert leaves no entry pending: a field passed through keeps its value.
+    s.click("inDeposit");
+    s.tab();
+    EXPECT_EQ(slot(6), money(100));
+    EXPECT_EQ(s.control("inDeposit").text(), "    $100.00");
+
     // A rate of zero leaves nothing to insert.
     enterField(s, "inRate", "0");
     s.click("Calc");
@@ -142,7 +148,7 @@ TEST(CalcyearFromSavings, OneYearInsertsTheTotalAndReturnsToCalculate) {
     tk::Session s{registerAllForms, "Menu"};
     s.click("Savings");
     s.click("Calc");
-    const std::string table = s.control("TxtBox").text();
+    ASSERT_NE(s.control("TxtBox").text(), "");
     s.queueClick("Calcyear", "inDeposit");
     s.queueKeys("100");
     s.queueClick("Calcyear", "inRate");
@@ -158,7 +164,17 @@ TEST(CalcyearFromSavings, OneYearInsertsTheTotalAndReturnsToCalculate) {
     EXPECT_EQ(state().EntryPending, 0);
     EXPECT_EQ(s.control("InLumpInv").text(), "    $430.00");
     EXPECT_EQ(s.control("InInvest").text(), "    $430.00");
-    EXPECT_EQ(s.control("TxtBox").text(), table) << "written from code: no Change, no clearing";
+    // The table of the old amounts is gone, and nothing answers for it.
+    EXPECT_EQ(s.control("TxtBox").text(), "");
+    EXPECT_EQ(s.control("Header1").text(), "");
+    for (const char* command : {"Graph", "Prt"}) {
+        clickAnswered(s, command);
+        EXPECT_EQ(s.lastMessage().text, "No Data, Calculate") << command;
+    }
+    s.queueKey(tk::KeyEnter);
+    s.key(tk::KeyCtrlE);
+    EXPECT_EQ(s.lastMessage().text, "No Data, Calculate") << "Ctrl+E";
+    EXPECT_TRUE(s.printed().empty());
 
     s.click("Calc");
     const std::vector<std::string> lines = splitLines(s.control("TxtBox").text());

@@ -270,6 +270,23 @@ TEST_F(FindCompScreen, HelpShowsEachModesTextAndGoesBack) {
     }
 }
 
+// Esc with the help shown takes only the help away: the comparison list stays for the next
+// Calculate, and the next Esc leaves.
+TEST_F(FindCompScreen, EscLeavesTheHelpBeforeTheScreenAndItsList) {
+    open(1);
+    compare("1000", "2000", "5");
+    s.click("Help8");
+    s.key(tk::KeyEsc);
+    ASSERT_TRUE(s.app().isLoaded("FindComp"));
+    EXPECT_EQ(s.control("Help8").caption, "&Help ");
+    EXPECT_EQ(text("TxtBox"), "");
+    compare("500", "1000", "6");
+    EXPECT_EQ(text("TxtBox"), "\r\n" + kDoubledIn5 + "\r\n" + screenRule(2, 73) + "\r\n" +
+                                  kDoubledIn6 + "\r\n" + screenRule(2, 73));
+    s.key(tk::KeyEsc);
+    EXPECT_FALSE(s.app().isLoaded("FindComp"));
+}
+
 TEST_F(FindCompScreen, TheHelpTextsQuoteTheExamples) {
     open(1);
     s.click("Help8");

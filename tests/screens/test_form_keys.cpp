@@ -70,6 +70,46 @@ TEST_F(FormKeys, EscPressesTheBackButtonOfEachScreen) {
     }
 }
 
+// Each screen with a help text, and where its help text stands.
+struct HelpCase {
+    const char* name;
+    std::vector<char> menuKeys;  // Alt+letters from the main menu
+    const char* screen;
+    const char* helpButton;
+    const char* helpBox;
+    const char* back;  // the form on top after leaving the screen
+};
+
+const HelpCase kHelpCases[] = {
+    {"savings", {'s'}, "CalcInpt", "Help1", "TxtBox", "Menu"},
+    {"savings comparisons", {'v'}, "CalcInpt", "Help1", "TxtBox", "Menu"},
+    {"retirement", {'r'}, "Income", "Help2", "TxtBox", "Menu"},
+    {"capital required", {'c'}, "FindComp", "Help8", "TxtBox", "Menu"},
+    {"compound growth", {'f'}, "FindComp", "Help8", "TxtBox", "Menu"},
+    {"loan payment", {'p'}, "CdnMort", "Help4", "TxtBox", "Menu"},
+    {"mortgages", {'m'}, "CdnMort", "Help4", "TxtBox", "Menu"},
+    {"net worth grid", {'n', 'a'}, "Assets", "Help9", "HlpTxt", "DispNet"},
+};
+
+TEST_F(FormKeys, EscLeavesAShownHelpBeforeTheScreen) {
+    for (const HelpCase& c : kHelpCases) {
+        SCOPED_TRACE(c.name);
+        for (char letter : c.menuKeys) s().alt(letter);
+        ASSERT_EQ(top(), c.screen);
+        const std::string helpCaption = s().control(c.helpButton).caption;
+        s().key(KeyF1);
+        ASSERT_NE(s().control(c.helpButton).caption, helpCaption);
+        ASSERT_NE(s().control(c.helpBox).text(), "");
+        s().key(KeyEsc);
+        EXPECT_EQ(top(), c.screen);
+        EXPECT_EQ(s().control(c.helpButton).caption, helpCaption);
+        EXPECT_EQ(s().control(c.helpBox).text(), "");
+        s().key(KeyEsc);
+        EXPECT_EQ(top(), c.back);
+        while (top() != "Menu") s().key(KeyEsc);
+    }
+}
+
 TEST_F(FormKeys, EscOnTheMainMenuDoesNothing) {
     s().key(KeyEsc);
     EXPECT_EQ(top(), "Menu");
@@ -146,10 +186,10 @@ TEST_F(FormKeys, F1PressesTheHelpButtonAndOpensTheProgramGuideFromTheMenu) {
     s().key(KeyF1);
     EXPECT_NE(s().control("Help4").caption, "&Help ") << "the help text is shown";
     EXPECT_FALSE(s().control("TxtBox").text().empty());
-    // While the help is shown the button leaves it, so F1 has no help to press; Esc still
-    // leaves the screen.
+    // While the help is shown the button leaves it, so F1 has no help to press.
     s().key(KeyF1);
     EXPECT_NE(s().control("Help4").caption, "&Help ");
+    s().key(KeyEsc);  // leaves the help, then the screen
     s().key(KeyEsc);
     EXPECT_EQ(top(), "Menu");
 
