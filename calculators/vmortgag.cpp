@@ -21,9 +21,8 @@ constexpr int kFieldColour = 14;
 constexpr int kButtonColour = 7;
 constexpr int kHeaderColour = 5;
 constexpr int kFieldWidth = 13;  // the width a field's value is right-justified to
-constexpr const char* kAmountMask = "$#,###,###.00";
-// The amount's mask, but with the units digit kept, so that no extra reads "$0.00" as it
-// starts, not "$.00".
+// The amount's mask (moneyField's), but with the units digit kept, so that no extra reads
+// "$0.00" as it starts, not "$.00".
 constexpr const char* kExtraMask = "$#,###,##0.00";
 
 std::string helpText(int mode) {
@@ -107,7 +106,7 @@ void CdnMort::layOut() {
     help4_ = &coloured(addButton("Help4", 22, 49, 1, 11, "&Help "), kButtonColour);
     ptr3_ = &coloured(addButton("Ptr3", 22, 19, 1, 12, "To &Printer"), kButtonColour);
     exitButt_ = &coloured(addButton("ExitButt", 22, 2, 1, 14, "E&xit to Menu"), kButtonColour);
-    coloured(addTextBox("TxtBox", 6, 0, 16, 78, "", true), kResultColour);
+    txtBox_ = &coloured(addTextBox("TxtBox", 6, 0, 16, 78, "", true), kResultColour);
     label1_ = &coloured(addLabel("Label1", 0, 0, 1, 25, ""), kPromptColour);
     coloured(addLabel("Label2", 1, 0, 1, 25, " Annual Interest Rate(%)"), kPromptColour);
     label3_ = &coloured(addLabel("Label3", 2, 0, 1, 25, ""), kPromptColour);
@@ -118,39 +117,23 @@ void CdnMort::layOut() {
     coloured(addLabel("Label5", 0, 63, 2, 15, " Total Payments  for each Year"), kPromptColour);
     totYear_ = &coloured(addLabel("TotYear", 2, 63, 1, 15, ""), kResultColour);
     coloured(addLabel("Label7", 3, 43, 1, 19, " Extra each Month"), kPromptColour);
-    coloured(addTextBox("Header4", 4, 0, 2, 78, "", true), kHeaderColour);
+    header4_ = &coloured(addTextBox("Header4", 4, 0, 2, 78, "", true), kHeaderColour);
     graph_ = &coloured(addButton("Graph", 22, 35, 1, 11, "&Graph"), kButtonColour);
 }
 
 void CdnMort::declareFields() {
-    frame({.headerBox = "Header4",
-           .resultBox = "TxtBox",
-           .helpButton = "Help4",
-           .printButton = "Ptr3",
-           .graphButton = "Graph",
-           .firstField = "InPrincipal"});
-    field({.control = "InPrincipal",
-           .slot = 1,
-           .enterTarget = "InRate",
-           .mask = kAmountMask,
-           .width = kFieldWidth});
-    field({.control = "InRate",
-           .slot = 2,
-           .enterTarget = "InTerm",
-           .mask = "###.00",
-           .width = kFieldWidth,
-           .percent = PercentSign::AfterJustify});
-    field({.control = "InTerm",
-           .slot = 3,
-           .filter = EntryFilter::Whole,
-           .enterTarget = "Comperiod",
-           .mask = "###",
-           .width = kFieldWidth});
-    field({.control = "InExtra",
-           .slot = kExtraSlot,
-           .enterTarget = "Calc3",
-           .mask = kExtraMask,
-           .width = kFieldWidth});
+    frame({.headerBox = header4_,
+           .resultBox = txtBox_,
+           .helpButton = help4_,
+           .printButton = ptr3_,
+           .graphButton = graph_,
+           .firstField = inPrincipal_});
+    field(moneyField(*inPrincipal_, 1, *inRate_, kFieldWidth));
+    field(percentField(*inRate_, 2, *inTerm_, kFieldWidth));
+    field(yearsField(*inTerm_, 3, *comperiod_, kFieldWidth));
+    CalcField extra = moneyField(*inExtra_, kExtraSlot, *calc3_, kFieldWidth);
+    extra.mask = kExtraMask;
+    field(std::move(extra));
 }
 
 void CdnMort::Form_Load() {

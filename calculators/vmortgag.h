@@ -50,6 +50,8 @@ class CdnMort : public CalcFrame {
     tk::Control* ptr3_ = nullptr;
     tk::Control* exitButt_ = nullptr;
     tk::Control* graph_ = nullptr;
+    tk::Control* header4_ = nullptr;
+    tk::Control* txtBox_ = nullptr;
     tk::Control* inMonthPI_ = nullptr;
     tk::Control* totYear_ = nullptr;
 };

@@ -26,15 +26,6 @@ void CalcFrame::frame(CalcBoxes boxes) {
     boxes_.resultBox->onKeyPress = [this](int& key) { ResultBox_KeyPress(key); };
 }
 
-void CalcFrame::frame(const CalcBoxNames& names) {
-    frame({.headerBox = &control(names.headerBox),
-           .resultBox = &control(names.resultBox),
-           .helpButton = &control(names.helpButton),
-           .printButton = &control(names.printButton),
-           .graphButton = &control(names.graphButton),
-           .firstField = &control(names.firstField)});
-}
-
 void CalcFrame::setHelpMode(HelpButtonMode mode) {
     helpMode_ = mode;
     switch (mode) {

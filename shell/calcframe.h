@@ -40,16 +40,6 @@ struct CalcBoxes {
     bool graphReturns = true;  // ClearResults makes the Graph button visible again
 };
 
-// The same controls by name, for a screen that keeps no handles on them; the defaults above.
-struct CalcBoxNames {
-    std::string headerBox = {};
-    std::string resultBox = {};
-    std::string helpButton = {};
-    std::string printButton = {};
-    std::string graphButton = {};
-    std::string firstField = {};
-};
-
 // What the Help button does now: show help, take it back, or (loan tables) show the next
 // group. Print and Graph are offered only in the first state.
 enum class HelpButtonMode { Help, ExitHelp, Next };
@@ -63,7 +53,6 @@ class CalcFrame : public NumericForm {
 
   protected:
     void frame(CalcBoxes boxes);
-    void frame(const CalcBoxNames& names);
     CalcBoxes& boxes() { return boxes_; }
     tk::Control& headerBox() { return *boxes_.headerBox; }
     tk::Control& resultBox() { return *boxes_.resultBox; }

@@ -9,62 +9,46 @@
 #include "toolkit/app.h"
 
 TestCalc::TestCalc() : CalcFrame("TestCalc", "Test Calculator") {
-    addComboBox("InAmount", 0, 31, 18, "  $100,000.00");
-    addComboBox("InRate", 1, 31, 18, "      10.00%");
-    addTextBox("InYears", 2, 31, 1, 18, "            5");
-    addTextBox("InGrowth", 3, 31, 1, 18, "");
-    addTextBox("Header5", 4, 0, 2, 78, "", true);
-    addTextBox("TxtBox", 6, 0, 16, 78, "", true);
-    addButton("ExitButton", 22, 2, 1, 14, "E&xit to Menu");
-    addButton("Printr", 22, 20, 1, 12, "To &Printer ");
-    addButton("Graph", 22, 36, 1, 9, "&Graph");
-    addButton("Help8", 22, 49, 1, 12, "&Help ");
-    addButton("Calc1", 22, 65, 1, 11, "&Calculate");
+    tk::Control& amount = addComboBox("InAmount", 0, 31, 18, "  $100,000.00");
+    tk::Control& rate = addComboBox("InRate", 1, 31, 18, "      10.00%");
+    tk::Control& years = addTextBox("InYears", 2, 31, 1, 18, "            5");
+    tk::Control& growth = addTextBox("InGrowth", 3, 31, 1, 18, "");
+    tk::Control& header = addTextBox("Header5", 4, 0, 2, 78, "", true);
+    tk::Control& result = addTextBox("TxtBox", 6, 0, 16, 78, "", true);
+    tk::Control& exit = addButton("ExitButton", 22, 2, 1, 14, "E&xit to Menu");
+    tk::Control& printr = addButton("Printr", 22, 20, 1, 12, "To &Printer ");
+    tk::Control& graph = addButton("Graph", 22, 36, 1, 9, "&Graph");
+    tk::Control& help = addButton("Help8", 22, 49, 1, 12, "&Help ");
+    tk::Control& calc = addButton("Calc1", 22, 65, 1, 11, "&Calculate");
 
-    frame({.headerBox = "Header5",
-           .resultBox = "TxtBox",
-           .helpButton = "Help8",
-           .printButton = "Printr",
-           .graphButton = "Graph",
-           .firstField = "InAmount"});
-    field({.control = "InAmount",
-           .slot = 1,
-           .enterTarget = "InRate",
-           .mask = "$#,###,###.00",
-           .width = 13,
-           .clearOnChange = true});
-    CalcField& rate = field({.control = "InRate",
-                             .slot = 2,
-                             .enterTarget = "InYears",
-                             .mask = "###.00",
-                             .width = 11,
-                             .percent = PercentSign::AfterJustify});
-    rate.extraKey = [this](int& key) {
+    frame({.headerBox = &header,
+           .resultBox = &result,
+           .helpButton = &help,
+           .printButton = &printr,
+           .graphButton = &graph,
+           .firstField = &amount});
+    CalcField amountField = moneyField(amount, 1, rate, 13);
+    amountField.clearOnChange = true;
+    field(std::move(amountField));
+    CalcField& rateField = field(percentField(rate, 2, years, 11));
+    rateField.extraKey = [this, &rate](int& key) {
         if (key != '-') return false;
-        StartEntry(control("InRate"));
+        StartEntry(rate);
         return true;
     };
-    field({.control = "InYears",
-           .slot = 3,
-           .filter = EntryFilter::Whole,
-           .enterTarget = "Calc1",
-           .mask = "###",
-           .width = 13});
-    field({.control = "InGrowth",
-           .slot = 4,
-           .enterTarget = "Calc1",
-           .mask = "###.00",
-           .width = 14,
-           .percent = PercentSign::BeforeJustify,
-           .passEnter = true});
-    control("Calc1").onClick = [this] { Calculate([this] { Calc1_Calculate(); }); };
-    control("Help8").onClick = [this] {
+    field(yearsField(years, 3, calc, 13));
+    CalcField growthField = percentField(growth, 4, calc, 14);
+    growthField.percent = PercentSign::BeforeJustify;
+    growthField.passEnter = true;
+    field(std::move(growthField));
+    calc.onClick = [this] { Calculate([this] { Calc1_Calculate(); }); };
+    help.onClick = [this] {
         HelpToggle(" Test note.", "Type figures.\r\n" + std::string(35, ' ') + "End");
     };
-    control("Graph").onClick = [this] { ShowGraph(); };
-    control("ExitButton").onClick = [this] { ExitScreen(); };
-    control("InAmount").items = {"100000", "12.5"};
-    control("InRate").items = {"10", "12.5"};
+    graph.onClick = [this] { ShowGraph(); };
+    exit.onClick = [this] { ExitScreen(); };
+    amount.items = {"100000", "12.5"};
+    rate.items = {"10", "12.5"};
 }
 
 // CallMode 1 behaves like a screen without a graph: Graph hidden and never shown again.
