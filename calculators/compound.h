@@ -13,7 +13,12 @@ inline constexpr std::string_view kCapitalCaption = "Amount of Annual Investment
 inline constexpr std::string_view kMissingFiguresMessage = "All three boxes must contain figures";
 inline constexpr std::string_view kMissingFiguresTitle = "Help";
 
-// --- compound rate (CallMode 1) ---
+// What the screen works: the compound rate of an investment (asked by kRequestCompoundRate) or
+// the yearly investment a wanted capital needs (kRequestCapitalRequired).
+inline constexpr int kCompoundRateMode = 1;
+inline constexpr int kCapitalRequiredMode = 2;
+
+// --- compound rate (kCompoundRateMode) ---
 
 struct CompoundInputs {
     Currency cost;     // slot 1
@@ -43,7 +48,7 @@ std::string CompoundListHeader();
 std::string CompoundScreenLines(const CompoundRow& row);
 std::string CompoundPrintLines(const CompoundRow& row);
 
-// --- capital required (CallMode 2) ---
+// --- capital required (kCapitalRequiredMode) ---
 
 struct CapitalInputs {
     Currency capital;      // slot 1

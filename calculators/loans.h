@@ -9,10 +9,12 @@
 #include <string_view>
 
 #include "calculators/calculation.h"
+#include "windows/vgraphs.h"
 
 class PrintComposer;
 
-// CallMode on this screen: 1 a mortgage by years, 2 a loan by months.
+// What the screen works: a mortgage by years (asked by kRequestMortgageTable) or a loan by
+// months (kRequestLoanPayments).
 inline constexpr int kMortgageMode = 1;
 inline constexpr int kLoanMode = 2;
 inline constexpr int kLoanGroupMonths = 12;
@@ -123,7 +125,7 @@ LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation);
 // is emptied, HelpShown = 0, GraphKind and ItemCount as given.
 struct LoanClosing {
     bool complete = false;
-    int graphKind = 2;
+    int graphKind = kGraphYearStartValues;
     int itemCount = 0;
 };
 // ItemCount is the term, or the rows shown when an extra paid the table off sooner.

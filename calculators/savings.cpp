@@ -178,13 +178,14 @@ std::string SavingsPrintLine(const SavingsInputs& in, const SavingsResult& resul
 }
 
 std::string SavingsHelpNote(int mode) {
-    if (mode == 2) return " Change entries in any input box and Calculate for comparision.";
+    if (mode == kSavingsComparisonMode)
+        return " Change entries in any input box and Calculate for comparision.";
     return "Samples show different ways of using calculator.  PgDn/PgUp for more.";
 }
 
 std::string SavingsHelp(int mode) {
     const std::string end = Blanks(35) + "End";
-    if (mode == 2) return joinLines({"", samples(), "", end});
+    if (mode == kSavingsComparisonMode) return joinLines({"", samples(), "", end});
     return joinLines(
         {"",
          "All menu buttons have names that describe what they do, try them out now.",

@@ -11,6 +11,11 @@
 inline constexpr std::string_view kSavingsCaption = "Savings Growth Calculation";
 inline constexpr std::string_view kSavingsCompareCaption = "Savings Growth Comparisons";
 
+// What the screen works: one plan's growth year by year (asked by kRequestSavingsGrowth) or a
+// list comparing plans (kRequestSavingsComparisons).
+inline constexpr int kSavingsGrowthMode = 1;
+inline constexpr int kSavingsComparisonMode = 2;
+
 // The screen's slots 1 to 5 of InputValues.
 struct SavingsInputs {
     Currency firstYear;         // slot 1: starting amount or lump sum, first year
@@ -38,15 +43,15 @@ void SavingsCalculation(const SavingsInputs& in, std::string_view caption, Table
 // The row of NumTable that holds the totals for a term of `years` (row 2 for 0 or 1 year).
 int SavingsTotalsRow(int years);
 
-// Mode 1: the year table of the result box.
+// kSavingsGrowthMode: the year table of the result box.
 std::string SavingsTableText(const SavingsResult& result);
-// Mode 2: the header of the comparison list, and the calculation as the line added to the
-// list on screen (ReportText) and in print (PrintText).
+// kSavingsComparisonMode: the header of the comparison list, and the calculation as the line added
+// to the list on screen (ReportText) and in print (PrintText).
 std::string SavingsComparisonHeader();
 std::string SavingsScreenLine(const SavingsInputs& in, const SavingsResult& result);
 std::string SavingsPrintLine(const SavingsInputs& in, const SavingsResult& result);
 
-// Header-box note while help is shown, and the help text, of mode 1 or 2.
+// Header-box note while help is shown, and the help text, of either mode.
 std::string SavingsHelpNote(int mode);
 std::string SavingsHelp(int mode);
 

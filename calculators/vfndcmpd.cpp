@@ -1,5 +1,5 @@
-// FindComp: the annual compound growth rate of an investment (CallMode 1) or the equal annual
-// investment that grows to a wanted capital (CallMode 2).
+// FindComp: the annual compound growth rate of an investment or the equal annual investment
+// that grows to a wanted capital.
 #include "calculators/vfndcmpd.h"
 
 #include "calculators/calcexport.h"
@@ -9,6 +9,7 @@
 #include "shell/vmenu1.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
+#include "windows/vgraphs.h"
 
 FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
     label1_ = &addLabel("Label1", 0, 0, 1, 31, " Purchase Cost of Investment");
@@ -56,8 +57,8 @@ void FindComp::Form_Load() {
     s.PrintText.redim(3);
     s.HeaderText.redim(1);
     s.HelpShown = 0;
-    mode_ = s.CallMode == kRequestCapitalRequired ? 2 : 1;
-    if (mode_ == 2) {
+    mode_ = s.CallMode == kRequestCapitalRequired ? kCapitalRequiredMode : kCompoundRateMode;
+    if (mode_ == kCapitalRequiredMode) {
         LoadCapitalMode();
         return;
     }
@@ -103,7 +104,7 @@ void FindComp::NamInv_KeyPress(int& key) {
 
 void FindComp::Calc1_Calculate() {
     SharedState& s = state();
-    if (mode() == 1) {
+    if (mode() == kCompoundRateMode) {
         CompoundResult out;
         CompoundRate({s.InputValues(1), s.InputValues(2), s.InputValues(3), namInv_->text()}, out);
         if (Refused(out.refusal)) return;
@@ -113,14 +114,14 @@ void FindComp::Calc1_Calculate() {
         comparisons_.push_back(out.rows.front());
         headerBox().setText(CompoundListHeader());
         resultBox().setText(s.ReportText(1));
-        s.GraphKind = 0;
+        s.GraphKind = kGraphFundGains;  // the start value: this mode shows no Graph button
         s.ItemCount = 0;
     } else {
         CapitalRequired(capitalInputs(), s.NumTable, capital_);
         if (Refused(capital_.refusal)) return;
         headerBox().setText(YearTableHeader());
         resultBox().setText(CapitalTableText(capital_));
-        s.GraphKind = 1;
+        s.GraphKind = kGraphYearEndValues;
         s.ItemCount = static_cast<int>(capital_.rows.size());
         s.ReportText(1).clear();
     }
@@ -133,7 +134,7 @@ CapitalInputs FindComp::capitalInputs() const {
 }
 
 void FindComp::Form_ExportKey() {
-    if (mode() == 1)
+    if (mode() == kCompoundRateMode)
         ExportShownTable(kCompoundCsvName,
                          [this] { return CompoundComparisonTable(comparisons_); });
     else
@@ -141,15 +142,16 @@ void FindComp::Form_ExportKey() {
 }
 
 void FindComp::Help8_Click() {
-    HelpToggle(CompoundHelpNote(), mode() == 1 ? CompoundRateHelp() : CapitalRequiredHelp());
+    HelpToggle(CompoundHelpNote(),
+               mode() == kCompoundRateMode ? CompoundRateHelp() : CapitalRequiredHelp());
 }
 
 // The comparison list prints whenever; its rows carry their own figures.
 void FindComp::Printr_Click() {
-    if (mode() == 2 && !RequireTable()) return;
+    if (mode() == kCapitalRequiredMode && !RequireTable()) return;
     RunPrintJob([this](PrintComposer& out) {
         const SharedState& s = state();
-        if (mode() == 1)
+        if (mode() == kCompoundRateMode)
             PrintCompoundComparisons(out, s.PrintText(1));
         else
             PrintCapitalRequired(out, capitalInputs(), capital_);

@@ -1,5 +1,5 @@
-// FindComp: the annual compound growth rate of an investment (CallMode 1) or the equal annual
-// investment that grows to a wanted capital (CallMode 2).
+// FindComp: the annual compound growth rate of an investment or the equal annual investment
+// that grows to a wanted capital.
 #pragma once
 
 #include <vector>
@@ -22,7 +22,7 @@ class FindComp : public CalcFrame {
     void Form_ExportKey();
     CapitalInputs capitalInputs() const;
 
-    int mode_ = 1;
+    int mode_ = kCompoundRateMode;
     tk::Control* label1_ = nullptr;
     tk::Control* label2_ = nullptr;
     tk::Control* label3_ = nullptr;

@@ -1,5 +1,5 @@
-// CdnMort: the monthly payment and table of a mortgage by years (CallMode 1) or of a loan by
-// months in groups of twelve (CallMode 2), for any interest compounding period.
+// CdnMort: the monthly payment and table of a mortgage by years or of a loan by months in
+// groups of twelve, for any interest compounding period.
 #pragma once
 
 #include "calculators/loans.h"

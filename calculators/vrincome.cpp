@@ -9,6 +9,7 @@
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
+#include "windows/vgraphs.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void Income::Calc_Calculate() {
     resultBox().setText(IncomeTableText(last_));
     const int rows = static_cast<int>(last_.rows.size());
     s.ReplyText = messageText(rows, NumKind::Integer);
-    s.GraphKind = in.callMode == kFixedWithdrawal ? 2 : 1;
+    s.GraphKind = in.callMode == kFixedWithdrawal ? kGraphYearStartValues : kGraphYearEndValues;
     s.ItemCount = rows;
     setTableCurrent(true);
 }

@@ -1,5 +1,4 @@
-// CalcInpt: savings growth year by year (CallMode 1) or a list comparing savings plans
-// (CallMode 2).
+// CalcInpt: savings growth year by year or a list comparing savings plans.
 #include "calculators/vsaveing.h"
 
 #include <string>
@@ -10,6 +9,7 @@
 #include "shell/shared_state.h"
 #include "shell/vmenu1.h"
 #include "toolkit/app.h"
+#include "windows/vgraphs.h"
 
 CalcInpt::CalcInpt() : CalcFrame("CalcInpt", "Savings Growth Calculations ") {
     addLabel("Label5", 0, 0, 1, 51, " Starting Amount Invested or Lump Sum, first Year");
@@ -66,8 +66,8 @@ void CalcInpt::Form_Load() {
     s.PrintText.redim(3);
     s.HeaderText.redim(1);
     s.HelpShown = 0;
-    mode_ = s.CallMode == kRequestSavingsComparisons ? 2 : 1;
-    if (mode_ == 2) {
+    mode_ = s.CallMode == kRequestSavingsComparisons ? kSavingsComparisonMode : kSavingsGrowthMode;
+    if (mode_ == kSavingsComparisonMode) {
         savYear_->visible = false;
         label6_->visible = false;
         caption = kSavingsCompareCaption;
@@ -97,10 +97,10 @@ bool CalcInpt::inInflatRate_Minus(int& key) {
 void CalcInpt::Calc_Calculate() {
     SharedState& s = state();
     const SavingsInputs in = SavingsSlots(s.InputValues);
-    SavingsCalculation(in, mode() == 1 ? kSavingsCaption : kSavingsCompareCaption, s.NumTable,
-                       last_);
+    SavingsCalculation(in, mode() == kSavingsGrowthMode ? kSavingsCaption : kSavingsCompareCaption,
+                       s.NumTable, last_);
     if (Refused(last_.refusal)) return;
-    if (mode() == 1) {
+    if (mode() == kSavingsGrowthMode) {
         headerBox().setText(YearTableHeader());
         resultBox().setText(SavingsTableText(last_));
         // Only the comparison list is kept between calculations.
@@ -113,7 +113,7 @@ void CalcInpt::Calc_Calculate() {
         headerBox().setText(s.HeaderText(1));
         resultBox().setText(s.ReportText(1));
     }
-    s.GraphKind = 1;
+    s.GraphKind = kGraphYearEndValues;
     s.ItemCount = last_.years;
     setTableCurrent(true);
 }
@@ -124,10 +124,10 @@ void CalcInpt::Help1_Click() {
 
 // The comparison list prints whenever; its rows carry their own figures.
 void CalcInpt::Prt_Click() {
-    if (mode() == 1 && !RequireTable()) return;
+    if (mode() == kSavingsGrowthMode && !RequireTable()) return;
     RunPrintJob([this](PrintComposer& out) {
         const SharedState& s = state();
-        if (mode() == 1)
+        if (mode() == kSavingsGrowthMode)
             PrintSavingsCalculation(out, SavingsSlots(s.InputValues), last_);
         else
             PrintSavingsComparisons(out, s.PrintText(1));
@@ -135,7 +135,7 @@ void CalcInpt::Prt_Click() {
 }
 
 void CalcInpt::Form_ExportKey() {
-    if (mode() == 1)
+    if (mode() == kSavingsGrowthMode)
         ExportShownTable(kSavingsCsvName, [this] { return SavingsGrowthTable(last_); });
     else
         ExportShownTable(kSavingsCompareCsvName,

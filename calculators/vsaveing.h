@@ -1,5 +1,4 @@
-// CalcInpt: savings growth year by year (CallMode 1) or a list comparing savings plans
-// (CallMode 2).
+// CalcInpt: savings growth year by year or a list comparing savings plans.
 #pragma once
 
 #include <vector>
@@ -23,7 +22,7 @@ class CalcInpt : public CalcFrame {
     void Form_ExportKey();
     void ExitButton_Click();
 
-    int mode_ = 1;
+    int mode_ = kSavingsGrowthMode;
     tk::Control* inLumpInv_ = nullptr;
     tk::Control* inInvest_ = nullptr;
     tk::Control* inRate_ = nullptr;

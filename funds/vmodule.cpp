@@ -8,6 +8,7 @@
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/forms.h"
+#include "windows/vgraphs.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void CreateFundStore() {
     s.NetLines.redim(31, 1);
     s.FundNames(kAllFundsRow, ColFundName) = "All Records";
     s.FundNames(kAllFundsRow, ColFundNumText) = "31";
-    s.GraphKind = 0;
+    s.GraphKind = kGraphFundGains;
 }
 
 void DiscardFundStore() {

@@ -41,7 +41,7 @@ struct FundRecord {
 };
 
 // Makes every table of the store anew (numbers 0, texts empty), sets the AllFunds row and
-// GraphKind 0. The counters keep their values.
+// GraphKind kGraphFundGains. The counters keep their values.
 void CreateFundStore();
 // Releases the store and its report arrays; counters 0, no file, nothing changed.
 void DiscardFundStore();

@@ -19,6 +19,7 @@
 #include "shell/vvaluein.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
+#include "windows/vgraphs.h"
 
 namespace {
 
@@ -332,7 +333,7 @@ void TextTable::DrwGraph_Click() {
         CurrentValue();
         return;
     }
-    state().GraphKind = 0;  // the funds' gains of the summary
+    state().GraphKind = kGraphFundGains;  // of the summary
     ShowScreen("Fundgraph");
 }
 

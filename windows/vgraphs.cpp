@@ -34,16 +34,16 @@ constexpr ScaleStyle kGainScale{2, "##0.0", 5, "%", 8, 64, 8};
 constexpr ScaleStyle kValueScale{1, "#,###,###0", 9, "", 11, 60, 9};
 
 const ScaleStyle& styleFor(int kind) {
-    return kind == 0 ? kGainScale : kValueScale;
+    return kind == kGraphFundGains ? kGainScale : kValueScale;
 }
 
 const char* captionFor(int kind) {
     switch (kind) {
-        case 0:
+        case kGraphFundGains:
             return "Fund Profit Trend Indicator";
-        case 1:
+        case kGraphYearEndValues:
             return "Value at end of each Year";
-        case 2:
+        case kGraphYearStartValues:
             return "Value at start of each Year";
         default:
             return "";
@@ -87,15 +87,15 @@ void Fundgraph::Form_Load() {
     kind_ = state().GraphKind;
     caption = captionFor(kind_);
     DrawBorder();
-    if (kind_ < 0 || kind_ > 2) return;
-    if (kind_ != 0) CopyBarValues();
+    if (kind_ < kGraphFundGains || kind_ > kGraphYearStartValues) return;
+    if (kind_ != kGraphFundGains) CopyBarValues();
     DrawChart(BarValues());
 }
 
-// The chart of kinds 1 and 2 is drawn from NumTable column 5, filled here from column 4.
+// The chart of a year's values is drawn from NumTable column 5, filled here from column 4.
 void Fundgraph::CopyBarValues() {
     SharedState& s = state();
-    if (kind_ == 1) {
+    if (kind_ == kGraphYearEndValues) {
         for (int i = 1; i <= s.ItemCount; ++i) s.NumTable(i, 5) = s.NumTable(i, 4);
         return;
     }
@@ -105,7 +105,7 @@ void Fundgraph::CopyBarValues() {
 
 std::vector<float> Fundgraph::BarValues() const {
     const SharedState& s = state();
-    const Table<Currency>& table = kind_ == 0 ? s.FundTotals : s.NumTable;
+    const Table<Currency>& table = kind_ == kGraphFundGains ? s.FundTotals : s.NumTable;
     std::vector<float> values;
     for (int i = 1; i <= s.ItemCount; ++i)
         values.push_back(static_cast<float>(table(i, 5).toDouble()));
@@ -153,7 +153,7 @@ void Fundgraph::DrawBar(int item, float value, float max) {
 void Fundgraph::DrawLabels() {
     const SharedState& s = state();
     std::string text;
-    if (kind_ == 0) {
+    if (kind_ == kGraphFundGains) {
         for (int i = 1; i <= s.ItemCount; ++i)
             text += std::string(2 * (i - 1), ' ') + s.FundNames(i, 0) + std::string(CrLf);
         text += std::string(CrLf) + std::string(CrLf);

@@ -1,8 +1,8 @@
 // Graph window: a bar chart of the funds' percentage gains or of a calculator's yearly values.
 //
 // The caller leaves GraphKind and ItemCount (and the values: FundTotals column 5 and FundNames
-// for kind 0, NumTable column 4 and InputValues(1) for kinds 1 and 2) and shows "Fundgraph"
-// modeless; everything is drawn when the window loads.
+// for the funds' gains, NumTable column 4 and InputValues(1) for a year's values) and shows
+// "Fundgraph" modeless; everything is drawn when the window loads.
 //
 // Colours: the picture's background is white, so every bar colour 0 to 14 of the text palette
 // (black included) stands out against it; the scale and grid are black.
@@ -12,6 +12,12 @@
 #include <vector>
 
 #include "toolkit/forms.h"
+
+// The GraphKind a screen leaves for the chart: what the bars stand for, and so its caption,
+// scale and labels. Any other value draws the border alone.
+inline constexpr int kGraphFundGains = 0;        // each fund's percentage gain, under its name
+inline constexpr int kGraphYearEndValues = 1;    // NumTable column 4, year by year
+inline constexpr int kGraphYearStartValues = 2;  // InputValues(1), then column 4 a year later
 
 class Fundgraph : public tk::Form {
   public:

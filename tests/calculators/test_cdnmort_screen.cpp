@@ -12,6 +12,7 @@
 #include "screen_test_support.h"
 #include "shell/shared_state.h"
 #include "toolkit/session.h"
+#include "windows/vgraphs.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(CdnMortScreen, MortgageOfTwentyFiveYearsCompoundedSemiAnnually) {
     EXPECT_EQ(caption("Help4"), "&Help ");
     EXPECT_TRUE(commandsShown());
     EXPECT_EQ(state().ItemCount, 25);
-    EXPECT_EQ(state().GraphKind, 2);
+    EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
     EXPECT_EQ(state().NumTable(26, 1), money(25));
 }
 
@@ -116,12 +117,13 @@ TEST_F(CdnMortScreen, EachCompoundingPeriodGivesItsOwnPayment) {
     };
     open("Canadian");
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         pickPeriod(c.item);
         EXPECT_EQ(text("Comperiod"), c.text);
         EXPECT_EQ(caption("InMonthPI"), "") << "a pick clears the payment";
         calculate();
-        EXPECT_EQ(caption("InMonthPI"), c.payment) << c.text;
-        EXPECT_EQ(caption("TotYear"), c.year) << c.text;
+        EXPECT_EQ(caption("InMonthPI"), c.payment);
+        EXPECT_EQ(caption("TotYear"), c.year);
     }
 }
 
@@ -157,6 +159,7 @@ TEST_F(CdnMortScreen, LoanShowsTwelveMonthsAtATimeWithTotalsFromMonthOne) {
     };
     open("LoanPmt");
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.months) + " months");
         const int months = std::stoi(c.months);
         enter("InTerm", c.months);
         calculate();
@@ -164,29 +167,30 @@ TEST_F(CdnMortScreen, LoanShowsTwelveMonthsAtATimeWithTotalsFromMonthOne) {
         const std::string payment = caption("InMonthPI");
         int first = 1;
         for (std::size_t g = 0; g < c.groupRows.size(); ++g) {
+            SCOPED_TRACE(testing::Message() << "group " << g + 1);
             if (g > 0) next();
             const bool last = g + 1 == c.groupRows.size();
             const int shown = c.groupRows[g];
             const auto lines = rows();
-            ASSERT_EQ(lines.size(), static_cast<std::size_t>(shown) + 2) << c.months << " " << g;
-            EXPECT_EQ(lines[0].substr(0, 5), rj(std::to_string(first), 5)) << c.months;
-            EXPECT_EQ(caption("Help4"), last ? "&Help " : "&Next") << c.months << " " << g;
-            EXPECT_EQ(commandsShown(), last) << c.months << " " << g;
+            ASSERT_EQ(lines.size(), static_cast<std::size_t>(shown) + 2);
+            EXPECT_EQ(lines[0].substr(0, 5), rj(std::to_string(first), 5));
+            EXPECT_EQ(caption("Help4"), last ? "&Help " : "&Next");
+            EXPECT_EQ(commandsShown(), last);
             // The totals row stands after the group and sums every month from the first.
             const int totals = first + shown;
             double interest = 0;
             for (int k = 1; k < totals; ++k) interest += state().NumTable(k, 2).toDouble();
             EXPECT_EQ(state().NumTable(totals, 1), money(totals - 1));
-            EXPECT_NEAR(state().NumTable(totals, 2).toDouble(), interest, 0.05) << c.months;
+            EXPECT_NEAR(state().NumTable(totals, 2).toDouble(), interest, 0.05);
             EXPECT_EQ(text("Header4"), header) << "Next keeps the column titles";
             EXPECT_EQ(caption("InMonthPI"), payment);
             first = totals;
         }
         EXPECT_EQ(first, months + 1);
         EXPECT_EQ(state().ItemCount, months);
-        EXPECT_LE(state().NumTable(months + 1, 3), money(10000)) << c.months;
-        EXPECT_NEAR(state().NumTable(months + 1, 3).toDouble(), 10000, 0.01) << c.months;
-        EXPECT_NEAR(state().NumTable(months, 4).toDouble(), 0, 0.01) << c.months;
+        EXPECT_LE(state().NumTable(months + 1, 3), money(10000));
+        EXPECT_NEAR(state().NumTable(months + 1, 3).toDouble(), 10000, 0.01);
+        EXPECT_NEAR(state().NumTable(months, 4).toDouble(), 0, 0.01);
     }
 }
 
@@ -212,16 +216,17 @@ TEST_F(CdnMortScreen, AnyNewEntryTakesBackAPendingNext) {
     };
     open("LoanPmt");
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         enter("InTerm", "36");
         calculate();
-        ASSERT_EQ(caption("Help4"), "&Next") << c.what;
-        ASSERT_FALSE(commandsShown()) << c.what;
+        ASSERT_EQ(caption("Help4"), "&Next");
+        ASSERT_FALSE(commandsShown());
         c.act(s);
-        EXPECT_EQ(caption("Help4"), "&Help ") << c.what;
-        EXPECT_TRUE(commandsShown()) << c.what;
-        EXPECT_EQ(text("TxtBox"), "") << c.what;
-        EXPECT_EQ(caption("InMonthPI"), "") << c.what;
-        EXPECT_EQ(state().ItemCount, 0) << c.what;
+        EXPECT_EQ(caption("Help4"), "&Help ");
+        EXPECT_TRUE(commandsShown());
+        EXPECT_EQ(text("TxtBox"), "");
+        EXPECT_EQ(caption("InMonthPI"), "");
+        EXPECT_EQ(state().ItemCount, 0);
     }
 }
 
@@ -279,6 +284,7 @@ TEST_F(CdnMortScreen, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
         {"LoanPmt", "480", ""}, {"LoanPmt", "481", "Wrong entry, 40 Years limit."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " term " + c.term);
         open(c.button);
         const std::string title = s.app().topForm()->caption;
         calculate();  // a table on screen first
@@ -288,18 +294,18 @@ TEST_F(CdnMortScreen, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
         if (*c.refusal) s.queueKey(tk::KeyEnter);
         calculate();
         if (*c.refusal) {
-            ASSERT_EQ(s.messages().size(), before + 1) << c.term;
+            ASSERT_EQ(s.messages().size(), before + 1);
             EXPECT_EQ(s.lastMessage().text, c.refusal);
             EXPECT_EQ(s.lastMessage().title, title);
-            EXPECT_EQ(text("TxtBox"), "") << c.term;
-            EXPECT_EQ(caption("InMonthPI"), "") << c.term;
-            EXPECT_EQ(state().ItemCount, 0) << c.term;
+            EXPECT_EQ(text("TxtBox"), "");
+            EXPECT_EQ(caption("InMonthPI"), "");
+            EXPECT_EQ(state().ItemCount, 0);
             EXPECT_EQ(state().GraphKind, 7) << "a refusal changes nothing more";
         } else {
-            EXPECT_EQ(s.messages().size(), before) << c.term;
-            EXPECT_NE(text("TxtBox"), "") << c.term;
-            EXPECT_EQ(state().ItemCount, std::stoi(c.term)) << c.term;
-            EXPECT_EQ(state().GraphKind, 2);
+            EXPECT_EQ(s.messages().size(), before);
+            EXPECT_NE(text("TxtBox"), "");
+            EXPECT_EQ(state().ItemCount, std::stoi(c.term));
+            EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
         }
         s.click("ExitButt");
     }
@@ -313,7 +319,7 @@ TEST_F(CdnMortScreen, FailureShowsWrongEntryAndStillRunsTheClosingSteps) {
     EXPECT_EQ(s.lastMessage().text, "Wrong entry, try again");
     EXPECT_EQ(s.lastMessage().title, "Help");
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().GraphKind, 2);
+    EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
     EXPECT_EQ(state().ItemCount, 25);  // the term, though no table was built
     EXPECT_EQ(caption("Help4"), "&Help ");
     enter("InPrincipal", "100000");  // and the screen goes on

@@ -9,6 +9,7 @@
 #include "screen_test_support.h"
 #include "shell/shared_state.h"
 #include "toolkit/session.h"
+#include "windows/vgraphs.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(IncomeScreen, PercentWorkedValuesGrowByFivePercentAYear) {
     EXPECT_EQ(lines[25], "  " + std::string(72, '\xC4'));
     EXPECT_EQ(lines[26].substr(0, 12), "  Total     ");
     EXPECT_EQ(state().ItemCount, 25);
-    EXPECT_EQ(state().GraphKind, 1);
+    EXPECT_EQ(state().GraphKind, kGraphYearEndValues);
     EXPECT_EQ(state().ReplyText, " 25");
     EXPECT_EQ(state().NumTable(26, 1), money(25));
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("TxtBox"));
@@ -132,7 +133,7 @@ TEST_F(IncomeScreen, FixedAmountLastsSixteenYearsThenPaysOutTheRest) {
     EXPECT_EQ(lines[16].substr(lines[16].size() - 14), rj("0.00", 14));
     EXPECT_EQ(lines[18].substr(lines[18].size() - 14), rj("$0.00", 14));
     EXPECT_EQ(state().ItemCount, 17);
-    EXPECT_EQ(state().GraphKind, 2);
+    EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
     EXPECT_EQ(state().ReplyText, " 17");
 }
 
@@ -183,19 +184,20 @@ TEST_F(IncomeScreen, RefusalsLeaveTheScreenCleared) {
          "Cannot withdraw Annually more than you have in Savings."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         s.click("Option1");
         calculate();  // a table on screen, to be cleared by the refused one
-        ASSERT_GT(state().ItemCount, 0) << c.what;
+        ASSERT_GT(state().ItemCount, 0);
         if (c.years) enter("InTerm", c.years);
         if (c.fixed) s.click("Option2");
         if (c.drawn) enter("InRateDrawn", c.drawn);
         const tk::MessageRecord m = calculateRefused();
-        EXPECT_EQ(m.text, c.message) << c.what;
-        EXPECT_EQ(m.title, kCaption) << c.what;
-        EXPECT_EQ(m.kind, tk::MbOk) << c.what;
-        EXPECT_EQ(text("TxtBox"), "") << c.what;
-        EXPECT_EQ(text("Header2"), "") << c.what << ": no column titles over nothing";
-        EXPECT_EQ(state().ItemCount, 0) << c.what;
+        EXPECT_EQ(m.text, c.message);
+        EXPECT_EQ(m.title, kCaption);
+        EXPECT_EQ(m.kind, tk::MbOk);
+        EXPECT_EQ(text("TxtBox"), "");
+        EXPECT_EQ(text("Header2"), "") << "no column titles over nothing";
+        EXPECT_EQ(state().ItemCount, 0);
     }
 }
 
@@ -224,13 +226,14 @@ TEST_F(IncomeScreen, ZeroGrowthFixedAmountPaysOutWhatIsLeftInALastYear) {
     s.click("Option2");
     enter("InRate", "0");
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.capital) + " capital");
         enter("InInvest", c.capital);
         enter("InRateDrawn", c.monthly);
         calculate();
-        EXPECT_EQ(state().ItemCount, 2) << c.capital;
-        EXPECT_EQ(state().NumTable(2, 2), money(0)) << c.capital;
-        EXPECT_EQ(state().NumTable(2, 3), money(c.lastIncome)) << c.capital;
-        EXPECT_EQ(state().NumTable(2, 4), money(0)) << c.capital;
+        EXPECT_EQ(state().ItemCount, 2);
+        EXPECT_EQ(state().NumTable(2, 2), money(0));
+        EXPECT_EQ(state().NumTable(2, 3), money(c.lastIncome));
+        EXPECT_EQ(state().NumTable(2, 4), money(0));
         EXPECT_EQ(state().NumTable(3, 3), money(std::stod(c.capital))) << "total income";
     }
 }
@@ -324,7 +327,7 @@ TEST_F(IncomeScreen, GraphNeedsATableOfAtMostThirtyYears) {
     calculate();
     s.click("Graph");
     EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
-    EXPECT_EQ(state().GraphKind, 1);
+    EXPECT_EQ(state().GraphKind, kGraphYearEndValues);
 }
 
 TEST_F(IncomeScreen, FixedAmountTableIsGraphedFromTheStartOfEachYear) {
@@ -332,7 +335,7 @@ TEST_F(IncomeScreen, FixedAmountTableIsGraphedFromTheStartOfEachYear) {
     calculate();
     s.click("Graph");
     EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
-    EXPECT_EQ(state().GraphKind, 2);
+    EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
 }
 
 TEST_F(IncomeScreen, ExitGoesBackToTheMenuAndTheNextOpeningStartsAfresh) {

@@ -105,7 +105,7 @@ TEST_F(LoanTest, SemiAnnualMortgageWorkedExample) {
 
     const LoanClosing closing = LoanClosingSteps(st, money(25));
     EXPECT_TRUE(closing.complete);
-    EXPECT_EQ(closing.graphKind, 2);
+    EXPECT_EQ(closing.graphKind, kGraphYearStartValues);
     EXPECT_EQ(closing.itemCount, 25);
 }
 
@@ -275,11 +275,12 @@ TEST_F(LoanTest, TotalPrincipalNeverExceedsTheAmount) {
         loan(10000, 10, 12, kMonthly),        loan(7777.77, 19.9, 37, "     Annually"),
     };
     for (const auto& in : cases) {
+        SCOPED_TRACE(in.amount.toDouble());
         numTable.redim(500, 5);
         calculate(in);
         while (!LoanClosingSteps(st, in.term).complete) next(in);
         const int totals = static_cast<int>(in.term.toDouble()) + 1;
-        EXPECT_LE(numTable(totals, 3), in.amount) << in.amount.toDouble();
+        EXPECT_LE(numTable(totals, 3), in.amount);
         EXPECT_NEAR(numTable(totals, 3).toDouble(), in.amount.toDouble(), 0.02);
     }
 }
@@ -347,13 +348,14 @@ TEST_F(LoanTest, ArithmeticFaultsRaiseFailureAndTheClosingStepsStillRun) {
         {loan(10000, 10, 0, kSemi), "zero months"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
         LoanResult out;
         pageStart = 1;
-        EXPECT_THROW(BuildLoanTable(c.in, pageStart, st, numTable, out), Failure) << c.why;
-        EXPECT_TRUE(out.fresh) << c.why;
-        EXPECT_FALSE(out.groupDone) << c.why;
+        EXPECT_THROW(BuildLoanTable(c.in, pageStart, st, numTable, out), Failure);
+        EXPECT_TRUE(out.fresh);
+        EXPECT_FALSE(out.groupDone);
         const LoanClosing closing = LoanClosingSteps(st, c.in.term);
-        EXPECT_EQ(closing.graphKind, 2);
+        EXPECT_EQ(closing.graphKind, kGraphYearStartValues);
         EXPECT_EQ(closing.itemCount, static_cast<int>(c.in.term.toDouble()));
     }
 }

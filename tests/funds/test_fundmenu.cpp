@@ -432,18 +432,19 @@ TEST_F(FundMenuScreen, TheChooseFundDialogGivesTheFundNumberAllRecordsOrNothing)
         {"Enter in an empty list", 0, [](tk::Session& s) { s.enter(); }, 0},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         startManager();
         for (const char* name : {"Zeta", "Alpha", "Mid"})
             if (state().ItemCount < c.funds) addFund(name);
         state().FundChoice = 9;
         s().app().show("FunChose");
         const tk::Control& list = s().control("Fund");
-        EXPECT_EQ(state().FundChoice, 0) << c.what;
-        EXPECT_EQ(list.items, fundNames()) << c.what;
-        EXPECT_EQ(list.listIndex(), c.funds > 0 ? 0 : -1) << c.what;
+        EXPECT_EQ(state().FundChoice, 0);
+        EXPECT_EQ(list.items, fundNames());
+        EXPECT_EQ(list.listIndex(), c.funds > 0 ? 0 : -1);
         c.answer(s());
-        EXPECT_FALSE(s().app().isLoaded("FunChose")) << c.what;
-        EXPECT_EQ(state().FundChoice, c.fundChoice) << c.what;
+        EXPECT_FALSE(s().app().isLoaded("FunChose"));
+        EXPECT_EQ(state().FundChoice, c.fundChoice);
     }
 }
 
@@ -530,6 +531,7 @@ TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu
         {"changed, No to erase", 1, true, "n", false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         startManager();
         state().PrintLinesPerPage = 40;
         state().CurFileName = "MINE.TVS";
@@ -539,29 +541,28 @@ TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu
         s().queueKeys(c.answer);
         s().click("Exitbutton");
         if (*c.answer != '\0') {
-            ASSERT_EQ(s().messages().size(), 1u) << c.what;
+            ASSERT_EQ(s().messages().size(), 1u);
             EXPECT_EQ(
                 s().lastMessage().text,
-                "MINE.TVS file in memory will be erased.\r\nWant to go back and save it to Disk?")
-                << c.what;
-            EXPECT_EQ(s().lastMessage().kind, 4) << c.what;
-            EXPECT_EQ(s().lastMessage().title, "Changed File") << c.what;
-            EXPECT_EQ(s().lastMessage().answer, c.staysOpen ? tk::IdYes : tk::IdNo) << c.what;
+                "MINE.TVS file in memory will be erased.\r\nWant to go back and save it to Disk?");
+            EXPECT_EQ(s().lastMessage().kind, 4);
+            EXPECT_EQ(s().lastMessage().title, "Changed File");
+            EXPECT_EQ(s().lastMessage().answer, c.staysOpen ? tk::IdYes : tk::IdNo);
         } else {
-            EXPECT_TRUE(s().messages().empty()) << c.what;
+            EXPECT_TRUE(s().messages().empty());
         }
-        EXPECT_EQ(s().app().isLoaded("FundMenu"), c.staysOpen) << c.what;
-        EXPECT_EQ(s().app().isLoaded("Menu"), !c.staysOpen) << c.what;
+        EXPECT_EQ(s().app().isLoaded("FundMenu"), c.staysOpen);
+        EXPECT_EQ(s().app().isLoaded("Menu"), !c.staysOpen);
         if (c.staysOpen) {
-            EXPECT_EQ(state().RecCount, 1) << c.what;
-            EXPECT_EQ(state().CurFileName, "MINE.TVS") << c.what;
+            EXPECT_EQ(state().RecCount, 1);
+            EXPECT_EQ(state().CurFileName, "MINE.TVS");
         } else {
-            EXPECT_FALSE(state().NumTable.created()) << c.what;
-            EXPECT_EQ(state().RecCount, 0) << c.what;
-            EXPECT_EQ(state().ItemCount, 0) << c.what;
-            EXPECT_EQ(state().CurFileName, "") << c.what;
-            EXPECT_EQ(state().FileChanged, 0) << c.what;
-            EXPECT_EQ(state().PrintLinesPerPage, 59) << c.what;
+            EXPECT_FALSE(state().NumTable.created());
+            EXPECT_EQ(state().RecCount, 0);
+            EXPECT_EQ(state().ItemCount, 0);
+            EXPECT_EQ(state().CurFileName, "");
+            EXPECT_EQ(state().FileChanged, 0);
+            EXPECT_EQ(state().PrintLinesPerPage, 59);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "fund_fixture.h"
 #include "funds/vmodule.h"
+#include "windows/vgraphs.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(FundStore, CreateMakesEveryTableEmptyWithTheAllFundsRowAndKeepsTheCounter
     EXPECT_EQ(s.NumTable(5, ColFees), Currency());
     EXPECT_EQ(s.FundNames(31, 0), "All Records");
     EXPECT_EQ(s.FundNames(31, 1), "31");
-    EXPECT_EQ(s.GraphKind, 0);
+    EXPECT_EQ(s.GraphKind, kGraphFundGains);
     EXPECT_EQ(s.RecCount, 4);
     EXPECT_EQ(s.ItemCount, 2);
 }

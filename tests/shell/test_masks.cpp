@@ -468,9 +468,10 @@ TEST(PlainText, FileFormAtTheKindsPrecision) {
         {1234567.891, NumKind::Currency, "1234567.891"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(fileText(c.value, c.kind), c.file) << c.value;
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(fileText(c.value, c.kind), c.file);
         std::string message = c.file[0] == '-' ? c.file : std::string(" ") + c.file;
-        EXPECT_EQ(messageText(c.value, c.kind), message) << c.value;
+        EXPECT_EQ(messageText(c.value, c.kind), message);
     }
 }
 
@@ -492,6 +493,7 @@ TEST(PlainText, CurrencyKeepsAllItsDigitsWithoutExponent) {
         {10000000000000000, "1000000000000", " 1000000000000"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
         EXPECT_EQ(fileText(Currency::fromRaw(c.raw)), c.file);
         EXPECT_EQ(messageText(Currency::fromRaw(c.raw)), c.message);
     }

@@ -8,6 +8,7 @@
 #include "shell/shared_state.h"
 #include "toolkit/looks.h"
 #include "toolkit/session.h"
+#include "windows/vgraphs.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void setFundGains(const std::vector<double>& gains, const std::vector<std::strin
         st.FundNames(static_cast<int>(i) + 1, 0) = names[i];
     }
     st.ItemCount = static_cast<int>(gains.size());
-    st.GraphKind = 0;
+    st.GraphKind = kGraphFundGains;
 }
 
 void setYearValues(int kind, const std::vector<double>& values, double start = 0) {
@@ -73,7 +74,7 @@ void setYearValues(int kind, const std::vector<double>& values, double start = 0
 void setThirtyYears() {
     std::vector<double> values;
     for (int i = 1; i <= 30; ++i) values.push_back(1000.0 * i);
-    setYearValues(1, values);
+    setYearValues(kGraphYearEndValues, values);
 }
 
 TEST(GraphWindow, FundGainsScaleBarsAndNames) {
@@ -124,7 +125,8 @@ TEST(GraphWindow, ThirtyYearEndValuesFillEveryBar) {
 
     for (int i = 1; i <= 30; ++i)
         EXPECT_EQ(state().NumTable(i, 5), money(1000.0 * i)) << "row " << i;
-    EXPECT_EQ(state().NumTable(31, 5), money(77)) << "kind 1 copies only the drawn rows";
+    EXPECT_EQ(state().NumTable(31, 5), money(77))
+        << "the year-end chart copies only the drawn rows";
 
     struct ScaleRow {
         int row;
@@ -187,7 +189,7 @@ TEST(GraphWindow, EveryBarStandsOutFromTheChartAndItsNeighbours) {
 
 TEST(GraphWindow, StartOfYearValuesBeginWithTheFirstAmount) {
     tk::Session s(registerAllForms, "Menu");
-    setYearValues(2, {6000, 7000, 8000}, 5000);
+    setYearValues(kGraphYearStartValues, {6000, 7000, 8000}, 5000);
     s.app().show("Fundgraph");
     EXPECT_EQ(s.app().form("Fundgraph").caption, "Value at start of each Year");
 
@@ -215,35 +217,36 @@ TEST(GraphWindow, NoPositiveValueGivesTheMessageAndNoBars) {
         int labelCol;
     };
     const Case cases[] = {
-        {0, {0, -5}, 0, "Fund Profit Trend Indicator", "  0.0%", 2},
-        {1, {0, 0, 0}, 0, "Value at end of each Year", "        0", 1},
-        {2, {-100, -200}, 0, "Value at start of each Year", "        0", 1},
+        {kGraphFundGains, {0, -5}, 0, "Fund Profit Trend Indicator", "  0.0%", 2},
+        {kGraphYearEndValues, {0, 0, 0}, 0, "Value at end of each Year", "        0", 1},
+        {kGraphYearStartValues, {-100, -200}, 0, "Value at start of each Year", "        0", 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
         tk::Session s(registerAllForms, "Menu");
-        if (c.kind == 0)
+        if (c.kind == kGraphFundGains)
             setFundGains(c.values, {"One", "Two"});
         else
             setYearValues(c.kind, c.values, c.start);
         s.queueKey(tk::KeyEnter);
         s.app().show("Fundgraph");
-        ASSERT_FALSE(s.messages().empty()) << c.kind;
+        ASSERT_FALSE(s.messages().empty());
         EXPECT_EQ(s.lastMessage().text, kNoGain);
         EXPECT_EQ(s.lastMessage().title, c.caption);
         EXPECT_EQ(s.lastMessage().kind, tk::MbOk);
-        EXPECT_FALSE(anyBlock(s)) << c.kind;
+        EXPECT_FALSE(anyBlock(s));
         for (int r = 0; r <= 16; ++r)
             EXPECT_EQ(gridRow(s, r).substr(c.labelCol, std::string(c.zeroLabel).size()),
                       c.zeroLabel)
-                << "kind " << c.kind << " row " << r;
-        EXPECT_EQ(s.control("Text1").text(), "") << c.kind;
+                << "row " << r;
+        EXPECT_EQ(s.control("Text1").text(), "");
         EXPECT_TRUE(s.app().isLoaded("Fundgraph"));
     }
 }
 
 TEST(GraphWindow, LabelsAreReadOnlyAndExitCloses) {
     tk::Session s(registerAllForms, "Menu");
-    setYearValues(1, {100, 200});
+    setYearValues(kGraphYearEndValues, {100, 200});
     s.app().show("Fundgraph");
     const std::string labels = s.control("Text1").text();
     s.click("Text1");
@@ -259,7 +262,7 @@ TEST(GraphWindow, LabelsAreReadOnlyAndExitCloses) {
 
 TEST(GraphWindow, UnknownKindDrawsNothing) {
     tk::Session s(registerAllForms, "Menu");
-    setYearValues(1, {100, 200});
+    setYearValues(kGraphYearEndValues, {100, 200});
     state().GraphKind = 3;
     s.app().show("Fundgraph");
     EXPECT_TRUE(s.messages().empty());
