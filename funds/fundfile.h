@@ -42,14 +42,14 @@ bool writeStoreToFile(const std::string& path, const std::string& fileName);
 
 // The Load command after the file chooser returned (not cancelled): reads dirChosen +
 // fileChosen unless that is empty, shows "Load Error" or the date "Warning", clears the
-// totals and sets CallMode 0. The caller refreshes its status line.
+// totals and sets CallMode to kNoRequest. The caller refreshes its status line.
 void RunLoadCommand(const std::string& dirChosen, const std::string& fileChosen);
 
-// The Save command's first step: CallMode 0, and when there are no records the
+// The Save command's first step: CallMode kNoRequest, and when there are no records the
 // "No Records to Save" message and true (the caller refreshes its status line and stops).
 bool NoRecordsToSave();
 
 // The Save command after the file chooser returned (not cancelled): writes dirChosen +
-// fileChosen unless fileChosen is empty, shows "Save Error" on a failure, sets CallMode 0.
-// The caller refreshes its status line.
+// fileChosen unless fileChosen is empty, shows "Save Error" on a failure, sets CallMode to
+// kNoRequest. The caller refreshes its status line.
 void RunSaveCommand(const std::string& dirChosen, const std::string& fileChosen);
