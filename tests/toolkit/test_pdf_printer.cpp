@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -227,16 +226,31 @@ TEST_F(PdfPrinter, CodePageCharactersAreDrawnAsTheirNearestGlyphs) {
     }
 }
 
+// The number in attribute `name="..."` at or after `from`; `from` moves past it (npos when
+// there is none).
+double attributeAfter(const std::string& html, const std::string& name, std::size_t& from) {
+    const std::string key = name + "=\"";
+    from = html.find(key, from);
+    if (from == std::string::npos) return 0;
+    from += key.size();
+    return std::stod(html.substr(from, html.find('"', from) - from));
+}
+
 // The word boxes poppler finds on the first page: xMin, yMin, xMax, yMax from the top left.
 std::vector<std::array<double, 4>> wordBoxes(const fs::path& pdf) {
     const std::string html =
         e2e::runCommand("pdftotext -bbox -l 1 " + e2e::shellQuoted(pdf.string()) + " -");
-    const std::regex word(
-        R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)")re");
+    constexpr const char* kCorners[] = {"xMin", "yMin", "xMax", "yMax"};
     std::vector<std::array<double, 4>> boxes;
-    for (std::sregex_iterator at(html.begin(), html.end(), word), end; at != end; ++at)
-        boxes.push_back(
-            {std::stod((*at)[1]), std::stod((*at)[2]), std::stod((*at)[3]), std::stod((*at)[4])});
+    std::size_t at = html.find("<word ");
+    while (at != std::string::npos) {
+        std::array<double, 4> box{};
+        for (std::size_t k = 0; k < box.size() && at != std::string::npos; ++k)
+            box[k] = attributeAfter(html, kCorners[k], at);
+        if (at == std::string::npos) break;
+        boxes.push_back(box);
+        at = html.find("<word ", at);
+    }
     return boxes;
 }
 
