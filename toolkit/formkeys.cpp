@@ -30,8 +30,11 @@ bool backCaption(const Control& c) {
     return text == "Exit" || text == "Cancel" || text.starts_with("Exit to ");
 }
 
+// Looked for at every redraw (the hint line names Esc), so most captions are passed over
+// without making their plain text.
 bool exitHelpCaption(const Control& c) {
-    return trimmed(plainCaption(c.caption)) == "Exit Help";
+    return c.caption.find("Help") != std::string::npos &&
+           trimmed(plainCaption(c.caption)) == "Exit Help";
 }
 
 bool pressable(const Control& c) {
