@@ -1,6 +1,7 @@
 // The money-weighted annual return: the rate is searched outward from 0 on a fine grid of
-// ln(1 + R), on both sides at once, so that the first change of sign met is the one nearest
-// 0; Brent's method then finds the rate inside that step.
+// ln(1 + R), on both sides at once, so that the first root met is the one nearest 0. A root
+// shows as a change of sign across a step, or, where two roots lie inside one step, as a
+// turning point of the value between them; Brent's method then finds the rate.
 #include "funds/fundreturn.h"
 
 #include <algorithm>
@@ -37,6 +38,15 @@ class ScaledValue {
             sum += amounts_[i] * std::exp(g * (years_[i] - reference_));
         return sum;
     }
+    // The slope of the value at g, whose roots are the value's turning points.
+    double slope(double g) const {
+        double sum = 0;
+        for (std::size_t i = 0; i < amounts_.size(); ++i) {
+            const double t = years_[i] - reference_;
+            sum += amounts_[i] * t * std::exp(g * t);
+        }
+        return sum;
+    }
 
   private:
     const std::vector<double>& amounts_;
@@ -45,7 +55,8 @@ class ScaledValue {
 };
 
 // Brent's method on [a, b], where fa and fb have opposite signs.
-double brentRoot(const ScaledValue& f, double a, double b, double fa, double fb) {
+template <class F>
+double brentRoot(const F& f, double a, double b, double fa, double fb) {
     double c = a, fc = fa, d = b - a, e = d;
     for (int i = 0; i < 200; ++i) {
         if ((fb > 0) == (fc > 0)) {
@@ -100,43 +111,70 @@ class SideWalk {
         step_ = end / steps;
         terms_.assign(amounts.size(), 1.0);
         factors_.resize(amounts.size());
-        for (std::size_t i = 0; i < years.size(); ++i)
+        weights_.resize(amounts.size());
+        for (std::size_t i = 0; i < years.size(); ++i) {
             factors_[i] = std::exp(step_ * (years[i] - reference));
+            weights_[i] = amounts[i] * (years[i] - reference);
+            previousSlope_ += weights_[i];
+        }
         stepsLeft_ = steps;
     }
     bool open() const { return stepsLeft_ > 0; }
     // |R| at the near end of the next step.
     double nearRate() const { return std::abs(std::expm1(g_)); }
-    // Takes the next step; the rate when the value changes sign inside it.
+    // Takes the next step; the rate when the value has a root inside it.
     std::optional<double> next() {
         const double from = g_;
         const double to = --stepsLeft_ == 0 ? end_ : g_ + step_;
-        double sum = 0;
+        double sum = 0, slope = 0;
         for (std::size_t i = 0; i < terms_.size(); ++i) {
             terms_[i] *= factors_[i];
             sum += amounts_[i] * terms_[i];
+            slope += weights_[i] * terms_[i];
         }
         g_ = to;
         const bool changed = (sum > 0) != (previous_ > 0) || sum == 0;
+        const bool turned = (slope > 0) != (previousSlope_ > 0) || slope == 0;
         previous_ = sum;
-        if (!changed) return std::nullopt;
-        // The walked sum only points at the step; the exact values decide.
-        const double fFrom = value_(from), fTo = value_(to);
-        if (fTo == 0) return std::expm1(to);
-        if ((fFrom > 0) == (fTo > 0)) return std::nullopt;
-        stepsLeft_ = 0;
-        return std::expm1(brentRoot(value_, from, to, fFrom, fTo));
+        previousSlope_ = slope;
+        if (!changed && !turned) return std::nullopt;
+        // The walked sums only point at the step; the exact values decide.
+        const double fFrom = value_(from);
+        if (changed) {
+            const double fTo = value_(to);
+            if (fTo == 0) return found(to);
+            if ((fFrom > 0) != (fTo > 0)) return found(brentRoot(value_, from, to, fFrom, fTo));
+        }
+        return rootBeforeTurn(from, to, fFrom);
     }
 
   private:
+    std::optional<double> found(double g) {
+        stepsLeft_ = 0;
+        return std::expm1(g);
+    }
+    // Two roots inside one step leave both ends of one sign: between them the value turns
+    // back across 0. The root before the turn is the one nearer 0.
+    std::optional<double> rootBeforeTurn(double from, double to, double fFrom) {
+        const double sFrom = value_.slope(from), sTo = value_.slope(to);
+        if ((sFrom > 0) == (sTo > 0) || sFrom == 0 || sTo == 0) return std::nullopt;
+        const auto slope = [this](double g) { return value_.slope(g); };
+        const double turn = brentRoot(slope, from, to, sFrom, sTo);
+        const double fTurn = value_(turn);
+        if (fTurn == 0) return found(turn);
+        if ((fTurn > 0) == (fFrom > 0)) return std::nullopt;
+        return found(brentRoot(value_, from, turn, fFrom, fTurn));
+    }
+
     ScaledValue value_;
     const std::vector<double>& amounts_;
     double end_;
     double previous_;
+    double previousSlope_ = 0;
     double step_ = 0;
     double g_ = 0;
     int stepsLeft_ = 0;
-    std::vector<double> terms_, factors_;
+    std::vector<double> terms_, factors_, weights_;
 };
 
 }  // namespace

@@ -44,6 +44,10 @@ TEST(AnnualReturn, RatesOfDatedFlows) {
         {"two rates, both gains", {{v - 730, 1000}, {v - 365, -2300}, {v, 1320}}, 0.10},
         // 1000 x^2 - 2100 x + 1080 = 0 at x = 0.9 and 1.2
         {"a loss and a gain", {{v - 730, 1000}, {v - 365, -2100}, {v, 1080}}, -0.10},
+        // 0.1 % and 0.5 % both solve it, closer together than the search's steps.
+        {"two rates close together",
+         {{v - 730, 1000000}, {v - 365, -2006000}, {v, 1006005}},
+         0.001},
         {"one flow", {{v - 365, 1000}}, std::nullopt},
         {"only paid in", {{v - 365, 1000}, {v - 100, 500}}, std::nullopt},
         {"only received", {{v - 365, -1000}, {v, -500}}, std::nullopt},
