@@ -260,6 +260,7 @@ void CurrValue::ComputeSummary() {
 
 void CurrValue::ShowReport(long valuationDay) {
     SharedState& s = state();
+    s.ReportDay = valuationDay;  // its export is valued on the same day, even after midnight
     const FundReturns returns = ComputeFundReturns(valuationDay);
     std::string screen;
     std::string print = printHeadings();

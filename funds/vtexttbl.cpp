@@ -18,7 +18,6 @@
 #include "shell/shared_state.h"
 #include "shell/vvaluein.h"
 #include "toolkit/app.h"
-#include "toolkit/dates.h"
 #include "windows/vgraphs.h"
 
 namespace {
@@ -363,7 +362,7 @@ void TextTable::Printr_Click() {
 // filled in.
 void TextTable::Form_ExportKey() {
     if (!recordDisplay_) {
-        ExportTable(kCurrentValueCsvName, CurrentValueTable(tk::todayValue()));
+        ExportTable(kCurrentValueCsvName, CurrentValueTable(state().ReportDay));
         return;
     }
     const CsvTable table = RecordDisplayTable(state().FundChoice);

@@ -76,6 +76,7 @@ struct SharedState {
     std::string ReplyText;
     std::string CurFileName;
     std::string CurFilePath;  // the fund file in memory with its directory, "" when none
+    long ReportDay = 0;       // the day number the current value report on show is valued on
     std::string FileChosen;
     std::string DirChosen;
     std::string DialogTitle;

@@ -271,10 +271,16 @@ TEST_F(FundExport, CtrlEWritesTheTableOfTheWindow) {
         s().type("20");
     }
     s().click("CurValOK");
+    // The clock moves on while the report is on screen (far enough here for the rates to
+    // differ): its export is still valued on the report's day.
+    const long reportDay = tk::todayValue();
+    const long later = reportDay + 3650;
+    tk::fixToday(later);
     exporttest::WorkDir third;
     exporttest::exportOffered(s());
     EXPECT_EQ(s().lastMessage().text, "3 rows written to CURVALUE.CSV");
-    EXPECT_EQ(third.read("CURVALUE.CSV"), writeCsv(CurrentValueTable(tk::todayValue())));
+    EXPECT_EQ(third.read("CURVALUE.CSV"), writeCsv(CurrentValueTable(reportDay)));
+    EXPECT_NE(third.read("CURVALUE.CSV"), writeCsv(CurrentValueTable(later)));
     EXPECT_EQ(third.rows("CURVALUE.CSV")[1][4], "20.0000");
 }
 
