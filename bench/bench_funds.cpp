@@ -81,13 +81,12 @@ BENCHMARK(BM_FundSort30FundsOver1000Records)->Unit(benchmark::kMicrosecond);
 void BM_AnnualReturns1000RecordsOver30Funds(benchmark::State& st) {
     fillFullStore();
     SharedState& s = state();
-    constexpr int kCurTotal = 3;
     for (int r = 1; r <= s.RecCount; ++r) {
         const int f = static_cast<int>(s.NumTable(r, ColFundNo).toDouble());
-        s.FundTotals(f, kCurTotal) += s.NumTable(r, ColBookValue) * Currency::fromDouble(1.1);
+        s.FundTotals(f, TotCurTotal) += s.NumTable(r, ColBookValue) * Currency::fromDouble(1.1);
     }
     for (int f = 1; f <= s.ItemCount; ++f)
-        s.FundTotals(kAllFundsRow, kCurTotal) += s.FundTotals(f, kCurTotal);
+        s.FundTotals(kAllFundsRow, TotCurTotal) += s.FundTotals(f, TotCurTotal);
     const long valued = tk::dateValue("12/20/2026");
     int shown = 0;
     for (auto _ : st) {

@@ -15,9 +15,6 @@ namespace {
 // Decimals the screens show; the least a record's money amounts are written with.
 constexpr int kAmount = 2;
 constexpr int kFine = 4;  // shares and prices
-// FundTotals columns of the current value report.
-constexpr int kSharesHeld = 0, kBookCost = 1, kCurPrice = 2, kCurTotal = 3, kGainLoss = 4,
-              kGainPct = 5;
 
 std::string fundNameOf(Currency fundNo) {
     const SharedState& s = state();
@@ -69,20 +66,21 @@ CsvTable CurrentValueTable(long valuationDay) {
     table.header = {"Name of Fund", "Weight %",      "Number Shares",
                     "Book Cost",    "Current Price", "Current Total",
                     "Gain/Loss $",  "Gain/Loss %",   "Annual Return %"};
-    const Currency allTotal = t(kAllFundsRow, kCurTotal);
+    const Currency allTotal = t(kAllFundsRow, TotCurTotal);
     for (int f = 1; f <= s.ItemCount; ++f) {
-        const float weight = FundWeight(t(f, kCurTotal), allTotal);
+        const float weight = FundWeight(t(f, TotCurTotal), allTotal);
         table.rows.push_back(
             {s.FundNames(f, ColFundName), csvNumber(weight, NumKind::Single, kAmount),
-             csvNumber(t(f, kSharesHeld), kFine), csvNumber(t(f, kBookCost), kAmount),
-             csvNumber(t(f, kCurPrice), kFine), csvNumber(t(f, kCurTotal), kAmount),
-             csvNumber(t(f, kGainLoss), kAmount), csvNumber(t(f, kGainPct), kAmount),
+             csvNumber(t(f, TotSharesHeld), kFine), csvNumber(t(f, TotBookCost), kAmount),
+             csvNumber(t(f, TotCurPrice), kFine), csvNumber(t(f, TotCurTotal), kAmount),
+             csvNumber(t(f, TotGainLoss), kAmount), csvNumber(t(f, TotGainPct), kAmount),
              csvReturn(returns[static_cast<std::size_t>(f)])});
     }
     const int all = kAllFundsRow;
     table.rows.push_back(
-        {"Total", "", csvNumber(t(all, kSharesHeld), kFine), csvNumber(t(all, kBookCost), kAmount),
-         "", csvNumber(t(all, kCurTotal), kAmount), csvNumber(t(all, kGainLoss), kAmount),
-         csvNumber(t(all, kGainPct), kAmount), csvReturn(returns[kAllFundsRow])});
+        {"Total", "", csvNumber(t(all, TotSharesHeld), kFine),
+         csvNumber(t(all, TotBookCost), kAmount), "", csvNumber(t(all, TotCurTotal), kAmount),
+         csvNumber(t(all, TotGainLoss), kAmount), csvNumber(t(all, TotGainPct), kAmount),
+         csvReturn(returns[kAllFundsRow])});
     return table;
 }

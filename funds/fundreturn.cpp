@@ -236,13 +236,12 @@ FundReturns ComputeFundReturns(long valuationDay) {
         flows[f].push_back(flow);
         flows[kAllFundsRow].push_back(flow);
     }
-    constexpr int kCurTotal = 3;
     FundReturns returns;
     for (int f = 1; f <= kAllFundsRow; ++f) {
         if (f > s.ItemCount && f != kAllFundsRow) continue;
         if (unreadable[f]) continue;
         // The value on the valuation day is cash received when the fund is sold then.
-        flows[f].push_back({valuationDay, -s.FundTotals(f, kCurTotal).toDouble()});
+        flows[f].push_back({valuationDay, -s.FundTotals(f, TotCurTotal).toDouble()});
         returns[f] = AnnualReturn(flows[f], valuationDay);
     }
     return returns;

@@ -21,9 +21,6 @@
 namespace {
 
 constexpr int kColumnRows = 15;
-// FundTotals columns.
-constexpr int kSharesHeld = 0, kBookCost = 1, kCurPrice = 2, kCurTotal = 3, kGainLoss = 4,
-              kGainPct = 5, kBookExSales = 6;
 constexpr char kPriceMask[] = "###,###.0000";
 // Columns a fund's first line may take.
 constexpr std::size_t kScreenWidth = 77, kPrintWidth = 78;
@@ -50,7 +47,7 @@ const char kScreenHeadings[] =
 std::string fundTitle(int f, const std::string& rate, std::size_t width) {
     const Table<Currency>& t = state().FundTotals;
     const std::string weight =
-        " (" + weightText(FundWeight(t(f, kCurTotal), t(kAllFundsRow, kCurTotal))) + "%)";
+        " (" + weightText(FundWeight(t(f, TotCurTotal), t(kAllFundsRow, TotCurTotal))) + "%)";
     const std::string annual = "  Annual return " + rate;
     std::string name = state().FundNames(f, ColFundName);
     const std::size_t room = width - std::min(width, weight.size() + annual.size());
@@ -60,21 +57,21 @@ std::string fundTitle(int f, const std::string& rate, std::size_t width) {
 
 std::string fundScreenFigures(int f) {
     const Table<Currency>& t = state().FundTotals;
-    return WholeCell(t(f, kSharesHeld), "###,###.0000", 16) +
-           WholeCell(t(f, kBookCost), "#,##,###.00", 14) +
-           WholeCell(t(f, kCurPrice), "##,###.0000", 12) +
-           WholeCell(t(f, kCurTotal), "###,###.00", 12) +
-           WholeCell(t(f, kGainLoss), "##,###.00", 13) + WholeCell(t(f, kGainPct), "###.00", 8) +
-           LineEnds(2);
+    return WholeCell(t(f, TotSharesHeld), "###,###.0000", 16) +
+           WholeCell(t(f, TotBookCost), "#,##,###.00", 14) +
+           WholeCell(t(f, TotCurPrice), "##,###.0000", 12) +
+           WholeCell(t(f, TotCurTotal), "###,###.00", 12) +
+           WholeCell(t(f, TotGainLoss), "##,###.00", 13) +
+           WholeCell(t(f, TotGainPct), "###.00", 8) + LineEnds(2);
 }
 
 std::string fundPrintFigures(int f) {
     const Table<Currency>& t = state().FundTotals;
-    return Blanks(7) + WholeCell(t(f, kSharesHeld), "#,###.000", 12) +
-           WholeCell(t(f, kBookCost), "##,###.00", 14) +
-           WholeCell(t(f, kCurPrice), "###.0000", 10) +
-           WholeCell(t(f, kCurTotal), "###,###.00", 13) +
-           WholeCell(t(f, kGainLoss), "##,###.00", 13) + WholeCell(t(f, kGainPct), "##.00", 9) +
+    return Blanks(7) + WholeCell(t(f, TotSharesHeld), "#,###.000", 12) +
+           WholeCell(t(f, TotBookCost), "##,###.00", 14) +
+           WholeCell(t(f, TotCurPrice), "###.0000", 10) +
+           WholeCell(t(f, TotCurTotal), "###,###.00", 13) +
+           WholeCell(t(f, TotGainLoss), "##,###.00", 13) + WholeCell(t(f, TotGainPct), "##.00", 9) +
            LineEnds(2);
 }
 
@@ -82,22 +79,22 @@ std::string totalsScreenLine() {
     const Table<Currency>& t = state().FundTotals;
     const int all = kAllFundsRow;
     return ScreenRule(0, 75) + std::string(CrLf) + "Total" +
-           WholeCell(t(all, kSharesHeld), "##,###.0000", 11) +
-           WholeCell(t(all, kBookCost), "$#,###,###.00", 14) + Blanks(11) +
-           WholeCell(t(all, kCurTotal), "$#,###,###.00", 13) +
-           WholeCell(t(all, kGainLoss), "$###,###.00", 13) +
-           WholeCell(t(all, kGainPct), "##0.00", 8) + std::string(CrLf);
+           WholeCell(t(all, TotSharesHeld), "##,###.0000", 11) +
+           WholeCell(t(all, TotBookCost), "$#,###,###.00", 14) + Blanks(11) +
+           WholeCell(t(all, TotCurTotal), "$#,###,###.00", 13) +
+           WholeCell(t(all, TotGainLoss), "$###,###.00", 13) +
+           WholeCell(t(all, TotGainPct), "##0.00", 8) + std::string(CrLf);
 }
 
 std::string totalsPrintLine() {
     const Table<Currency>& t = state().FundTotals;
     const int all = kAllFundsRow;
     return PrintRule(0, 78) + LineEnds(2) + "Total" +
-           WholeCell(t(all, kSharesHeld), "###,###.0000", 14) +
-           WholeCell(t(all, kBookCost), "$###,###.00", 14) + Blanks(9) +
-           WholeCell(t(all, kCurTotal), "$###,###.00", 14) +
-           WholeCell(t(all, kGainLoss), "$###,###.00", 13) +
-           WholeCell(t(all, kGainPct), "##0.00", 9) + std::string(CrLf);
+           WholeCell(t(all, TotSharesHeld), "###,###.0000", 14) +
+           WholeCell(t(all, TotBookCost), "$###,###.00", 14) + Blanks(9) +
+           WholeCell(t(all, TotCurTotal), "$###,###.00", 14) +
+           WholeCell(t(all, TotGainLoss), "$###,###.00", 13) +
+           WholeCell(t(all, TotGainPct), "##0.00", 9) + std::string(CrLf);
 }
 
 std::string allFundsLine(const std::optional<double>& rate, long valuationDay) {
@@ -133,7 +130,7 @@ void CurrValue::Form_Load() {
     SharedState& s = state();
     s.EntryPending = 0;
     // A first fund without a price means no prices were kept: start from nothing.
-    if (s.FundTotals(1, kCurPrice) == kZero) ClearFundTotals();
+    if (s.FundTotals(1, TotCurPrice) == kZero) ClearFundTotals();
     for (int i = 0; i < kBoxes; ++i) {
         names_[i]->visible = false;
         prices_[i]->visible = false;
@@ -145,7 +142,7 @@ void CurrValue::Form_Load() {
         label.visible = true;
         tk::Control& box = *prices_[k - 1];
         box.visible = true;
-        const Currency price = s.FundTotals(k, kCurPrice);
+        const Currency price = s.FundTotals(k, TotCurPrice);
         if (price != kZero) box.setText(MaskCell(price, kPriceMask, 10));
     }
 }
@@ -169,7 +166,7 @@ void CurrValue::InCurrVal_LostFocus(int i) {
     SharedState& s = state();
     if (s.EntryPending != 1) return;
     tk::Control& box = *prices_[i];
-    Currency& price = s.FundTotals(i + 1, kCurPrice);
+    Currency& price = s.FundTotals(i + 1, TotCurPrice);
     try {
         price = Currency::fromDouble(readNumber(box.text()));
     } catch (const Failure&) {
@@ -207,8 +204,8 @@ void CurrValue::CurValOK_Click() {
 void CurrValue::ClearSummary() {
     Table<Currency>& totals = state().FundTotals;
     for (int row = 1; row <= kAllFundsRow; ++row)
-        for (int col = 0; col <= kBookExSales; ++col)
-            if (col != kCurPrice) totals(row, col) = kZero;
+        for (int col = 0; col <= TotBookExSales; ++col)
+            if (col != TotCurPrice) totals(row, col) = kZero;
 }
 
 void CurrValue::SumRecords() {
@@ -216,10 +213,10 @@ void CurrValue::SumRecords() {
     for (int r = 1; r <= s.RecCount; ++r) {
         for (int f = 1; f <= s.ItemCount; ++f) {
             if (s.NumTable(r, ColFundNo) != Currency::fromInt(f)) continue;
-            s.FundTotals(f, kSharesHeld) += s.NumTable(r, ColShares);
-            s.FundTotals(f, kBookCost) += s.NumTable(r, ColBookValue);
+            s.FundTotals(f, TotSharesHeld) += s.NumTable(r, ColShares);
+            s.FundTotals(f, TotBookCost) += s.NumTable(r, ColBookValue);
             if (s.RecText(r, ColTypeCode) != "S")
-                s.FundTotals(f, kBookExSales) += s.NumTable(r, ColBookValue);
+                s.FundTotals(f, TotBookExSales) += s.NumTable(r, ColBookValue);
         }
     }
 }
@@ -229,7 +226,7 @@ bool CurrValue::PriceMissing() const {
     for (int f = 1; f <= s.ItemCount; ++f) {
         if (s.FundNames(f, ColFundName).empty()) continue;
         // A fund whose shares are all sold needs no price.
-        if (s.FundTotals(f, kCurPrice) <= kZero && s.FundTotals(f, kSharesHeld) != kZero)
+        if (s.FundTotals(f, TotCurPrice) <= kZero && s.FundTotals(f, TotSharesHeld) != kZero)
             return true;
     }
     return false;
@@ -239,23 +236,24 @@ void CurrValue::ComputeSummary() {
     SharedState& s = state();
     Table<Currency>& t = s.FundTotals;
     for (int f = 1; f <= s.ItemCount; ++f) {
-        t(f, kCurTotal) = t(f, kSharesHeld) * t(f, kCurPrice);
-        t(f, kGainLoss) = t(f, kCurTotal) - t(f, kBookCost);
-        t(f, kGainPct) = t(f, kBookCost) != kZero ? percentOf(t(f, kGainLoss), t(f, kBookCost))
-                                                  : Currency::fromInt(100);
-        if (t(f, kBookCost) < kThousandth && t(f, kBookExSales) != kZero)
-            t(f, kGainPct) = percentOf(t(f, kGainLoss), t(f, kBookExSales));
-        for (int col : {kCurTotal, kSharesHeld, kBookCost, kGainLoss, kBookExSales})
+        t(f, TotCurTotal) = t(f, TotSharesHeld) * t(f, TotCurPrice);
+        t(f, TotGainLoss) = t(f, TotCurTotal) - t(f, TotBookCost);
+        t(f, TotGainPct) = t(f, TotBookCost) != kZero
+                               ? percentOf(t(f, TotGainLoss), t(f, TotBookCost))
+                               : Currency::fromInt(100);
+        if (t(f, TotBookCost) < kThousandth && t(f, TotBookExSales) != kZero)
+            t(f, TotGainPct) = percentOf(t(f, TotGainLoss), t(f, TotBookExSales));
+        for (int col : {TotCurTotal, TotSharesHeld, TotBookCost, TotGainLoss, TotBookExSales})
             t(kAllFundsRow, col) += t(f, col);
     }
-    const Currency cost = t(kAllFundsRow, kBookCost);
-    const Currency exSales = t(kAllFundsRow, kBookExSales);
-    Currency& pct = t(kAllFundsRow, kGainPct);
+    const Currency cost = t(kAllFundsRow, TotBookCost);
+    const Currency exSales = t(kAllFundsRow, TotBookExSales);
+    Currency& pct = t(kAllFundsRow, TotGainPct);
     // Unlike a fund row, the totals never claim 100 percent for a zero cost.
     if (cost >= kThousandth)
-        pct = percentOf(t(kAllFundsRow, kGainLoss), cost);
+        pct = percentOf(t(kAllFundsRow, TotGainLoss), cost);
     else if (cost != kZero && exSales != kZero)
-        pct = percentOf(t(kAllFundsRow, kGainLoss), exSales);
+        pct = percentOf(t(kAllFundsRow, TotGainLoss), exSales);
 }
 
 void CurrValue::ShowReport(long valuationDay) {

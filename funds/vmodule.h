@@ -26,6 +26,17 @@ enum RecordColumn { ColFundNo = 0, ColSharePrice, ColShares, ColFees, ColCashDiv
 enum RecordTextColumn { ColTypeCode = 0, ColTradeDate };
 // FundNames columns of a fund.
 enum FundColumn { ColFundName = 0, ColFundNumText };
+// FundTotals columns: what the current value report holds for each fund and, in
+// kAllFundsRow, for all funds.
+enum FundTotalsColumn {
+    TotSharesHeld = 0,
+    TotBookCost,
+    TotCurPrice,
+    TotCurTotal,
+    TotGainLoss,
+    TotGainPct,
+    TotBookExSales
+};
 
 // One transaction record, field by field, as the store keeps it.
 struct FundRecord {
