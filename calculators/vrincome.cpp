@@ -142,12 +142,12 @@ void Income::Option_Click() {
     term_->setItems(setup.termList);
     if (!setup.investText.empty()) invest_->setText(setup.investText);
 
-    CalcField& spec = *drawnField_;
-    spec.mask = percent ? "###.00" : "$###,###.00";
-    spec.percent = percent ? PercentSign::AfterJustify : PercentSign::None;
+    CalcField& drawn = *drawnField_;
+    drawn.mask = percent ? "###.00" : "$###,###.00";
+    drawn.percent = percent ? PercentSign::AfterJustify : PercentSign::None;
     // With the term hidden Enter goes on to Calculate, as it does from the term.
-    spec.enterTo = percent ? term_ : calc_;
-    spec.passEnter = !percent;
+    drawn.enterTo = percent ? term_ : calc_;
+    drawn.passEnter = !percent;
 }
 
 void Income::Calc_Calculate() {

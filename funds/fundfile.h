@@ -32,7 +32,7 @@ bool firstDateConverts();
 enum class LoadResult { Loaded, WrongDateFormat, Failed };
 // Reads the file at path into the store; on success CurFileName becomes fileName,
 // CurFilePath path, FileChanged 0, and the date check runs when the file holds a record. On failure
-// both keep their values.
+// all three keep their values.
 LoadResult readStoreFromFile(const std::string& path, const std::string& fileName);
 
 // Writes the store to path through a temporary file renamed over it, so a failed save leaves

@@ -239,7 +239,7 @@ void RecordEntry::layOut() {
 void RecordEntry::followTypeOnEnter(const std::string& box) {
     tk::Control& c = control(box);
     c.onKeyPress = [this, box, wired = std::move(c.onKeyPress)](int& key) {
-        if (key == tk::KeyEnter) fieldSpec(box).enterTarget = EnterTarget(box);
+        if (key == tk::KeyEnter) declarationOf(box).enterTarget = EnterTarget(box);
         wired(key);
     };
 }

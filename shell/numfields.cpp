@@ -48,8 +48,8 @@ CalcField yearsField(tk::Control& box, int slot, tk::Control& enterTo, int width
 NumericForm::NumericForm(std::string name, std::string caption)
     : tk::Form(std::move(name), std::move(caption), 0, 0, 25, 80) {}
 
-CalcField& NumericForm::field(CalcField spec) {
-    fields_.push_back(std::make_unique<CalcField>(std::move(spec)));
+CalcField& NumericForm::field(CalcField declaration) {
+    fields_.push_back(std::make_unique<CalcField>(std::move(declaration)));
     CalcField& f = *fields_.back();
     if (!f.box) f.box = &control(f.control);
     tk::Control& c = *f.box;
@@ -62,7 +62,7 @@ CalcField& NumericForm::field(CalcField spec) {
     return f;
 }
 
-CalcField& NumericForm::fieldSpec(std::string_view name) {
+CalcField& NumericForm::declarationOf(std::string_view name) {
     const tk::Control* wanted = &control(name);
     for (auto& f : fields_)
         if (f->box == wanted) return *f;

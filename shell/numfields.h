@@ -63,9 +63,9 @@ class NumericForm : public tk::Form {
     virtual void ClearResults();
 
   protected:
-    CalcField& field(CalcField spec);
+    CalcField& field(CalcField declaration);
     // The declaration of a field declared by name.
-    CalcField& fieldSpec(std::string_view control);
+    CalcField& declarationOf(std::string_view control);
 
     // The first-key rule: the field is emptied and ClearResults runs.
     void StartEntry(tk::Control& field);

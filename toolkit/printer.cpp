@@ -1,4 +1,5 @@
-// The printer object and where its documents go: a file, a command's input, or memory.
+// The printer object and where its documents go: a file, a command's input, PDF files or
+// memory.
 #include "toolkit/printer.h"
 
 #include <fcntl.h>
@@ -16,7 +17,6 @@
 #include <thread>
 #include <utility>
 
-#include "toolkit/detail/internal.h"
 #include "toolkit/failure.h"
 #include "toolkit/ignore_signal.h"
 #include "toolkit/pdf_printer.h"

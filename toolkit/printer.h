@@ -43,8 +43,9 @@ struct PrinterTimeouts {
     // A destination that takes no bytes for this long fails the job (a command is ended).
     std::chrono::milliseconds stall{10000};
     // After a command has the whole document: how long its exit status is waited for. A
-    // command still running then is left to finish on its own, and reaped at the next job or
-    // at exit (no thread waits for it).
+    // command still running then is left to finish on its own: once finished it is reaped at
+    // the next job or when the printer goes, and one still running at exit is left to the
+    // system (no thread waits for it).
     std::chrono::milliseconds exitWait{1000};
 };
 

@@ -4,8 +4,8 @@
 // for the funds' gains, NumTable column 4 and InputValues(1) for a year's values) and shows
 // "Fundgraph" modeless; everything is drawn when the window loads.
 //
-// Colours: the picture's background is white, so every bar colour 0 to 14 of the text palette
-// (black included) stands out against it; the scale and grid are black.
+// Colours: the picture's background is white, so the bars take turns in nine dark colours
+// that stand out against it and from their neighbours; the scale and grid are black.
 #pragma once
 
 #include <string_view>
