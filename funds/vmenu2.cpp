@@ -11,7 +11,7 @@
 #include "funds/vtexttbl.h"
 #include "shell/csv.h"
 #include "shell/entry.h"
-#include "shell/export.h"
+#include "shell/filequestions.h"
 #include "shell/numtext.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
@@ -30,11 +30,8 @@ bool NoRecordsInMemory() {
 // back and save them first. Esc goes back too: it never throws work away.
 bool GoBackToSave() {
     const SharedState& s = state();
-    if (s.FileChanged != 1 || s.RecCount == 0) return false;
-    return tk::app().msgBox(
-               s.CurFileName +
-                   " file in memory will be erased.\r\nWant to go back and save it to Disk?",
-               tk::MbYesNo, "Changed File", tk::IdYes) == tk::IdYes;
+    return s.FileChanged == 1 && s.RecCount != 0 &&
+           WantsToSaveFirst(s.CurFileName, "Want to go back and save it to Disk?");
 }
 
 void addCommand(tk::Form& form, std::string name, int row, int col, std::string caption,

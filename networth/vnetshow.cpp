@@ -10,6 +10,7 @@
 #include "networth/vnetadd.h"
 #include "shell/entry.h"
 #include "shell/export.h"
+#include "shell/filequestions.h"
 #include "shell/masks.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
@@ -32,11 +33,8 @@ bool NothingToSave() {
 // Esc answers as Yes does: it never throws work away.
 bool GoBackToSave() {
     const SharedState& s = state();
-    if (s.NetChanged != 1 || (s.AssetCount == 0 && s.LiabCount == 0)) return false;
-    return tk::app().msgBox(
-               s.NetFileName +
-                   " file in memory will be erased.\r\nDo you want to save it to Disk?.",
-               tk::MbYesNo, "Changed File", tk::IdYes) == tk::IdYes;
+    return s.NetChanged == 1 && (s.AssetCount != 0 || s.LiabCount != 0) &&
+           WantsToSaveFirst(s.NetFileName, "Do you want to save it to Disk?.");
 }
 
 std::string cut(const std::string& text, std::size_t width) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "shell/filequestions.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/files.h"
@@ -52,9 +53,4 @@ bool ExportTable(std::string_view defaultName, const CsvTable& table) {
     app.msgBox(std::to_string(table.rows.size()) + " rows written to " + name, tk::MbInformation,
                kTitle);
     return true;
-}
-
-bool MayReplaceFile(const std::string& path, const std::string& inMemory, std::string_view title) {
-    if (!tk::fileExists(path) || (!inMemory.empty() && tk::sameFile(path, inMemory))) return true;
-    return tk::app().msgBox("File exists. Replace it?", tk::MbYesNo, title) == tk::IdYes;
 }

@@ -17,9 +17,3 @@ inline constexpr const char* kExportPrompt = " Export table to file (CSV)";
 // No to "File exists. Replace it?" writes nothing. A failed write is an "Export Error" box
 // and leaves any old file whole; success says "N rows written to NAME". True when written.
 bool ExportTable(std::string_view defaultName, const CsvTable& table);
-
-// Asked before an export or a save writes over a file: true when path names no existing file,
-// names the file in memory (inMemory, the one the screen loaded or last saved, reached by any
-// spelling of its path; "" when there is none), or the user answers Yes to "File exists.
-// Replace it?" in a box titled title.
-bool MayReplaceFile(const std::string& path, const std::string& inMemory, std::string_view title);
