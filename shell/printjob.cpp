@@ -71,6 +71,11 @@ bool RunPrintJob(const std::function<bool()>& prepare, const ReportBody& body) {
         tk::app().printer().abandonDoc();
         ShowPrinterError();
         return false;
+    } catch (...) {
+        // Not the printer's failure, so not this job's to report, but the half-made document
+        // must not run on into the next one.
+        tk::app().printer().abandonDoc();
+        throw;
     }
     const std::string saved = tk::app().printer().sink().savedName();
     if (!saved.empty()) tk::app().msgBox("Report saved as " + saved, tk::MbOk, "Help");

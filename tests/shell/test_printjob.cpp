@@ -163,6 +163,11 @@ TEST_F(PrintJobTest, AScriptFailureInsideAPrintJobReachesTheCaller) {
                  }),
                  tk::ScriptError);
     for (const tk::MessageRecord& m : s.messages()) EXPECT_NE(m.text, "Printer not ready");
+    // The report the failure cut short is dropped, not run on into the next one.
+    s.queueKeys("y");
+    EXPECT_TRUE(RunPrintJob([](PrintComposer& out) { out.title(3, "Next"); }));
+    ASSERT_FALSE(s.printed().empty());
+    EXPECT_EQ(s.printed().back().find("Report"), std::string::npos) << s.printed().back();
 }
 
 struct PageCase {
