@@ -4,6 +4,7 @@
 #include "shell/export.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
+#include "toolkit/failure.h"
 #include "toolkit/terminal.h"
 
 namespace {
@@ -21,6 +22,11 @@ CalcFrame::CalcFrame(std::string name, std::string caption)
     : NumericForm(std::move(name), std::move(caption)) {}
 
 void CalcFrame::frame(CalcBoxes boxes) {
+    // Every one is used without a further check, so a screen that leaves one out is told at
+    // once, not when a key first reaches the missing box.
+    for (const tk::Control* box : {boxes.headerBox, boxes.resultBox, boxes.helpButton,
+                                   boxes.printButton, boxes.graphButton, boxes.firstField})
+        if (!box) throw Failure(FailureKind::Other, "Calculator frame without a box: " + name());
     boxes_ = std::move(boxes);
     boxes_.headerBox->onKeyPress = [this](int& key) { HeaderBox_KeyPress(key); };
     boxes_.resultBox->onKeyPress = [this](int& key) { ResultBox_KeyPress(key); };
