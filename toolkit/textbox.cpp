@@ -37,8 +37,10 @@ void moveCaret(Control& c, int key) {
 
 namespace {
 
-// The selected part of a one-line box, in the selection's colours.
+// The selected part of a one-line box, in the selection's colours; only the box with the
+// focus shows one, as only its selection is what typing replaces.
 void drawSelection(const Control& t, CellScreen& s, int r, int c) {
+    if (t.form().focused() != &t) return;
     const int from = std::max(t.selStart(), t.caretCol);
     const int to = std::min(t.selStart() + t.selLength(), t.caretCol + t.width);
     if (from >= to) return;
@@ -82,9 +84,9 @@ class TextBoxBehaviour : public Behaviour {
         t.scrollTo(key == KeyEnd ? lineCount(t) : moved(t.topLine(), key, page, 0));
     }
 
-    // A click places the caret, except on a selection, which waits for the typing that
-    // replaces it; on a multi-line box's scroll bar it scrolls a line at the arrows and a page
-    // above or below the middle.
+    // A click places the caret unless the text is selected: a click that brings the focus
+    // selects it all, as Tab does, and it waits for the typing that replaces it; on a multi-line
+    // box's scroll bar it scrolls a line at the arrows and a page above or below the middle.
     void click(Control& t, int r, int col, bool) const override {
         if (!t.multiline) {
             if (t.selLength() == 0) t.setCaret(t.caretCol + col);

@@ -157,6 +157,10 @@ TEST_F(Drawn, TheFocusedBoxAndItsSelectionShowInEveryMode) {
         const tk::Look a = tk::lookFor(selected, mode), b = tk::lookFor(rest, mode);
         EXPECT_TRUE(a.bg != b.bg || a.reverse != b.reverse) << "mode " << static_cast<int>(mode);
     }
+    // Its text stays selected when the focus goes on, but only the focused box shows one.
+    s.control("Go").setFocus();
+    ASSERT_GT(field.selLength(), 0);
+    EXPECT_EQ(cellOf(golden::currentScreen(s), field, 12).marks & tk::MarkSelected, 0);
 }
 
 TEST_F(Drawn, AccessLettersAreMarkedAndTheScreenTextStaysThePlainCaption) {
