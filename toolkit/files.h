@@ -24,8 +24,9 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // Any failure (a file-size limit and a full disk included) is a Failure (FileIO), leaves the
 // target as it was and removes the temporary. The temporary's name is
 // ".<name>.thrivane-XXXXXX", the name cut (and marked with its hash) where that would pass
-// NAME_MAX. After a write, such temporaries of the target's that are ours and older than ten
-// minutes (left by a killed save) are removed.
+// NAME_MAX. After a write, such temporaries of the target's (left by a killed save) are
+// removed: ours, regular files with no other link, their unique part letters and digits, and
+// ten minutes older than the file just written by the file system's own clock.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
 // The most names writeNewFile tries: nameFor(1) to nameFor(kMostNewFileNames).
