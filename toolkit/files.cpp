@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <utility>
 
 #include "toolkit/failure.h"
 #include "toolkit/ignore_signal.h"
@@ -138,6 +139,18 @@ std::string temporaryPrefix(const std::string& target) {
     return "." + temporaryStem(baseName(target)) + std::string(kTemporaryTag);
 }
 
+int systemNoReplaceRename(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+NoReplaceRename noReplaceRename = systemNoReplaceRename;
+
+// The answers of a file system (NFSv3, CIFS, many FUSE ones) that has no rename that refuses
+// to replace.
+bool noReplaceRenameUnsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
 // A temporary beside the target, created exclusively (an existing name or a planted link is
 // never opened), named ".<target>.thrivane-XXXXXX" so that one left by a power cut is ours.
 class TemporaryFile {
@@ -168,9 +181,15 @@ class TemporaryFile {
     }
     // False when a file already holds the name: it is never replaced.
     bool renameToNew(const std::string& target) {
-        if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        if (noReplaceRename(path_.c_str(), target.c_str()) != 0) {
             if (errno == EEXIST) return false;
-            fileFailure("Cannot save", target, errno);
+            if (!noReplaceRenameUnsupported(errno)) fileFailure("Cannot save", target, errno);
+            // A link, like that rename, fails with EEXIST rather than replace a file.
+            if (::link(path_.c_str(), target.c_str()) != 0) {
+                if (errno == EEXIST) return false;
+                fileFailure("Cannot save", target, errno);
+            }
+            ::unlink(path_.c_str());
         }
         linked_ = false;
         return true;
@@ -208,24 +227,41 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// Removes the target's temporaries that a killed save left: our own regular files of its
-// temporary names, old enough not to be another instance's save still being written.
-void removeStaleTemporaries(const std::string& target) {
-    const std::string prefix = temporaryPrefix(target);
-    const std::time_t now = std::time(nullptr);
-    const auto stale = [&](const std::string& path, const std::string& name) {
-        if (name.size() != prefix.size() + kUniquePart || !name.starts_with(prefix)) return false;
-        struct stat info {};
-        return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-               info.st_uid == ::geteuid() && now - info.st_mtime >= kStaleSeconds;
+// What mkostemp puts in place of "XXXXXX": letters and digits.
+bool isUniquePart(std::string_view part) {
+    const auto letterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     };
-    const std::string dir = directoryOf(target);
-    try {
-        for (const std::string& name : listDirectory(dir, stale))
-            ::unlink((dir + "/" + name).c_str());
-    } catch (const Failure&) {
-        // A directory that cannot be listed keeps what it holds; the save itself succeeded.
+    return part.size() == kUniquePart && std::all_of(part.begin(), part.end(), letterOrDigit);
+}
+
+// Removes the temporaries named for `target` that a killed write left: our own regular files
+// with no other name, older than `written` (just written beside them) by ten minutes. The age
+// is told by the file system's own clock, so that a file server whose clock runs behind ours
+// cannot make another instance's temporary look old. Each name is looked at and removed
+// through the folder's descriptor, without following a link.
+void removeStaleTemporaries(const std::string& target, const std::string& written) {
+    const std::string prefix = temporaryPrefix(target);
+    const int folder = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;  // the folder keeps what it holds; the write itself succeeded
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(folder), ::closedir);
+    if (!dir) {
+        ::close(folder);
+        return;
     }
+    struct stat reference {};
+    if (::fstatat(folder, baseName(written).c_str(), &reference, 0) != 0) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix) || !isUniquePart(name.substr(prefix.size()))) continue;
+        struct stat info {};
+        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid() &&
+            reference.st_mtime - info.st_mtime >= kStaleSeconds)
+            stale.emplace_back(name);
+    }
+    for (const std::string& name : stale) ::unlinkat(folder, name.c_str(), 0);
 }
 
 char lower(char c) {
@@ -340,24 +376,31 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     temp.fill(bytes, mode);
     temp.renameOver(target);
     syncDirectory(directoryOf(target));
-    removeStaleTemporaries(target);
+    removeStaleTemporaries(target, target);
 }
 
 std::string writeNewFile(const std::string& folder, const std::function<std::string(int)>& nameFor,
                          std::string_view bytes) {
-    constexpr int kMaxNumber = 1000;
-    const std::string first = nameFor(1);
+    // One name for the temporaries of every new file here, so that a killed write's is found.
+    const std::string temporaryOf = folder + "/new-file";
     IgnoreSignal sizeLimitIsAnError(SIGXFSZ);
-    TemporaryFile temp(folder + "/" + first);
+    TemporaryFile temp(temporaryOf);
     temp.fill(bytes, modeForNewFile());
-    for (int number = 1; number <= kMaxNumber; ++number) {
-        const std::string name = number == 1 ? first : nameFor(number);
+    std::string first;
+    for (int number = 1; number <= kMostNewFileNames; ++number) {
+        const std::string name = nameFor(number);
+        if (number == 1) first = name;
         if (temp.renameToNew(folder + "/" + name)) {
             syncDirectory(folder);
+            removeStaleTemporaries(temporaryOf, folder + "/" + name);
             return name;
         }
     }
     fileFailure("Cannot save", folder + "/" + first, EEXIST);
+}
+
+NoReplaceRename useNoReplaceRename(NoReplaceRename rename) {
+    return std::exchange(noReplaceRename, rename ? rename : systemNoReplaceRename);
 }
 
 bool fileExists(const std::string& path) {

@@ -24,16 +24,31 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // Any failure (a file-size limit and a full disk included) is a Failure (FileIO), leaves the
 // target as it was and removes the temporary. The temporary's name is
 // ".<name>.thrivane-XXXXXX", the name cut (and marked with its hash) where that would pass
-// NAME_MAX. After a write, such temporaries of the target's that are ours and older than ten
-// minutes (left by a killed save) are removed.
+// NAME_MAX. After a write, such temporaries of the target's (left by a killed save) are
+// removed: ours, regular files with no other link, their unique part letters and digits, and
+// ten minutes older than the file just written by the file system's own clock.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// The most names writeNewFile tries: nameFor(1) to nameFor(kMostNewFileNames).
+constexpr int kMostNewFileNames = 1000;
 
 // Writes bytes as a new file in `folder` under the first of nameFor(1), nameFor(2), ... that no
 // file holds (the last name asked for is the one chosen, and returned): a temporary file is
 // written and synced as above, then renamed to that name without ever replacing a file, and the
-// folder synced. Failure (FileIO) as above; the temporary is removed.
+// folder synced. Where the file system has no such rename, the name is made a second link to
+// the temporary instead (which fails as well where a file holds it). Failure (FileIO) as above;
+// the temporary is removed. Every temporary of a folder's new files has one name before its
+// unique part (".new-file.thrivane-"), so that those a killed write left are removed after a
+// write as above.
 std::string writeNewFile(const std::string& folder, const std::function<std::string(int)>& nameFor,
                          std::string_view bytes);
+
+// The rename writeNewFile names a new file with: -1 and errno EEXIST where a file holds the
+// name, EINVAL, ENOSYS or EOPNOTSUPP where the file system cannot rename without replacing.
+// The system's renameat2 unless a test puts another in place (null puts the system's back);
+// returns the one it replaces.
+using NoReplaceRename = int (*)(const char* from, const char* to);
+NoReplaceRename useNoReplaceRename(NoReplaceRename rename);
 
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);

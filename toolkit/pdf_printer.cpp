@@ -2,8 +2,11 @@
 #include "toolkit/pdf_printer.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -41,7 +44,26 @@ bool unfitForFileName(unsigned char c) {
     return c < 0x20 || c == 0x7F || std::strchr("/\\:*?\"<>|", c) != nullptr;
 }
 
-// The name before its number and ".pdf", in code page 437 as the report printed it.
+std::string numbered(const std::string& stem, int number) {
+    return stem + (number > 1 ? " " + std::to_string(number) : "") + ".pdf";
+}
+
+// The longest beginning of a title whose name on disk (UTF-8, where a code page 437 character
+// takes up to three bytes) takes at most `room` bytes, whole characters only, without blanks
+// at its end.
+std::string cutToFit(std::string_view title, std::size_t room) {
+    std::size_t end = 0;
+    for (std::size_t bytes = 0; end < title.size(); ++end) {
+        bytes += cp437ToUtf8(static_cast<std::uint8_t>(title[end])).size();
+        if (bytes > room) break;
+    }
+    std::string cut(title.substr(0, end));
+    cut.erase(cut.find_last_not_of(' ') + 1);
+    return cut;
+}
+
+// The name before its number and ".pdf", in code page 437 as the report printed it, cut so that
+// the name on disk fits the limit of a name with the largest number a name is given.
 std::string fileStem(std::string title, std::time_t made) {
     for (char& c : title)
         if (unfitForFileName(static_cast<unsigned char>(c))) c = ' ';
@@ -52,11 +74,9 @@ std::string fileStem(std::string title, std::time_t made) {
     std::tm local{};
     char stamp[32] = "";
     if (::localtime_r(&made, &local)) std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H%M%S", &local);
-    return title + " " + stamp;
-}
-
-std::string numbered(const std::string& stem, int number) {
-    return stem + (number > 1 ? " " + std::to_string(number) : "") + ".pdf";
+    const std::string ending = std::string(" ") + stamp;
+    const std::size_t largestEnd = ending.size() + numbered("", kMostNewFileNames).size();
+    return cutToFit(title, NAME_MAX - largestEnd) + ending;
 }
 
 std::string utf8Name(std::string_view cp437) {
@@ -106,9 +126,16 @@ class PdfPrinterSink : public PrinterSink {
   private:
     void checkFolder() {
         if (folder_.empty()) printerFailure("no folder is named for PDF reports (pdf:DIR)");
-        if (!isDirectory(folder_))
-            printerFailure("the folder " + folder_ + " for PDF reports " +
-                           (fileExists(folder_) ? "is a file" : "does not exist"));
+        struct stat info {};
+        const std::string folder = "the folder " + folder_ + " for PDF reports ";
+        if (::stat(folder_.c_str(), &info) != 0) {
+            const int error = errno;
+            printerFailure(folder + (error == ENOENT ? std::string("does not exist")
+                                                     : "cannot be reached: " +
+                                                           std::string(std::strerror(error))));
+        }
+        if (!S_ISDIR(info.st_mode))
+            printerFailure(folder + (S_ISREG(info.st_mode) ? "is a file" : "is not a folder"));
     }
 
     std::string folder_;

@@ -1,6 +1,7 @@
 // The file layer against what a file system really holds: FIFOs, devices, links, protected
 // files, planted names, a file-size limit, names at NAME_MAX, the temporaries a killed save
 // leaves and a read-only file system.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -10,8 +11,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -242,17 +245,28 @@ TEST_F(FileEdges, ASuccessfulWriteRemovesOnlyItsOwnOldTemporaries) {
         const char* name;
         int minutes;
         bool removed;
+        const char* alsoNamed = nullptr;  // a second hard link to the same file
     };
     const Left cases[] = {
         {".FUNDS.TVS.thrivane-a1B2c3", 11, true},
         {".FUNDS.TVS.thrivane-Zz9Yy8", 60 * 24 * 30, true},
-        {".FUNDS.TVS.thrivane-q7W8e9", 2, false},    // another instance may be writing it
+        {".FUNDS.TVS.thrivane-q7W8e9", 2, false},  // another instance may be writing it
+        {".FUNDS.TVS.thrivane-f9G8h7", 9, false},
         {".OTHER.TVS.thrivane-a1B2c3", 11, false},   // another file's
         {".FUNDS.TVS.thrivane-a1B2c3d", 11, false},  // no name of ours
         {".FUNDS.TVS.thrivane-", 11, false},
         {"FUNDS.TVS.thrivane-a1B2c3", 11, false},
+        {".FUNDS.TVS.thrivane-a1B-c3", 11, false},  // not what mkostemp makes
+        {".FUNDS.TVS.thrivane-a1B c3", 11, false},
+        {".FUNDS.TVS.thrivane-\xc3\xa9"
+         "B2c3",
+         11, false},
+        {".FUNDS.TVS.thrivane-L1nk3d", 11, false, "kept.TVS"},  // a file someone still holds
     };
-    for (const Left& c : cases) leaveTemporary(dir_ / c.name, c.minutes);
+    for (const Left& c : cases) {
+        leaveTemporary(dir_ / c.name, c.minutes);
+        if (c.alsoNamed) fs::create_hard_link(dir_ / c.name, dir_ / c.alsoNamed);
+    }
     fs::create_directory(dir_ / ".FUNDS.TVS.thrivane-dir123");
 
     // A failed write clears nothing.
@@ -265,6 +279,72 @@ TEST_F(FileEdges, ASuccessfulWriteRemovesOnlyItsOwnOldTemporaries) {
     for (const Left& c : cases) EXPECT_EQ(fs::exists(dir_ / c.name), !c.removed) << c.name;
     EXPECT_TRUE(fs::is_directory(dir_ / ".FUNDS.TVS.thrivane-dir123"));
     EXPECT_EQ(tk::readWholeFile(path("FUNDS.TVS"), kLimit), "records");
+    EXPECT_EQ(contents("kept.TVS"), "half a file");
+}
+
+// The rename a test puts in place of the system's for a while.
+class RenameInPlace {
+  public:
+    explicit RenameInPlace(tk::NoReplaceRename rename) : system_(tk::useNoReplaceRename(rename)) {}
+    ~RenameInPlace() { tk::useNoReplaceRename(system_); }
+    RenameInPlace(const RenameInPlace&) = delete;
+    RenameInPlace& operator=(const RenameInPlace&) = delete;
+
+  private:
+    tk::NoReplaceRename system_;
+};
+
+int refusal = 0;  // the errno refuseToRename fails with
+int refuseToRename(const char*, const char*) {
+    errno = refusal;
+    return -1;
+}
+
+std::string reportName(int number) {
+    return number == 1 ? "report.pdf" : "report " + std::to_string(number) + ".pdf";
+}
+
+TEST_F(FileEdges, WithoutANoReplaceRenameANewFileIsLinkedAndNoFileReplaced) {
+    const RenameInPlace unsupported(refuseToRename);
+    for (const int error : {EINVAL, ENOSYS, EOPNOTSUPP}) {
+        SCOPED_TRACE(std::strerror(error));
+        refusal = error;
+        make("report.pdf", "the first");
+        EXPECT_EQ(tk::writeNewFile(dir_.string(), reportName, "the second"), "report 2.pdf");
+        EXPECT_EQ(contents("report.pdf"), "the first");
+        EXPECT_EQ(contents("report 2.pdf"), "the second");
+        EXPECT_EQ(fs::hard_link_count(dir_ / "report 2.pdf"), 1u) << "the temporary is left";
+        EXPECT_EQ(entries(), (std::vector<std::string>{"report 2.pdf", "report.pdf"}));
+        fs::remove(dir_ / "report 2.pdf");
+    }
+    // Any other refusal fails the write.
+    refusal = EACCES;
+    const Outcome outcome = outcomeOf([&] { tk::writeNewFile(dir_.string(), reportName, "x"); });
+    EXPECT_EQ(outcome.kind, FailureKind::FileIO);
+    EXPECT_NE(outcome.text.find(std::strerror(EACCES)), std::string::npos) << outcome.text;
+    EXPECT_EQ(entries(), std::vector<std::string>{"report.pdf"});
+}
+
+std::string renamedFrom;  // the temporary recordRename was last given
+int recordRename(const char* from, const char* to) {
+    renamedFrom = from;
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+TEST_F(FileEdges, NewFilesShareOneTemporaryNameAndSweepItsOldLeftovers) {
+    const RenameInPlace recording(recordRename);
+    const char* const old = ".new-file.thrivane-a1B2c3";
+    const char* const fresh = ".new-file.thrivane-q7W8e9";
+    leaveTemporary(dir_ / old, 11);
+    leaveTemporary(dir_ / fresh, 2);
+    for (const char* name : {"report.pdf", "report 2.pdf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(tk::writeNewFile(dir_.string(), reportName, name), name);
+        EXPECT_EQ(contents(name), name);
+        const std::string temporary = fs::path(renamedFrom).filename().string();
+        EXPECT_TRUE(temporary.starts_with(".new-file.thrivane-")) << temporary;
+    }
+    EXPECT_EQ(entries(), (std::vector<std::string>{fresh, "report 2.pdf", "report.pdf"}));
 }
 
 // What a write into a read-only file system raised, one line per target; "skip" where this

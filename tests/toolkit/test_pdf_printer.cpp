@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -348,9 +349,54 @@ TEST_F(PdfPrinter, FilesAreNamedAfterTheTitleAndTheTimeAndNeverReplaced) {
     EXPECT_EQ(left.size(), std::size(cases)) << testing::PrintToString(left);
 }
 
+// A title of any length is cut, at a whole character, so that the name on disk fits the limit
+// of a name, the largest number a name is given included.
+TEST_F(PdfPrinter, LongTitlesAreCutToFitTheLimitOfAName) {
+    const auto sink = tk::pdfPrinterSink(dir_.string(), reportTime);
+    const std::string ending = " 2026-12-20 154012";
+    // What is left for the title: NAME_MAX less the ending, " 1000" and ".pdf".
+    const std::size_t room = NAME_MAX - ending.size() - 5 - 4;
+    struct Case {
+        const char* name;
+        std::string title;
+        std::string kept;  // code page 437
+        std::string onDisk;
+    };
+    const std::string letters(300, 'A');
+    const std::string boxes(300, '\xC4');  // "─", three bytes in UTF-8
+    std::string boxesOnDisk;
+    for (std::size_t i = 0; i < room / 3; ++i) boxesOnDisk += "\u2500";
+    const std::string blankAtTheCut = std::string(room - 1, 'B') + " " + letters;
+    const std::string acute = "x" + std::string(200, '\x82');  // "é", two bytes
+    std::string acuteOnDisk = "x";
+    for (std::size_t i = 0; i < (room - 1) / 2; ++i) acuteOnDisk += "\u00e9";
+    const Case cases[] = {
+        {"300 letters", letters, letters.substr(0, room), letters.substr(0, room)},
+        {"300 box characters", boxes, boxes.substr(0, room / 3), boxesOnDisk},
+        {"a blank where the cut falls", blankAtTheCut, std::string(room - 1, 'B'),
+         std::string(room - 1, 'B')},
+        {"a character that would pass the limit by one byte", acute,
+         acute.substr(0, 1 + (room - 1) / 2), acuteOnDisk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(printPdf(*sink, c.title + "\r\n\f"), c.kept + ending + ".pdf");
+        EXPECT_TRUE(fs::is_regular_file(dir_ / (c.onDisk + ending + ".pdf")));
+    }
+    // The thousandth report of a title in one second still has a name.
+    for (int number = 2; number < tk::kMostNewFileNames; ++number)
+        std::ofstream(dir_ /
+                      (letters.substr(0, room) + ending + " " + std::to_string(number) + ".pdf"));
+    const std::string last = letters.substr(0, room) + ending + " 1000.pdf";
+    EXPECT_EQ(last.size(), std::size_t{NAME_MAX});
+    EXPECT_EQ(printPdf(*sink, letters + "\r\n\f"), last);
+    EXPECT_TRUE(fs::is_regular_file(dir_ / last));
+}
+
 TEST_F(PdfPrinter, AFolderThatCannotTakeTheFileFailsThePrinter) {
     const fs::path file = dir_ / "a-file";
     { std::ofstream(file) << "x"; }
+    fs::create_symlink(dir_ / "loop", dir_ / "loop");
     struct Case {
         const char* name;
         std::string folder;
@@ -359,6 +405,10 @@ TEST_F(PdfPrinter, AFolderThatCannotTakeTheFileFailsThePrinter) {
     const Case cases[] = {
         {"a folder that does not exist", (dir_ / "missing").string(), "does not exist"},
         {"a file, not a folder", file.string(), "is a file"},
+        {"a folder inside a file", (file / "reports").string(),
+         "cannot be reached: Not a directory"},
+        {"a link to itself", (dir_ / "loop").string(),
+         "cannot be reached: Too many levels of symbolic links"},
         // No one, root included, creates a file there.
         {"a folder nobody may write", "/proc", "cannot save a PDF report in /proc"},
         {"no folder named", "", "no folder is named"},
