@@ -118,6 +118,8 @@ void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<C
 // Every row of the table, group after group as Next shows them, worked in a table of its own
 // from a copy of a calculation state (so with the compounding period it last used); the totals
 // are those of the whole table. A refusal ends it with the refusal and the rows before it.
+// Only the rows, the totals, the refusal and the payoff are filled in; the payment fields stay
+// as a fresh LoanResult has them, since the screen's own result holds the payment.
 LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation);
 
 // The closing steps, run after every BuildLoanTable that was not refused, also after a
