@@ -503,10 +503,14 @@ void App::refresh() {
 }
 
 void App::setTimer(Form& owner, std::string name, int milliseconds, std::function<void()> action) {
+    // Unloading cancels only the timers of a loaded form: one set on any other would outlive it.
+    if (!owner.loaded()) return;
     auto& timers = impl_->timers;
     std::erase_if(timers,
                   [&](const Impl::Timer& t) { return t.owner == &owner && t.name == name; });
-    timers.push_back({&owner, std::move(name), terminal_.now() + milliseconds, std::move(action)});
+    // At least a millisecond on, so a timer that sets itself again waits for the next turn.
+    const std::int64_t due = terminal_.now() + std::max(1, milliseconds);
+    timers.push_back({&owner, std::move(name), due, std::move(action)});
 }
 
 std::optional<std::int64_t> App::nextTimerDue() const {
@@ -520,7 +524,8 @@ std::optional<std::int64_t> App::nextTimerDue() const {
 
 void App::runDueTimers() {
     auto& timers = impl_->timers;
-    for (auto due = nextTimerDue(); due && *due <= terminal_.now(); due = nextTimerDue()) {
+    const std::int64_t turnBegan = terminal_.now();
+    for (auto due = nextTimerDue(); due && *due <= turnBegan; due = nextTimerDue()) {
         const auto at = std::find_if(timers.begin(), timers.end(),
                                      [&](const Impl::Timer& t) { return t.due == *due; });
         const std::function<void()> action = std::move(at->action);

@@ -119,11 +119,13 @@ class App {
 
     // Runs `action` once, from the event loop, when `milliseconds` have passed; keys and clicks
     // go on meanwhile. The timer belongs to `owner`: unloading the form cancels it, and a timer
-    // set again under the same name on the same form replaces it.
+    // set again under the same name on the same form replaces it. A form that is not loaded
+    // gets no timer, and a delay below 1 ms is 1 ms.
     void setTimer(Form& owner, std::string name, int milliseconds, std::function<void()> action);
     // When the earliest timer is due on the terminal's clock (none: nullopt).
     std::optional<std::int64_t> nextTimerDue() const;
-    // Runs every timer that is due (a failure in one is shown as a handler's is).
+    // Runs every timer that is due as it begins (a failure in one is shown as a handler's is);
+    // timers set meanwhile wait for the next call.
     void runDueTimers();
 
     // Runs the event loop until quit() (or, on the headless terminal, until the script ends).

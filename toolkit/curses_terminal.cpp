@@ -590,13 +590,18 @@ bool actsWhileTooSmall(const InputEvent& event) {
 }  // namespace
 
 InputEvent CursesTerminal::next(int waitMs) {
+    const std::int64_t deadline = now() + waitMs;
     while (screen_) {
         wint_t ch = 0;
-        wtimeout(stdscr, waitMs);
+        // A signal (a resize) breaks into the wait, which goes on for the time that is left.
+        wtimeout(stdscr,
+                 waitMs < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(0, deadline - now())));
+        errno = 0;  // a timed read that runs out leaves errno as it was
         const int status = readInput(ch);
+        const bool interrupted = errno == EINTR;
         wtimeout(stdscr, -1);
         if (status == ERR) {
-            if (errno == EINTR) continue;
+            if (interrupted) continue;
             if (waitMs < 0) break;  // the input is gone
             InputEvent timeout;
             timeout.type = EventType::Timeout;

@@ -61,8 +61,8 @@ class Session {
     Session(const std::function<void(App&)>& registerForms, std::string_view startForm);
     ~Session();
 
-    // What each session runs before it starts, set once by the program that runs sessions:
-    // the tests reset the shared program state with it, which this layer knows nothing of.
+    // What each session runs before it starts. The shell sets it once, while the program
+    // starts up, to reset the shared program state, which this layer knows nothing of.
     static void setFreshStart(std::function<void()> hook);
 
     App& app() { return *app_; }

@@ -53,9 +53,9 @@ struct InputEvent {
 class Terminal {
   public:
     virtual ~Terminal() = default;
-    // The next input event. A blocking terminal waits, for at most waitMs milliseconds unless
-    // it is negative (then EventType::Timeout when nothing came); the headless one returns
-    // EventType::None when its script is used up.
+    // The next input event. A blocking terminal waits until input comes when waitMs is
+    // negative; otherwise for at most waitMs milliseconds, then EventType::Timeout when nothing
+    // came. The headless one never waits and returns EventType::None when its script is used up.
     virtual InputEvent next(int waitMs) = 0;
     // Milliseconds on a clock that only goes forward: when timers are due.
     virtual std::int64_t now() const = 0;

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "toolkit/curses_terminal.h"
 #include "toolkit/screen.h"
@@ -212,6 +219,98 @@ TEST_F(CursesOutput, EachCellGetsItsOwnColours) {
         EXPECT_NE(bytes.find(c.foreground), std::string::npos) << int{c.fg} << " on " << int{c.bg};
         EXPECT_NE(bytes.find(c.background), std::string::npos) << int{c.fg} << " on " << int{c.bg};
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Input from a pipe that stays open and empty, so a read waits as on a quiet keyboard.
+class CursesWait : public CursesOutput {
+  protected:
+    void SetUp() override {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        in_.reset(::fdopen(ends[0], "r"));
+        keyboard_ = ends[1];
+    }
+    void TearDown() override { ::close(keyboard_); }
+    bool type(char key) const { return ::write(keyboard_, &key, 1) == 1; }
+
+    // Types '!' if the test still waits after two seconds, so a wait that never ends fails the
+    // test instead of hanging it.
+    class Rescue {
+      public:
+        explicit Rescue(const CursesWait& test)
+            : typist_([&test, over = over_.get_future()] {
+                  if (over.wait_for(2s) == std::future_status::timeout) {
+                      EXPECT_TRUE(test.type('!'));
+                  }
+              }) {}
+        ~Rescue() {
+            over_.set_value();
+            typist_.join();
+        }
+        Rescue(const Rescue&) = delete;
+        Rescue& operator=(const Rescue&) = delete;
+
+      private:
+        std::promise<void> over_;
+        std::thread typist_;
+    };
+
+    int keyboard_ = -1;
+};
+
+// errno is left as it was when a timed read runs out: an EINTR from before (a resize) must not
+// make the wait start again, or timers stop until a key comes.
+TEST_F(CursesWait, AWaitThatRunsOutIsATimeoutWhateverErrnoHeld) {
+    ASSERT_TRUE(out_ && in_);
+    auto terminal = start();
+    {
+        const Rescue rescue(*this);
+        for (const int stale : {0, EINTR}) {
+            errno = stale;
+            const tk::InputEvent event = terminal->next(30);
+            EXPECT_EQ(event.type, tk::EventType::Timeout) << "errno was " << stale;
+        }
+    }
+    ASSERT_TRUE(type('k'));  // the keyboard does reach the terminal
+    const tk::InputEvent key = terminal->next(2000);
+    EXPECT_EQ(key.type, tk::EventType::Key);
+    EXPECT_EQ(key.key, 'k');
+    terminal->restore();
+}
+
+// A signal that breaks into a wait leaves the wait going on, but only for the time that was left.
+TEST_F(CursesWait, ASignalDuringAWaitLeavesOnlyTheRestOfIt) {
+    ASSERT_TRUE(out_ && in_);
+    auto terminal = start();
+    struct sigaction action {};
+    struct sigaction previous {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);  // no SA_RESTART: the read is broken off with EINTR
+    ASSERT_EQ(sigaction(SIGUSR1, &action, &previous), 0);
+    const pthread_t reader = pthread_self();
+    std::thread interrupter([reader] {
+        std::this_thread::sleep_for(250ms);
+        pthread_kill(reader, SIGUSR1);
+    });
+    const auto began = std::chrono::steady_clock::now();
+    tk::InputEvent event;
+    {
+        const Rescue rescue(*this);
+        event = terminal->next(400);
+    }
+    const auto waited = std::chrono::steady_clock::now() - began;
+    interrupter.join();
+    sigaction(SIGUSR1, &previous, nullptr);
+    terminal->restore();
+    EXPECT_EQ(event.type, tk::EventType::Timeout);
+    EXPECT_GE(waited, 390ms);
+    EXPECT_LT(waited, 600ms) << "the wait began again in full after the signal";
 }
 
 }  // namespace

@@ -191,7 +191,8 @@ TEST_F(Events, TimersRunAtTheirTimeWithoutHoldingKeysAndDieWithTheirForm) {
     s.advanceTime(101);
     EXPECT_EQ(ran, (std::vector<std::string>{"early again", "late"}));
 
-    s.app().setTimer(main, "due", 0, note("due"));
+    s.app().setTimer(main, "due", 5, note("due"));
+    s.terminal().clock += 5;  // the time passes without advanceTime running the timer
     s.type("c");
     EXPECT_EQ(ran.back(), "due") << "the loop runs a due timer before it waits for input";
 
@@ -200,6 +201,42 @@ TEST_F(Events, TimersRunAtTheirTimeWithoutHoldingKeysAndDieWithTheirForm) {
     s.advanceTime(50);
     EXPECT_EQ(ran.back(), "due") << "the unloaded form's timer never runs";
     EXPECT_FALSE(s.app().nextTimerDue());
+}
+
+// The form is gone but not yet destroyed when its own handler unloads it: a timer set on it
+// then must not outlive it.
+TEST_F(Events, AFormThatIsNotLoadedGetsNoTimer) {
+    tk::Form& main = *s.app().topForm();
+    bool ran = false;
+    s.control("Go").onClick = [&] {
+        s.app().unload(main);
+        s.app().setTimer(main, "late", 10, [&ran] { ran = true; });
+    };
+    s.click("Go");
+    EXPECT_FALSE(s.app().nextTimerDue());
+    s.advanceTime(50);
+    EXPECT_FALSE(ran);
+}
+
+// A timer that sets itself again with no delay runs once a millisecond, never twice within
+// the turn that ran it.
+TEST_F(Events, ATimerThatSetsItselfAgainAtOnceWaitsForTheNextTurn) {
+    tk::Form& main = *s.app().topForm();
+    int runs = 0;
+    std::function<void()> again = [&] {
+        ++runs;
+        s.app().setTimer(main, "again", 0, again);
+    };
+    s.app().setTimer(main, "again", 0, again);
+    EXPECT_EQ(runs, 0) << "a timer never runs while it is set";
+    s.advanceTime(5);
+    EXPECT_EQ(runs, 5);
+
+    s.terminal().clock += 3;  // overdue while the loop waited: it runs once and is set anew
+    runs = 0;
+    s.type("xy");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(s.app().nextTimerDue(), s.terminal().clock + 1);
 }
 
 TEST_F(Events, QuitEndsTheModalLoopAndTheProgramLoop) {
