@@ -31,9 +31,12 @@ bool backCaption(const Control& c) {
 }
 
 // Looked for at every redraw (the hint line names Esc), so most captions are passed over
-// without making their plain text.
+// without making their plain text. The access mark of an "Exit Help" stands before a word's
+// first or second letter ("E&xit Help", "Exit &Help"), which leaves "xit" and "elp" whole.
 bool exitHelpCaption(const Control& c) {
-    return c.caption.find("Help") != std::string::npos &&
+    const std::string_view caption = c.caption;
+    return caption.find("xit") != std::string_view::npos &&
+           caption.find("elp") != std::string_view::npos &&
            trimmed(plainCaption(c.caption)) == "Exit Help";
 }
 
@@ -56,11 +59,18 @@ Control* helpButtonOf(const Form& f) {
     return formButton(f, f.helpButton, helpCaption);
 }
 
-// A help text on screen is the first thing Esc leaves; the next Esc leaves the screen.
+// A help text on screen is the first thing Esc leaves; the next Esc leaves the screen. One
+// pass finds both, as the hint line asks at every redraw.
 Control* backButtonOf(const Form& f) {
     if (f.backButton == kNoButton) return nullptr;
-    if (Control* exitHelp = formButton(f, "", exitHelpCaption)) return exitHelp;
-    return formButton(f, f.backButton, backCaption);
+    Control* back = nullptr;
+    for (const auto& c : f.controls()) {
+        if (!pressable(*c)) continue;
+        if (exitHelpCaption(*c)) return c.get();
+        if (!back && (f.backButton.empty() ? backCaption(*c) : iequals(c->name(), f.backButton)))
+            back = c.get();
+    }
+    return back;
 }
 
 // Esc belongs to the form: where there is no way back (the main menu, record entry adding a
@@ -85,7 +95,11 @@ std::string keyHintOf(const Form& f) {
     std::string hint = "Tab next  Enter  Alt+letter";
     if (helpButtonOf(f)) hint += "  F1 help";
     if (f.onExportKey) hint += "  Ctrl+E export";
-    if (const Control* back = backButtonOf(f))
+    // Esc may press a shown Exit Help first, but the hint names the form's own way back, which
+    // a redraw finds without looking at every button.
+    const Control* back = formButton(f, f.backButton, backCaption);
+    if (!back) back = backButtonOf(f);
+    if (back)
         hint += trimmed(plainCaption(back->caption)) == "Cancel" ? "  Esc cancel" : "  Esc back";
     return hint;
 }
