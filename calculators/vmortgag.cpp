@@ -88,7 +88,7 @@ CdnMort::CdnMort() : CalcFrame("CdnMort", "Mortgage Tables") {
     graph_->onClick = [this] { ShowGraph("30 Year/Month limit."); };
     exitButt_->onClick = [this] { ExitButt_Click(); };
     onExportKey = [this] { Form_ExportKey(); };
-    keyHint = "Tab next  Enter  Alt+letter  F1 help  Ctrl+E export  Esc back  Extra each Month";
+    keyHintNote = "  Extra each Month";
 }
 
 void CdnMort::layOut() {

@@ -101,7 +101,7 @@ std::string keyHintOf(const Form& f) {
     if (!back) back = backButtonOf(f);
     if (back)
         hint += trimmed(plainCaption(back->caption)) == "Cancel" ? "  Esc cancel" : "  Esc back";
-    return hint;
+    return hint + f.keyHintNote;
 }
 
 }  // namespace tk::detail

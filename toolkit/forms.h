@@ -191,6 +191,8 @@ class Form {
     std::string backButton;
     // What the hint line below a centred screen says, in place of what the form's keys make.
     std::string keyHint;
+    // Or added after what the form's keys make: a word on something the screen itself offers.
+    std::string keyHintNote;
 
     // --- layout: each returns the new control, positioned in the client area ---
     Control& addButton(std::string name, int row, int col, int height, int width,
