@@ -645,8 +645,10 @@ void RecordEntry::createfund_Click() {
     nameBox.onKeyPress = [typed = std::move(nameBox.onKeyPress), &nameBox](int& key) {
         const bool character = key >= ' ' && key != tk::KeyDelete;
         // The fund file keeps names between quotes, so a name cannot hold one; nor can it be
-        // longer than the store takes.
-        if (key == kQuote || (character && nameBox.text().size() >= kMaxFundNameLength)) {
+        // longer than the store takes, counted as the key leaves it (it replaces a selection).
+        const std::size_t kept =
+            nameBox.text().size() - static_cast<std::size_t>(nameBox.selLength());
+        if (key == kQuote || (character && kept >= kMaxFundNameLength)) {
             key = 0;
             tk::app().beep();
             return;

@@ -634,6 +634,18 @@ TEST_F(RecordScreen, ANewFundNameHoldsAtMost255Characters) {
     EXPECT_EQ(s().beeps() - beeps, 46);
 }
 
+// A full name, selected as the focus comes back to it, is replaced by the next key.
+TEST_F(RecordScreen, AKeyReplacesAFullNameThatIsSelected) {
+    openRecords();
+    s().queueKeys(std::string(255, 'm'));
+    for (int i = 0; i < 3; ++i) s().queueKey(tk::KeyTab);  // round the dialog to the name
+    const int beeps = s().beeps();
+    newFund("Z");
+    ASSERT_EQ(state().ItemCount, 1);
+    EXPECT_EQ(state().FundNames(1, 0), "Z");
+    EXPECT_EQ(s().beeps(), beeps);
+}
+
 TEST_F(RecordScreen, ExitReturnsToTheFundMenuWithItsStatusLine) {
     openRecords();
     newFund("Growth");
