@@ -30,14 +30,8 @@ bool backCaption(const Control& c) {
     return text == "Exit" || text == "Cancel" || text.starts_with("Exit to ");
 }
 
-// Looked for at every redraw (the hint line names Esc), so most captions are passed over
-// without making their plain text. The access mark of an "Exit Help" stands before a word's
-// first or second letter ("E&xit Help", "Exit &Help"), which leaves "xit" and "elp" whole.
 bool exitHelpCaption(const Control& c) {
-    const std::string_view caption = c.caption;
-    return caption.find("xit") != std::string_view::npos &&
-           caption.find("elp") != std::string_view::npos &&
-           trimmed(plainCaption(c.caption)) == "Exit Help";
+    return trimmed(plainCaption(c.caption)) == "Exit Help";
 }
 
 bool pressable(const Control& c) {

@@ -40,7 +40,7 @@ namespace {
 // The selected part of a one-line box, in the selection's colours; only the box with the
 // focus shows one, as only its selection is what typing replaces.
 void drawSelection(const Control& t, CellScreen& s, int r, int c) {
-    if (t.form().focused() != &t) return;
+    if (!t.hasFocus()) return;
     const int from = std::max(t.selStart(), t.caretCol);
     const int to = std::min(t.selStart() + t.selLength(), t.caretCol + t.width);
     if (from >= to) return;

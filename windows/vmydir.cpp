@@ -199,7 +199,7 @@ void FileOpen::filOpenList_KeyPress(int& key) {
     if (key != tk::KeyEnter) return;
     key = 0;
     if (files_->listIndex() < 0) return;
-    nameBox_->setText(files_->items[files_->listIndex()]);
+    filOpenList_Click();
     Calc_Click();
 }
 
