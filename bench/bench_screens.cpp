@@ -140,12 +140,12 @@ void calculateCase(const char* name, CalculateCase c) {
     calculateCase("Retirement100Years", {.button = "Retirement", .typed = "500000\r8\r5\r100\r"});
     calculateCase("Mortgage40Years", {.button = "Canadian", .typed = "100000\r8\r40\r"});
     calculateCase("Loan480Months", {.button = "LoanPmt", .typed = "10000\r8\r480\r"});
-    // With an extra each month (Tab from the period to its field): the mortgage table ends
-    // early and is worked once more without the extra for the interest saved; the loan's first
-    // twelve months are as much work as without it.
+    // With an extra each month (Tab from the period to its field): each table ends early and
+    // is worked once more without the extra for the interest saved. The loan's extra pays it
+    // off in its first twelve months, so Calculate also works all 480 plain months.
     calculateCase("Mortgage40YearsExtra",
                   {.button = "Canadian", .typed = "100000\r8\r40\r\t200\r"});
-    calculateCase("Loan480MonthsExtra", {.button = "LoanPmt", .typed = "10000\r8\r480\r\t20\r"});
+    calculateCase("Loan480MonthsExtra", {.button = "LoanPmt", .typed = "10000\r8\r480\r\t1000\r"});
     return 0;
 }();
 
