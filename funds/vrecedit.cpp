@@ -173,20 +173,10 @@ RecordEntry::RecordEntry()
     date_->selectOnFocus = false;
     help_->onKeyPress = [this](int& key) { TxtBox_KeyPress(key); };
 
-    field({.control = "InPrice",
-           .slot = 1,
-           .enterTarget = "InNumber",
-           .mask = kMoneyMask,
-           .width = kBoxWidth});
-    field({.control = "InNumber", .slot = 2, .mask = kSharesMask, .width = kBoxWidth});
-    field({.control = "InComm", .slot = 3, .mask = kMoneyMask, .width = kBoxWidth});
-    field({.control = "InCashDiv",
-           .slot = 4,
-           .enterTarget = "AddaRec",
-           .mask = kMoneyMask,
-           .width = kBoxWidth});
-    followTypeOnEnter("InNumber");
-    followTypeOnEnter("InComm");
+    field({.box = price_, .slot = 1, .enterTo = shares_, .mask = kMoneyMask, .width = kBoxWidth});
+    followTypeOnEnter(field({.box = shares_, .slot = 2, .mask = kSharesMask, .width = kBoxWidth}));
+    followTypeOnEnter(field({.box = fees_, .slot = 3, .mask = kMoneyMask, .width = kBoxWidth}));
+    field({.box = cashDiv_, .slot = 4, .enterTo = addRec_, .mask = kMoneyMask, .width = kBoxWidth});
 
     addRec_->onClick = [this] { AddaRec_Click(); };
     nextRec_->onClick = [this] { NextRec_Click(); };
@@ -236,22 +226,22 @@ void RecordEntry::layOut() {
     browseControls_ = {&createFund, &delRec, &correctRec, &exBut, prevRec_, nextRec_, ordinal_};
 }
 
-void RecordEntry::followTypeOnEnter(const std::string& box) {
-    tk::Control& c = control(box);
-    c.onKeyPress = [this, box, wired = std::move(c.onKeyPress)](int& key) {
-        if (key == tk::KeyEnter) declarationOf(box).enterTarget = EnterTarget(box);
+void RecordEntry::followTypeOnEnter(CalcField& declared) {
+    tk::Control& c = *declared.box;
+    c.onKeyPress = [this, &declared, wired = std::move(c.onKeyPress)](int& key) {
+        if (key == tk::KeyEnter) declared.enterTo = &EnterTarget(*declared.box);
         wired(key);
     };
 }
 
-std::string RecordEntry::EnterTarget(const std::string& box) {
+tk::Control& RecordEntry::EnterTarget(const tk::Control& box) {
     const std::string code = typeCodeOf(type_->text());
-    if (box == "InDate") return code == "C" ? "InCashDiv" : code == "F" ? "InComm" : "InPrice";
-    if (box == "InNumber") return code == "D" || code == "U" ? "AddaRec" : "InComm";
+    if (&box == date_) return code == "C" ? *cashDiv_ : code == "F" ? *fees_ : *price_;
+    if (&box == shares_) return code == "D" || code == "U" ? *addRec_ : *fees_;
     // The commission box.
     return !code.empty() && std::string_view("BSUDF").find(code) != std::string_view::npos
-               ? "AddaRec"
-               : "InCashDiv";
+               ? *addRec_
+               : *cashDiv_;
 }
 
 void RecordEntry::Form_Load() {
@@ -453,7 +443,7 @@ void RecordEntry::InTrans_LostFocus() {
 void RecordEntry::InDate_KeyPress(int& key) {
     if (key == tk::KeyEnter) {
         key = 0;
-        control(EnterTarget("InDate")).setFocus();
+        EnterTarget(*date_).setFocus();
         return;
     }
     // A quote is refused with the rest: a date is kept between quotes in the fund file.

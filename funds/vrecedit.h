@@ -32,8 +32,8 @@ class RecordEntry : public NumericForm {
 
     void layOut();
     // Enter in a numeric box moves on by the type code, so the target is looked up then.
-    void followTypeOnEnter(const std::string& box);
-    std::string EnterTarget(const std::string& box);
+    void followTypeOnEnter(CalcField& declared);
+    tk::Control& EnterTarget(const tk::Control& box);
 
     // Add mode: the boxes take a new record and AddaRec reads "&Save Record".
     bool AddMode();

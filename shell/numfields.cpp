@@ -51,7 +51,6 @@ NumericForm::NumericForm(std::string name, std::string caption)
 CalcField& NumericForm::field(CalcField declaration) {
     fields_.push_back(std::make_unique<CalcField>(std::move(declaration)));
     CalcField& f = *fields_.back();
-    if (!f.box) f.box = &control(f.control);
     tk::Control& c = *f.box;
     c.selectOnFocus = false;  // the first-key rule below decides what typing replaces
     c.onKeyPress = [this, &f](int& key) { Field_KeyPress(f, key); };
@@ -62,16 +61,9 @@ CalcField& NumericForm::field(CalcField declaration) {
     return f;
 }
 
-CalcField& NumericForm::declarationOf(std::string_view name) {
-    const tk::Control* wanted = &control(name);
-    for (auto& f : fields_)
-        if (f->box == wanted) return *f;
-    throw Failure(FailureKind::Other, "No field " + std::string(name));
-}
-
 void NumericForm::Field_KeyPress(CalcField& f, int& key) {
     if (key == tk::KeyEnter) {
-        (f.enterTo ? *f.enterTo : control(f.enterTarget)).setFocus();
+        if (f.enterTo) f.enterTo->setFocus();
         if (!f.passEnter) key = 0;
         return;
     }

@@ -29,15 +29,11 @@ enum class EntryFilter { Amount, Whole };  // FilterAmountKey or FilterWholeKey
 // text, or appended to the masked text before it is justified.
 enum class PercentSign { None, AfterJustify, BeforeJustify };
 
-// A field's two controls are given by handle (box, enterTo) or, by a form that declares its
-// fields by name, by name (control, enterTarget); a handle is used where both are given.
 struct CalcField {
     tk::Control* box = nullptr;  // the text box or combo box
-    std::string control = {};
-    int slot = 0;  // element of InputValues
+    int slot = 0;                // element of InputValues
     EntryFilter filter = EntryFilter::Amount;
     tk::Control* enterTo = nullptr;  // the control Enter moves the focus to
-    std::string enterTarget = {};
     std::string mask = {};
     int width = 13;  // passed to RightJustify
     PercentSign percent = PercentSign::None;
@@ -64,8 +60,6 @@ class NumericForm : public tk::Form {
 
   protected:
     CalcField& field(CalcField declaration);
-    // The declaration of a field declared by name.
-    CalcField& declarationOf(std::string_view control);
 
     // The first-key rule: the field is emptied and ClearResults runs.
     void StartEntry(tk::Control& field);
