@@ -20,20 +20,6 @@ bool needsQuotes(std::string_view text) {
     return text.find_first_of(",\"\r\n") != std::string_view::npos;
 }
 
-// The lower half is ASCII in both; the upper half takes its Unicode look-alike.
-std::string toUtf8(std::string_view cp437) {
-    std::string out;
-    out.reserve(cp437.size());
-    for (char c : cp437) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80)
-            out += c;
-        else
-            out += tk::cp437ToUtf8(byte);
-    }
-    return out;
-}
-
 std::string codePointName(char32_t cp) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string hex;
@@ -249,7 +235,7 @@ bool takeIntegerDigits(std::string_view digits, std::string& out) {
 }  // namespace
 
 std::string csvField(std::string_view text) {
-    std::string utf8 = toUtf8(text);
+    std::string utf8 = tk::cp437TextToUtf8(text);
     if (!needsQuotes(utf8)) return utf8;
     std::string out = "\"";
     for (char c : utf8) {

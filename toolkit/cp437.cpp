@@ -53,6 +53,23 @@ constexpr std::array<Utf8, 256> kUtf8 = [] {
 
 }  // namespace
 
+char32_t cp437CodePoint(std::uint8_t ch) {
+    return codePointOf(ch);
+}
+
+std::string cp437TextToUtf8(std::string_view cp437) {
+    std::string out;
+    out.reserve(cp437.size());
+    for (char c : cp437) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        if (byte < 0x80)
+            out += c;
+        else
+            out += cp437ToUtf8(byte);
+    }
+    return out;
+}
+
 std::string_view cp437ToUtf8(std::uint8_t ch) {
     const Utf8& glyph = kUtf8[ch];
     return {glyph.bytes.data(), glyph.size};

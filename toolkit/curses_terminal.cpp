@@ -135,16 +135,6 @@ std::runtime_error unusableTerminal(const char* termType) {
                               " cannot be used: " + std::string(kTerminalNeeded));
 }
 
-char32_t decodeUtf8(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    if (bytes.size() == 1) return lead;
-    char32_t cp = lead & (bytes.size() == 2 ? 0x1F : 0x0F);
-    for (std::size_t i = 1; i < bytes.size(); ++i) {
-        cp = (cp << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
-    }
-    return cp;
-}
-
 // The palette's colours in curses numbering (the low three bits; bright adds 8).
 constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
                                                 COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
@@ -383,7 +373,7 @@ CursesTerminal::CursesLook CursesTerminal::lookOf(const Cell& cell) {
 }
 
 void CursesTerminal::drawCell(int row, int col, const Cell& cell) {
-    const wchar_t glyph[2] = {static_cast<wchar_t>(decodeUtf8(cp437ToUtf8(cell.ch))), L'\0'};
+    const wchar_t glyph[2] = {static_cast<wchar_t>(cp437CodePoint(cell.ch)), L'\0'};
     const CursesLook look = lookOf(cell);
     cchar_t wide{};
     setcchar(&wide, glyph, look.attributes, look.pair, nullptr);

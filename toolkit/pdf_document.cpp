@@ -27,13 +27,6 @@ constexpr double kPitchPerSize = 1.2;
 constexpr double kCourierDescent = 0.25;  // its lowest glyph below the baseline, of the size
 constexpr PaperSize kLetter{612, 792};
 
-char32_t decodeUtf8(std::string_view bytes) {
-    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(bytes[i] & 0xFF); };
-    if (bytes.size() == 1) return byte(0);
-    if (bytes.size() == 2) return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-    return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-}
-
 unsigned char glyphOfCodePoint(char32_t cp) {
     if (cp >= 0x20 && cp < 0x7F) return static_cast<unsigned char>(cp);
     if (cp >= 0xA0 && cp <= 0xFF) return static_cast<unsigned char>(cp);
@@ -188,7 +181,7 @@ unsigned char winAnsiGlyph(unsigned char cp437) {
     static const std::array<unsigned char, 256> kGlyphs = [] {
         std::array<unsigned char, 256> glyphs{};
         for (int byte = 0; byte < 256; ++byte)
-            glyphs[byte] = glyphOfCodePoint(decodeUtf8(cp437ToUtf8(static_cast<uint8_t>(byte))));
+            glyphs[byte] = glyphOfCodePoint(cp437CodePoint(static_cast<uint8_t>(byte)));
         return glyphs;
     }();
     return kGlyphs[cp437];

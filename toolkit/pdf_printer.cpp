@@ -79,12 +79,6 @@ std::string fileStem(std::string title, std::time_t made) {
     return cutToFit(title, NAME_MAX - largestEnd) + ending;
 }
 
-std::string utf8Name(std::string_view cp437) {
-    std::string name;
-    for (char c : cp437) name += cp437ToUtf8(static_cast<std::uint8_t>(c));
-    return name;
-}
-
 class PdfPrinterSink : public PrinterSink {
   public:
     PdfPrinterSink(std::string folder, std::function<std::time_t()> clock)
@@ -110,7 +104,7 @@ class PdfPrinterSink : public PrinterSink {
                 folder_,
                 [&](int number) {
                     shown = numbered(stem, number);
-                    return utf8Name(shown);
+                    return cp437TextToUtf8(shown);
                 },
                 pdf);
             savedName_ = shown;

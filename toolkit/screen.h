@@ -82,8 +82,12 @@ class CellScreen {
     int clipTop_ = 0, clipLeft_ = 0, clipBottom_ = kScreenRows, clipRight_ = kScreenCols;
 };
 
-// The Unicode character (UTF-8) shown for a code page 437 byte.
+// The Unicode character shown for a code page 437 byte, as its code point and as UTF-8.
+char32_t cp437CodePoint(std::uint8_t ch);
 std::string_view cp437ToUtf8(std::uint8_t ch);
+// A text in UTF-8 for the world outside (files, names): the lower half is ASCII in both and
+// stays as it is, control bytes too; the upper half takes its Unicode look-alike.
+std::string cp437TextToUtf8(std::string_view cp437);
 // The code page 437 byte for a Unicode code point, or -1 when the code page has none.
 int unicodeToCp437(char32_t codePoint);
 
