@@ -20,6 +20,5 @@ SharedState& state() {
 
 void resetState() {
     theState = SharedState{};
-    tk::setDateOrder(tk::DateOrder::MonthDayYear);
-    tk::fixToday(0);
+    tk::resetDates();
 }

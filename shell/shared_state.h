@@ -94,7 +94,6 @@ struct SharedState {
 
 // The one shared program state of the run.
 SharedState& state();
-// Back to the start-of-run state of the process: the shared state, dates read month first and
-// today taken from the clock.
-// Every headless session (tk::Session) starts with it.
+// Back to the start-of-run state of the process: the shared state, and the toolkit's dates
+// (tk::resetDates). Every headless session (tk::Session) starts with it.
 void resetState();

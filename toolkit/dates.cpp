@@ -137,6 +137,11 @@ void fixToday(long dayNumber) {
     fixedToday = dayNumber;
 }
 
+void resetDates() {
+    setDateOrder(DateOrder::MonthDayYear);
+    fixToday(0);
+}
+
 std::string todayText() {
     return dateText(todayValue());
 }

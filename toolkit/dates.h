@@ -32,5 +32,8 @@ long todayValue();
 // Fixes what todayText and todayValue tell (a day number; 0 gives the clock back), so that
 // tests of figures that depend on the date stay the same from day to day.
 void fixToday(long dayNumber);
+// Back to the state of a fresh start: dates read month first, today from the clock. Every
+// headless session starts with it.
+void resetDates();
 
 }  // namespace tk

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "toolkit/dates.h"
 #include "toolkit/detail/internal.h"
 
 namespace tk {
@@ -139,6 +140,7 @@ void Session::setFreshStart(std::function<void()> hook) {
 }
 
 Session::Session(const std::function<void(App&)>& registerForms, std::string_view startForm) {
+    resetDates();
     if (freshStart()) freshStart()();
     auto sink = std::make_unique<MemoryPrinterSink>();
     printer_ = sink.get();

@@ -57,7 +57,8 @@ class Recorder : public AppObserver {
 class Session {
   public:
     // registerForms registers the forms of the run; the first form shown is startForm.
-    // Every session starts with an in-memory printer, after the fresh-start hook has run.
+    // Every session starts with the dates reset (resetDates), then the fresh-start hook, and
+    // an in-memory printer.
     Session(const std::function<void(App&)>& registerForms, std::string_view startForm);
     ~Session();
 

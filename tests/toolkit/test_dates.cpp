@@ -3,7 +3,6 @@
 #include <string>
 
 #include "shell/numbers.h"
-#include "shell/shared_state.h"
 #include "toolkit/dates.h"
 
 namespace {
@@ -21,7 +20,7 @@ bool hasShape(const std::string& text, const std::string& shape) {
 // Puts the order back for the tests that follow.
 class Dates : public ::testing::Test {
   protected:
-    void TearDown() override { resetState(); }
+    void TearDown() override { tk::resetDates(); }
 };
 
 struct GoodDate {
