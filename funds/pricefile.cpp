@@ -20,9 +20,6 @@ constexpr std::size_t kFieldCount = std::size(kHeader);
 constexpr std::size_t kLongestLine = 10 + 1 + (2 + 3 * kMaxFundNameLength) + 1 + 21 + 2;
 constexpr std::size_t kMaxPriceFileBytes = 64 + kMaxKeptPrices * kLongestLine;
 
-// The calendar's day 0 as tk::dateValue counts.
-constexpr std::chrono::sys_days kDayZero{std::chrono::year{1899} / 12 / 30};
-
 [[noreturn]] void badLine(int line, const std::string& why) {
     throw Failure(FailureKind::BadFileFormat,
                   "Line " + std::to_string(line) + " of the prices file: " + why + ".");
@@ -78,8 +75,7 @@ std::string priceFilePath(std::string_view fundFilePath) {
 }
 
 std::string isoDate(long day) {
-    using namespace std::chrono;
-    const year_month_day date{kDayZero + days{day}};
+    const std::chrono::year_month_day date = calendarDate(day);
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
@@ -104,7 +100,7 @@ std::optional<long> dayOfIsoDate(std::string_view text) {
     const year_month_day date{year{parts[0]}, month{static_cast<unsigned>(parts[1])},
                               day{static_cast<unsigned>(parts[2])}};
     if (!date.ok()) return std::nullopt;
-    return (sys_days{date} - kDayZero).count();
+    return dayNumber(date);
 }
 
 std::string formatPriceFile(const PriceHistory& history) {

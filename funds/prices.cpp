@@ -43,7 +43,18 @@ std::optional<long> tradeDay(const FundRecord& record) {
 
 constexpr Currency kNoPrice{};
 
+// The calendar's day 0 as tk::dateValue counts.
+constexpr std::chrono::sys_days kDayZero{std::chrono::year{1899} / 12 / 30};
+
 }  // namespace
+
+std::chrono::year_month_day calendarDate(long day) {
+    return std::chrono::year_month_day{kDayZero + std::chrono::days{day}};
+}
+
+long dayNumber(std::chrono::year_month_day date) {
+    return (std::chrono::sys_days{date} - kDayZero).count();
+}
 
 void PriceHistory::keep(std::span<const FundPrice> prices) {
     // Count the fund-days that are new before anything changes: all or nothing.

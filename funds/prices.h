@@ -2,6 +2,7 @@
 // days read, and the latest price each fund is known at on a day.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -14,6 +15,10 @@
 
 #include "funds/vmodule.h"
 #include "shell/numbers.h"
+
+// A day number's calendar date, and a date's day number (as tk::dateValue counts).
+std::chrono::year_month_day calendarDate(long day);
+long dayNumber(std::chrono::year_month_day date);
 
 // A price on one day (a day number as tk::dateValue counts).
 struct DayPrice {

@@ -21,15 +21,6 @@ constexpr double kHighestRate = 100;
 // Months of span below which the chart shows month ends rather than year ends.
 constexpr int kMonthlyBelowMonths = 30;
 
-constexpr std::chrono::sys_days kDayZero{std::chrono::year{1899} / 12 / 30};
-
-std::chrono::year_month_day civilDate(long day) {
-    return std::chrono::year_month_day{kDayZero + std::chrono::days{day}};
-}
-long dayNumber(std::chrono::sys_days date) {
-    return (date - kDayZero).count();
-}
-
 // The funds' holdings, walked forward day by day: the records up to the day applied and each
 // fund's price moved on to the latest of that day.
 class HoldingsWalk {
@@ -158,8 +149,8 @@ std::vector<ValuePoint> valueOverTime(const DatedRecords& records, const PriceBo
     using namespace std::chrono;
     if (records.records.empty() || records.records.front().day > valuationDay) return {};
     HoldingsWalk walk(records, prices);
-    const year_month_day first = civilDate(records.records.front().day);
-    const year_month_day last = civilDate(valuationDay);
+    const year_month_day first = calendarDate(records.records.front().day);
+    const year_month_day last = calendarDate(valuationDay);
     const int months = (static_cast<int>(last.year()) - static_cast<int>(first.year())) * 12 +
                        static_cast<int>(static_cast<unsigned>(last.month())) -
                        static_cast<int>(static_cast<unsigned>(first.month())) -
@@ -176,13 +167,13 @@ std::vector<ValuePoint> valueOverTime(const DatedRecords& records, const PriceBo
     if (monthly) {
         for (year_month month = first.year() / first.month();; month += std::chrono::months{1}) {
             const year_month_day end{month / std::chrono::last};
-            const long day = dayNumber(sys_days{end});
+            const long day = dayNumber(end);
             if (day >= valuationDay) break;
             addPoint(monthLabel(end), day);
         }
     } else {
         for (year y = first.year();; ++y) {
-            const long day = dayNumber(sys_days{y / December / 31});
+            const long day = dayNumber(y / December / 31);
             if (day >= valuationDay) break;
             addPoint(std::to_string(static_cast<int>(y)), day);
         }
