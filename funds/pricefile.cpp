@@ -29,13 +29,6 @@ bool blankRow(const CsvRow& row) {
     return row.error.empty() && row.fields.size() == 1 && row.fields[0].empty();
 }
 
-bool holdsControlByte(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 32 || byte == 127;
-    });
-}
-
 bool sameDay(std::span<const DayPrice> list, long day) {
     return std::binary_search(list.begin(), list.end(), DayPrice{day, {}},
                               [](const DayPrice& a, const DayPrice& b) { return a.day < b.day; });
@@ -49,9 +42,7 @@ FundPrice priceOfRow(const CsvRow& row) {
     const std::optional<long> day = dayOfIsoDate(row.fields[0]);
     if (!day) badLine(row.line, "\"" + row.fields[0] + "\" is not a date of the form YYYY-MM-DD");
     const std::string& fund = row.fields[1];
-    if (fund.size() > kMaxFundNameLength)
-        badLine(row.line, "the fund name is longer than 255 characters");
-    if (holdsControlByte(fund)) badLine(row.line, "the fund name holds a control character");
+    if (const std::string fault = fundNameFault(fund); !fault.empty()) badLine(row.line, fault);
     const std::optional<Currency> price = readCsvNumber(row.fields[2]);
     if (!price || *price <= Currency{})
         badLine(row.line, "\"" + row.fields[2] + "\" is not a price above 0");

@@ -46,7 +46,22 @@ constexpr Currency kNoPrice{};
 // The calendar's day 0 as tk::dateValue counts.
 constexpr std::chrono::sys_days kDayZero{std::chrono::year{1899} / 12 / 30};
 
+[[noreturn]] void cannotKeep(std::string_view fund, const std::string& fault) {
+    throw Failure(FailureKind::Other,
+                  "The prices of \"" + std::string(fund) + "\" cannot be kept: " + fault + ".");
+}
+
 }  // namespace
+
+std::string fundNameFault(std::string_view fund) {
+    if (fund.size() > kMaxFundNameLength) return "the fund name is longer than 255 characters";
+    const bool control = std::any_of(fund.begin(), fund.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 32 || byte == 127;
+    });
+    if (control) return "the fund name holds a control character";
+    return {};
+}
 
 std::chrono::year_month_day calendarDate(long day) {
     return std::chrono::year_month_day{kDayZero + std::chrono::days{day}};
@@ -59,8 +74,12 @@ long dayNumber(std::chrono::year_month_day date) {
 void PriceHistory::keep(std::span<const FundPrice> prices) {
     // Count the fund-days that are new before anything changes: all or nothing.
     std::vector<const FundPrice*> wanted;
-    for (const FundPrice& p : prices)
-        if (p.price > kNoPrice) wanted.push_back(&p);
+    for (const FundPrice& p : prices) {
+        if (p.price <= kNoPrice) continue;
+        if (const std::string fault = fundNameFault(p.fund); !fault.empty())
+            cannotKeep(p.fund, fault);
+        wanted.push_back(&p);
+    }
     std::vector<const FundPrice*> sorted = wanted;
     const auto before = [](const FundPrice* a, const FundPrice* b) {
         return a->fund != b->fund ? a->fund < b->fund : a->day < b->day;
@@ -96,6 +115,7 @@ void PriceHistory::renameFund(std::string_view from, std::string_view to) {
     if (from == to) return;
     const auto source = byFund_.find(from);
     if (source == byFund_.end()) return;
+    if (const std::string fault = fundNameFault(to); !fault.empty()) cannotKeep(to, fault);
     std::vector<DayPrice> moved = std::move(source->second);
     byFund_.erase(source);
     size_ -= moved.size();

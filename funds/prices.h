@@ -40,14 +40,18 @@ inline constexpr const char* kPriceHistoryFullText =
     "The price history is full (50,000 prices). These prices were not kept; the prices kept "
     "before are all still there.";
 
+// What keeps a name from naming a fund in the history and its file ("the fund name is longer
+// than 255 characters", "the fund name holds a control character"); empty for a name that can.
+std::string fundNameFault(std::string_view fund);
+
 // The prices a person typed, one per fund and day. A fund is known by its name, not by its
 // number: the fund sort renumbers the funds, a name stays with its fund until renamed.
 class PriceHistory {
   public:
     // Keeps every price given, each replacing the one held for its fund and day; a price not
     // above 0 is no price and is passed over. All or nothing: when the new fund-days would
-    // take the history past kMaxKeptPrices, a Failure (Other, kPriceHistoryFullText) and the
-    // history stays as it was.
+    // take the history past kMaxKeptPrices, a Failure (Other, kPriceHistoryFullText), and for
+    // a name with a fault a Failure (Other) that tells it; the history stays as it was.
     void keep(std::span<const FundPrice> prices);
     void keep(std::initializer_list<FundPrice> prices) {
         keep(std::span<const FundPrice>(prices.begin(), prices.size()));
@@ -58,7 +62,8 @@ class PriceHistory {
     // The names that have prices, in byte order.
     std::vector<std::string> funds() const;
     // The prices of `from` become those of `to` (a fund renamed); on a day both hold a price,
-    // from's replaces to's. Nothing happens when from has none or the names are equal.
+    // from's replaces to's. Nothing happens when from has none or the names are equal; a new
+    // name with a fault is a Failure (Other) and changes nothing.
     void renameFund(std::string_view from, std::string_view to);
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }

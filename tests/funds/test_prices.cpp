@@ -69,6 +69,22 @@ TEST(PriceHistory, RefusesPastTheCapAndKeepsWhatItHeld) {
     EXPECT_EQ(history.size(), kMaxKeptPrices);
 }
 
+// Names the prices file could not give back are refused before anything is kept.
+TEST(PriceHistory, RefusesANameTheFileCannotCarry) {
+    PriceHistory history;
+    history.keep({"Growth", 1, money(10)});
+    const PriceHistory before = history;
+    for (const std::string& name : {std::string("Tab\there"), std::string("Line\r\nend"),
+                                    std::string(kMaxFundNameLength + 1, 'x')}) {
+        EXPECT_THROW(history.keep({{"Growth", 2, money(11)}, {name, 2, money(11)}}), Failure)
+            << name;
+        EXPECT_THROW(history.renameFund("Growth", name), Failure) << name;
+        EXPECT_EQ(history, before) << name;
+    }
+    history.keep({std::string(kMaxFundNameLength, 'x'), 2, money(11)});
+    EXPECT_EQ(history.size(), 2u);
+}
+
 TEST(PriceHistory, RenamedFundTakesItsPricesAlong) {
     PriceHistory history;
     history.keep({{"Old", 1, money(10)},
