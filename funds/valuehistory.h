@@ -24,7 +24,8 @@ struct TimeWeightedReturns {
 // None (n/a) for a fund where no period counts or where the rate falls outside -99.99 % to
 // 10,000 % (the money-weighted rate's range), and where its records hold a date that does not
 // read or it holds shares on a day no price is known for; for the last two, all funds have
-// none as well.
+// none as well. The records and the prices are of the same funds (a Failure, InvalidCall,
+// otherwise), as are valueOverTime's.
 TimeWeightedReturns timeWeightedReturns(const DatedRecords& records, const PriceBook& prices,
                                         long valuationDay);
 
