@@ -257,7 +257,7 @@ AnnualRate AnnualReturn(std::span<const CashFlow> flows, long valuationDay) {
     SideWalk down(amounts, years, *newest, std::log1p(kLowestRate), atZero);
     std::optional<double> nearest;
     if (atZero == 0) nearest = 0.0;
-    // Rates found on each side other than the nearest, once it is known.
+    // The rates found on each side; the 0 % of flows that cancel is counted apart.
     int upFound = 0, downFound = 0;
     const auto take = [&](SideWalk& side, int& count) {
         const std::optional<double> rate = side.next();
