@@ -190,15 +190,16 @@ class RowReader {
 // Funds of the store by name, outer blanks aside (a fund file may keep a name with them); with
 // two funds of one name the later one is taken, as record entry's fund box takes it.
 struct FundLookup {
-    std::vector<std::string> names;  // fund k at k - 1
+    std::vector<std::string> names;  // fund k at k - 1, without outer blanks
 
     FundLookup() {
         const SharedState& s = state();
-        for (int k = 1; k <= s.ItemCount; ++k) names.push_back(s.FundNames(k, ColFundName));
+        for (int k = 1; k <= s.ItemCount; ++k)
+            names.emplace_back(trimmed(s.FundNames(k, ColFundName)));
     }
     int find(std::string_view name) const {
         for (std::size_t i = names.size(); i > 0; --i)
-            if (trimmed(names[i - 1]) == name) return static_cast<int>(i);
+            if (names[i - 1] == name) return static_cast<int>(i);
         return 0;
     }
 };
