@@ -30,7 +30,8 @@ class FundMenu : public tk::Form {
     tk::Control* infoBox_ = nullptr;
 };
 
-// The file name and the counts of funds and records, as the fund menu's status box shows them.
+// The file name and the counts of funds and records, as the fund menu's status box shows them:
+// a name too long to leave room for the counts is shortened in its middle.
 std::string StatusLineText();
 // Refreshes the fund menu's status box (nothing happens when the fund menu is not loaded).
 void StatusLine();

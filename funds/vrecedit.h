@@ -12,6 +12,7 @@ class RecordEntry : public NumericForm {
   public:
     RecordEntry();
     void Form_Load() override;
+    bool keyPreview(int key, bool alt) override;
 
   private:
     void Funds_Click();
@@ -41,6 +42,8 @@ class RecordEntry : public NumericForm {
     bool FundSelected();
     bool FundRecordShown();
     void EnterAddMode();
+    // Back to browsing, as a refused save leaves it, with nothing stored and no message.
+    void CancelAddMode();
     // Browse mode's buttons and the record ordinal shown (true) or hidden for add mode.
     void ShowBrowseControls(bool shown);
     void ShowAllBoxes();
