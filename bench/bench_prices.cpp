@@ -105,7 +105,7 @@ void BM_PricesAndBothReturns1000Records30Funds10000Prices(benchmark::State& st) 
         const std::vector<std::optional<Currency>> latest = book.latestAll(p.valued);
         const TimeWeightedReturns timeWeighted = timeWeightedReturns(dated, book, p.valued);
         const FundReturns moneyWeighted = ComputeFundReturns(p.valued);
-        shown = timeWeighted.all.has_value() + moneyWeighted[kAllFundsRow].has_value();
+        shown = timeWeighted.all.has_value() + moneyWeighted[kAllFundsRow].rate.has_value();
         for (std::size_t f = 0; f < latest.size(); ++f)
             shown += latest[f].has_value() + timeWeighted.funds[f].has_value();
         benchmark::DoNotOptimize(latest);

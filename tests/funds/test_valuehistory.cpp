@@ -51,8 +51,8 @@ TEST_F(PriceTest, WorkedCheckBesideTheMoneyWeightedReturn) {
     const TimeWeightedReturns twr = returnsOf(p, "01/03/2022");
     ASSERT_TRUE(twr.funds[0]);
     EXPECT_NEAR(*twr.funds[0], std::pow(1.1, 365.0 / 732) - 1, 1e-12);
-    EXPECT_EQ(returnText(twr.funds[0]), "4.87%");
-    EXPECT_EQ(returnText(twr.all), "4.87%");
+    EXPECT_EQ(returnText({twr.funds[0]}), "4.87%");
+    EXPECT_EQ(returnText({twr.all}), "4.87%");
 
     const std::vector<CashFlow> flows = {
         {day("01/02/2020"), 1000}, {day("01/04/2021"), 1200}, {day("01/03/2022"), -2200}};
