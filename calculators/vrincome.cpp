@@ -165,7 +165,6 @@ void Income::Calc_Calculate() {
     headerBox().setText(IncomeHeader());
     resultBox().setText(IncomeTableText(last_));
     const int rows = static_cast<int>(last_.rows.size());
-    s.ReplyText = messageText(rows, NumKind::Integer);
     s.GraphKind = in.callMode == kFixedWithdrawal ? kGraphYearStartValues : kGraphYearEndValues;
     s.ItemCount = rows;
     setTableCurrent(true);

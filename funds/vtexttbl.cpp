@@ -301,14 +301,12 @@ void TextTable::ShowTotals(std::string& screen) {
 
 void TextTable::CurrentValue() {
     SharedState& s = state();
-    const int savedMode = s.CallMode;
-    s.CallMode = kAskSharePrice;
-    tk::app().showModal("InCurVal");
-    s.CallMode = savedMode;
-    if (s.ReplyText.empty()) return;
     try {
+        // Inside the try: a price too large to read is "Cannot Calculate" as well.
+        const std::optional<double> price = askValue(ValueRequest::SharePrice);
+        if (!price) return;
         const ValueAtPrice v = valueAtPrice(
-            toSingle(readNumber(s.ReplyText)), s.FundTotals(kAllFundsRow, kSharesHeld),
+            toSingle(*price), s.FundTotals(kAllFundsRow, kSharesHeld),
             s.FundTotals(kAllFundsRow, kBookCost), s.FundTotals(kAllFundsRow, kNotSales));
         const std::string screenBlock = valueScreenBlock(v);
         const std::string printBlock = valuePrintBlock(v);

@@ -12,6 +12,7 @@
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "shell/vmenu1.h"
+#include "shell/vnameinp.h"
 #include "toolkit/app.h"
 #include "toolkit/files.h"
 #include "toolkit/terminal.h"
@@ -184,12 +185,9 @@ void GildReader::ChooseEntry() {
 }
 
 void GildReader::Zippy_Click() {
-    tk::App& app = tk::app();
-    app.load("NamInput").control("FdNam").caption = " Word to find.";
-    app.showModal("NamInput");
-    const std::string reply = state().ReplyText;
-    if (reply == "1" || reply.empty()) return;
-    SectionWord = reply;
+    const std::optional<std::string> reply = askText(" Word to find.");
+    if (!reply || reply->empty()) return;
+    SectionWord = *reply;
     WordSearchMode = 1;
     setExitMode(ExitButtonMode::Contents);
     RunSearch();

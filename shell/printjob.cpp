@@ -4,6 +4,7 @@
 #include "shell/entry.h"
 #include "shell/numbers.h"
 #include "shell/shared_state.h"
+#include "shell/vnameinp.h"
 #include "toolkit/app.h"
 
 void PrintComposer::at(int column, std::string_view text) {
@@ -108,10 +109,7 @@ void PageCounter::bodyLine(const std::function<void()>& printLine) {
 }
 
 std::optional<std::string> AskPrintoutHeader() {
-    tk::App& app = tk::app();
-    app.load("NamInput").control("FdNam").caption = "Printout Header";
-    app.showModal("NamInput");
-    const std::string& reply = state().ReplyText;
-    if (reply == "1") return std::nullopt;
-    return reply + "\r\n\r\n";
+    const std::optional<std::string> reply = askText("Printout Header");
+    if (!reply) return std::nullopt;
+    return *reply + "\r\n\r\n";
 }

@@ -73,13 +73,9 @@ struct SharedState {
     int LastShown = 0;
     std::string TypeName;
     int RecIndex = 0;
-    std::string ReplyText;
     std::string CurFileName;
     std::string CurFilePath;  // the fund file in memory with its directory, "" when none
     long ReportDay = 0;       // the day number the current value report on show is valued on
-    std::string FileChosen;
-    std::string DirChosen;
-    std::string DialogTitle;
     int FileChanged = 0;
     int NetChanged = 0;
     std::string NetFileName;  // net worth file in memory (no directory), "" when none

@@ -101,19 +101,14 @@ void Menu::About_Click() {
 }
 
 void Menu::setlines_Click() {
-    SharedState& s = state();
-    s.CallMode = kAskLinesPerPage;
-    s.ReplyText.clear();
-    tk::app().showModal("InCurVal");
-    if (!s.ReplyText.empty()) {
-        // Page-counted reports divide by the page length, so only 1..32767 is taken.
-        const double lines = std::nearbyint(readNumber(s.ReplyText));
-        if (lines >= 1 && lines <= 32767)
-            s.PrintLinesPerPage = static_cast<int>(lines);
-        else
-            tk::app().beep();
-    }
-    s.ReplyText.clear();
+    const std::optional<double> answer = askValue(ValueRequest::LinesPerPage);
+    if (!answer) return;
+    // Page-counted reports divide by the page length, so only 1..32767 is taken.
+    const double lines = std::nearbyint(*answer);
+    if (lines >= 1 && lines <= 32767)
+        state().PrintLinesPerPage = static_cast<int>(lines);
+    else
+        tk::app().beep();
 }
 
 void Menu::ExitButten_Click() {
@@ -122,6 +117,4 @@ void Menu::ExitButten_Click() {
 
 void registerShellForms(tk::App& app) {
     app.registerForm("Menu", [] { return std::make_unique<Menu>(); });
-    app.registerForm("InCurVal", [] { return std::make_unique<InCurVal>(); });
-    app.registerForm("NamInput", [] { return std::make_unique<NamInput>(); });
 }

@@ -5,9 +5,7 @@
 
 #include "toolkit/app.h"
 #include "windows/vgraphs.h"
-#include "windows/vmydir.h"
 
 void registerWindowForms(tk::App& app) {
     app.registerForm("Fundgraph", [] { return std::make_unique<Fundgraph>(); });
-    app.registerForm("FileOpen", [] { return std::make_unique<FileOpen>(); });
 }

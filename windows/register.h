@@ -5,5 +5,5 @@ namespace tk {
 class App;
 }
 
-// Registers Fundgraph and FileOpen.
+// Registers Fundgraph.
 void registerWindowForms(tk::App& app);

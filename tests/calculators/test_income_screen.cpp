@@ -89,7 +89,6 @@ TEST_F(IncomeScreen, PercentWorkedValuesGrowByFivePercentAYear) {
     EXPECT_EQ(lines[26].substr(0, 12), "  Total     ");
     EXPECT_EQ(state().ItemCount, 25);
     EXPECT_EQ(state().GraphKind, kGraphYearEndValues);
-    EXPECT_EQ(state().ReplyText, " 25");
     EXPECT_EQ(state().NumTable(26, 1), money(25));
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("TxtBox"));
 }
@@ -134,7 +133,6 @@ TEST_F(IncomeScreen, FixedAmountLastsSixteenYearsThenPaysOutTheRest) {
     EXPECT_EQ(lines[18].substr(lines[18].size() - 14), rj("$0.00", 14));
     EXPECT_EQ(state().ItemCount, 17);
     EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
-    EXPECT_EQ(state().ReplyText, " 17");
 }
 
 TEST_F(IncomeScreen, FixedAmountBelowTheGrowthStopsAtFiftyYears) {

@@ -260,7 +260,7 @@ TEST_F(FundMenuScreen, LoadOpensAFileWhoseDirectoryIsTypedInAnotherCase) {
     queueChosenPath((dir.path / "SUB" / "inner.tvs").string());
     s().click("Loadfile");
     EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
-    EXPECT_EQ(state().DirChosen, (dir.path / "sub").string() + "/");
+    EXPECT_EQ(state().CurFilePath, (dir.path / "sub" / "INNER.TVS").string());
     EXPECT_EQ(s().control("InfoBox").caption, "INNER.TVS    Funds = 5    Records = 81");
 }
 

@@ -157,7 +157,7 @@ TEST_F(FormKeys, EscCancelsTheDialogs) {
     s().queueKey(KeyEsc);
     s().alt('w');
     EXPECT_EQ(top(), "GildReader");
-    EXPECT_EQ(state().ReplyText, "1");
+    EXPECT_FALSE(s().app().isLoaded("NamInput")) << "Esc cancelled the word search";
 }
 
 // Record entry's add mode is left only by Save Record.

@@ -163,8 +163,6 @@ TEST(Menu, PrinterLinesSetsThePageLength) {
         }
         s.run();
         EXPECT_EQ(state().PrintLinesPerPage, c.expected);
-        EXPECT_EQ(state().CallMode, kAskLinesPerPage);
-        EXPECT_EQ(state().ReplyText, "");
         EXPECT_FALSE(s.app().isLoaded("InCurVal"));
     }
 }
