@@ -84,12 +84,12 @@ struct SharedState {
     Table<Currency> InputValues;
     int EntryPending = 0;
     int HelpShown = 0;
-    int PrintLinesPerPage = 0;
     Currency YearAmount;  // the deposits worksheet's last total; outlives the worksheet
 };
 
 // The one shared program state of the run.
 SharedState& state();
-// Back to the start-of-run state of the process: the shared state, and the toolkit's dates
-// (tk::resetDates). Every headless session (tk::Session) starts with it.
+// Back to the start-of-run state of the process: the shared state and the run's settings
+// (shell/settings.h, the date order with them). Every headless session (tk::Session) starts
+// with it.
 void resetState();

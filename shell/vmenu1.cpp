@@ -7,6 +7,7 @@
 
 #include "shell/entry.h"
 #include "shell/numread.h"
+#include "shell/settings.h"
 #include "shell/shared_state.h"
 #include "shell/vnameinp.h"
 #include "shell/vvaluein.h"
@@ -72,7 +73,7 @@ void Menu::Form_Load() {
     a.setDesktopSetting(17, 0);
     a.setDesktopSetting(0, 12);
     a.setDesktopSetting(3, 0);
-    state().PrintLinesPerPage = 59;
+    settings().PrintLinesPerPage = 59;
 }
 
 // The fund menu takes the menu's place; it shows the menu again when it closes.
@@ -106,7 +107,7 @@ void Menu::setlines_Click() {
     // Page-counted reports divide by the page length, so only 1..32767 is taken.
     const double lines = std::nearbyint(*answer);
     if (lines >= 1 && lines <= 32767)
-        state().PrintLinesPerPage = static_cast<int>(lines);
+        settings().PrintLinesPerPage = static_cast<int>(lines);
     else
         tk::app().beep();
 }

@@ -10,6 +10,7 @@
 #include "app/forms.h"
 #include "calculators/loans.h"
 #include "screen_test_support.h"
+#include "shell/settings.h"
 #include "shell/shared_state.h"
 #include "toolkit/session.h"
 #include "windows/vgraphs.h"
@@ -653,7 +654,7 @@ TEST_F(CdnMortScreen, MortgageReportRunsOverTwoPagesWithItsHeadingRepeated) {
     enter("InTerm", "50");
     pickPeriod(3);
     calculate();
-    ASSERT_EQ(state().PrintLinesPerPage, 59);
+    ASSERT_EQ(settings().PrintLinesPerPage, 59);
     s.queueKeys("y");
     s.click("Ptr3");
     ASSERT_EQ(s.printed().size(), 1u);

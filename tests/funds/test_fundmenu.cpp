@@ -11,6 +11,7 @@
 #include "funds/fundfile.h"
 #include "funds/vmenu2.h"
 #include "funds/vmodule.h"
+#include "shell/settings.h"
 #include "support/text.h"
 
 namespace {
@@ -533,7 +534,7 @@ TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         startManager();
-        state().PrintLinesPerPage = 40;
+        settings().PrintLinesPerPage = 40;
         state().CurFileName = "MINE.TVS";
         addFund("Growth");
         if (c.withRecord) addRecord(1, "B", "03/15/1994", 10, 5);
@@ -562,7 +563,7 @@ TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu
             EXPECT_EQ(state().ItemCount, 0);
             EXPECT_EQ(state().CurFileName, "");
             EXPECT_EQ(state().FileChanged, 0);
-            EXPECT_EQ(state().PrintLinesPerPage, 59);
+            EXPECT_EQ(settings().PrintLinesPerPage, 59);
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include "app/forms.h"
 #include "guide/vrdmotxt.h"
+#include "shell/settings.h"
 #include "shell/shared_state.h"
 #include "toolkit/session.h"
 
@@ -394,7 +395,7 @@ std::string printedLines(const std::vector<std::string>& lines, std::size_t from
 TEST_F(GuideReader, PrintsTheGuideAtColumnFiveCountingItsPages) {
     const std::vector<std::string> lines = crlfLines(shippedGuide("THVHOWTO.GDE"));
     for (const int perPage : {59, 20}) {
-        state().PrintLinesPerPage = perPage;
+        settings().PrintLinesPerPage = perPage;
         open("HowTo");
         const std::size_t before = s.printed().size();
         s.queueKeys("y");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screens/golden_fixture.h"
+#include "shell/settings.h"
 
 namespace goldentest {
 namespace {
@@ -129,12 +130,12 @@ TEST_F(FormKeys, EscInAGuideSectionGoesBackToTheContentsFirst) {
 
 // Esc in a dialog is its Cancel, with Cancel's answer.
 TEST_F(FormKeys, EscCancelsTheDialogs) {
-    const int lines = state().PrintLinesPerPage;
+    const int lines = settings().PrintLinesPerPage;
     s().queueKeys("40");
     s().queueKey(KeyEsc);
     s().alt('l');  // Printer Lines: the value entry
     EXPECT_EQ(top(), "Menu");
-    EXPECT_EQ(state().PrintLinesPerPage, lines);
+    EXPECT_EQ(settings().PrintLinesPerPage, lines);
 
     s().alt('i');
     s().queueKey(KeyEsc);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/settings.h"
 #include "shell/shared_state.h"
 #include "shell/vmenu1.h"
 #include "shell/vvaluein.h"
@@ -14,7 +15,7 @@ namespace {
 // The colours the start-up sets are what the main menu's golden screen shows.
 TEST(Menu, StartUpPrintsPagesOf59Lines) {
     tk::Session s(registerShellForms, "Menu");
-    EXPECT_EQ(state().PrintLinesPerPage, 59);
+    EXPECT_EQ(settings().PrintLinesPerPage, 59);
 }
 
 TEST(Menu, AboutNamesTheProgram) {
@@ -119,14 +120,14 @@ TEST(Menu, InvestmentManagerReplacesTheMenuAndTheMenuComesBackWith59Lines) {
             app.registerForm("FundMenu", [] { return std::make_unique<FundMenuStandIn>(); });
         },
         "Menu");
-    state().PrintLinesPerPage = 40;
+    settings().PrintLinesPerPage = 40;
     s.click("Manager");
     EXPECT_TRUE(s.app().isLoaded("FundMenu"));
     EXPECT_FALSE(s.app().isLoaded("Menu"));
     s.click("ExitBack");
     EXPECT_TRUE(s.app().isLoaded("Menu"));
     EXPECT_FALSE(s.app().isLoaded("FundMenu"));
-    EXPECT_EQ(state().PrintLinesPerPage, 59);
+    EXPECT_EQ(settings().PrintLinesPerPage, 59);
 }
 
 TEST(Menu, InvestmentManagerThatCannotOpenKeepsTheMenu) {
@@ -162,7 +163,7 @@ TEST(Menu, PrinterLinesSetsThePageLength) {
             s.queueKey('c', true);
         }
         s.run();
-        EXPECT_EQ(state().PrintLinesPerPage, c.expected);
+        EXPECT_EQ(settings().PrintLinesPerPage, c.expected);
         EXPECT_FALSE(s.app().isLoaded("InCurVal"));
     }
 }
