@@ -13,8 +13,8 @@
 
 class PrintComposer;
 
-// What the screen works: a mortgage by years (asked by kRequestMortgageTable) or a loan by
-// months (kRequestLoanPayments).
+// What the screen works: a mortgage by years (asked by LoanRequest::MortgageTable) or a loan by
+// months (LoanRequest::LoanPayments).
 inline constexpr int kMortgageMode = 1;
 inline constexpr int kLoanMode = 2;
 inline constexpr int kLoanGroupMonths = 12;

@@ -6,12 +6,12 @@
 #include "calculators/compound.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
-#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
 #include "windows/vgraphs.h"
 
-FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
+FindComp::FindComp(CompoundRequest request)
+    : CalcFrame("FindComp", std::string(kCompoundCaption)), request_(request) {
     label1_ = &addLabel("Label1", 0, 0, 1, 31, " Purchase Cost of Investment");
     label2_ = &addLabel("Label2", 1, 0, 1, 31, " Present or Future Value     ");
     label3_ = &addLabel("Label3", 2, 0, 1, 31, " Term in Years ");
@@ -57,7 +57,7 @@ void FindComp::Form_Load() {
     s.PrintText.redim(3);
     s.HeaderText.redim(1);
     s.HelpShown = 0;
-    mode_ = s.CallMode == kRequestCapitalRequired ? kCapitalRequiredMode : kCompoundRateMode;
+    mode_ = request_ == CompoundRequest::CapitalRequired ? kCapitalRequiredMode : kCompoundRateMode;
     if (mode_ == kCapitalRequiredMode) {
         LoadCapitalMode();
         return;

@@ -100,7 +100,7 @@ void FundMenu::Display_Click() {
     SharedState& s = state();
     s.CallMode = kShowRecords;
     tk::app().showModal("FunChose");
-    if (s.FundChoice != 0) ShowScreen("Table");
+    if (s.FundChoice != 0) tk::app().show("Table");
 }
 
 void FundMenu::SortRec_Click() {
@@ -115,7 +115,7 @@ void FundMenu::CompCurr_Click() {
     SharedState& s = state();
     s.CallMode = kNoRequest;
     EmptyFundCheck();
-    if (s.CallMode != kEmptyFund) ShowScreen("CurrValue");
+    if (s.CallMode != kEmptyFund) tk::app().show("CurrValue");
 }
 
 void FundMenu::Help7_Click() {
@@ -128,7 +128,7 @@ void FundMenu::Help7_Click() {
 }
 
 void FundMenu::Editrec_Click() {
-    ShowScreen("RecordEntry");
+    tk::app().show("RecordEntry");
 }
 
 void FundMenu::Exitbutton_Click() {

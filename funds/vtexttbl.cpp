@@ -331,7 +331,7 @@ void TextTable::DrwGraph_Click() {
         return;
     }
     state().GraphKind = kGraphFundGains;  // of the summary
-    ShowScreen("Fundgraph");
+    tk::app().show("Fundgraph");
 }
 
 void TextTable::Continue_Click() {

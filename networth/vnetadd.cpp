@@ -196,5 +196,5 @@ void Assets::CurValOK_Click() {
     SideCount() = kept;
     s.NetChanged = 1;
     unload();
-    ShowScreen("DispNet");
+    tk::app().show("DispNet");
 }

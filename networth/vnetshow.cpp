@@ -136,7 +136,7 @@ void DispNet::StatementBox_KeyPress(int& key) {
 // The grid shows this screen again, with a fresh Load, when the user leaves it.
 void DispNet::EditSide_Click(int callMode) {
     state().CallMode = callMode;
-    ShowScreen("Assets");
+    tk::app().show("Assets");
     unload();
 }
 

@@ -109,7 +109,7 @@ void CalcFrame::ShowGraph(std::string_view limitText) {
     else if (items > 30)
         tk::app().msgBox(limitText, tk::MbOk, "Graph");
     else
-        ShowScreen("Fundgraph");
+        tk::app().show("Fundgraph");
 }
 
 void CalcFrame::ExportShownTable(std::string_view fileName,

@@ -45,8 +45,7 @@ class Table {
     bool created_ = false;
 };
 
-// CallMode between requests. Each value a screen reads is named once in that screen's header
-// (the main menu's in shell/vmenu1.h, as the menu sits below the screens it opens).
+// CallMode between requests. Each value a screen reads is named once in that screen's header.
 constexpr int kNoRequest = 0;
 
 // Every integer starts at 0 and every text empty; the tables are not created.

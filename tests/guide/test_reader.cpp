@@ -251,6 +251,31 @@ TEST_F(GuideReader, WordSearchFindsTheWordInAnyCapitals) {
     }
 }
 
+// Yes searches on from four characters after the start of the match: in "BANANA SPLIT" the
+// "AN" two characters on is passed over, so the question comes once.
+TEST_F(GuideReader, YesSearchesOnFromFourCharactersAfterTheMatch) {
+    write("THVHOWTO.GDE", "banana split\r\n End.\r\n");
+    open("HowTo");
+    s.queueKeys("an\r\r");
+    s.queueKeys("y\r");
+    s.click("Zippy");
+    ASSERT_EQ(messageCount(), 2u);
+    EXPECT_EQ(s.messages()[0].text, "Go to next word ?");
+    EXPECT_EQ(s.messages()[1].text, " Word not found.");
+}
+
+// Record entry leaves its fund number in the shared state; the reader's first Word Search
+// must look for the word typed, not jump to the contents entry of that number.
+TEST_F(GuideReader, AWordSearchAfterRecordEntryLooksForTheWord) {
+    write("THVHOWTO.GDE", kSmallGuide);
+    state().FundChoice = 2;  // as record entry leaves it
+    open("HowTo");
+    s.queueKeys("pension\r\r\r");
+    s.click("Zippy");
+    ASSERT_EQ(messageCount(), 1u);
+    EXPECT_EQ(s.lastMessage().text, " Word not found.");
+}
+
 TEST_F(GuideReader, AWordThatIsNotThereIsReported) {
     write("THVHOWTO.GDE", kSmallGuide);
     open("HowTo");

@@ -180,7 +180,7 @@ TEST_F(FormKeys, EscDoesNothingInRecordEntryAddMode) {
 TEST_F(FormKeys, F1PressesTheHelpButtonAndOpensTheProgramGuideFromTheMenu) {
     s().key(KeyF1);
     EXPECT_EQ(top(), "GildReader");
-    EXPECT_EQ(state().CallMode, 6);
+    EXPECT_EQ(s().app().topForm()->caption, "How to use the Program") << "the program guide";
     s().key(KeyEsc);
 
     s().alt('m');

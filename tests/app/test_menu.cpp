@@ -1,25 +1,29 @@
-// The main menu: start-up, the buttons' requests, About, Printer Lines and Exit.
+// The main menu: start-up, the screens its buttons open, About, Printer Lines and Exit.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "app/forms.h"
+#include "app/vmenu1.h"
+#include "calculators/compound.h"
+#include "calculators/income.h"
+#include "calculators/loans.h"
+#include "calculators/savings.h"
 #include "shell/settings.h"
 #include "shell/shared_state.h"
-#include "shell/vmenu1.h"
-#include "shell/vvaluein.h"
 #include "toolkit/session.h"
 
 namespace {
 
 // The colours the start-up sets are what the main menu's golden screen shows.
 TEST(Menu, StartUpPrintsPagesOf59Lines) {
-    tk::Session s(registerShellForms, "Menu");
+    tk::Session s(registerMenu, "Menu");
     EXPECT_EQ(settings().PrintLinesPerPage, 59);
 }
 
 TEST(Menu, AboutNamesTheProgram) {
-    tk::Session s(registerShellForms, "Menu");
+    tk::Session s(registerMenu, "Menu");
     s.queueKey('b', true);
     s.queueKey(tk::KeyEnter);
     s.run();
@@ -30,7 +34,7 @@ TEST(Menu, AboutNamesTheProgram) {
 }
 
 TEST(Menu, ExitProgramEndsTheLoop) {
-    tk::Session s(registerShellForms, "Menu");
+    tk::Session s(registerMenu, "Menu");
     EXPECT_FALSE(s.app().quitting());
     s.alt('x');
     EXPECT_TRUE(s.app().quitting());
@@ -40,57 +44,45 @@ struct RequestCase {
     const char* button;
     char accessKey;
     const char* form;
-    int callMode;  // -1: CallMode is left as it was
+    std::string caption;  // what the screen shows for the request it was made with
 };
 
 const RequestCase kRequests[] = {
-    {"Savings", 's', "CalcInpt", kRequestSavingsGrowth},
-    {"SavingComp", 'v', "CalcInpt", kRequestSavingsComparisons},
-    {"Retirement", 'r', "Income", -1},
-    {"HowMuch", 'c', "FindComp", kRequestCapitalRequired},
-    {"Compound", 'f', "FindComp", kRequestCompoundRate},
-    {"LoanPmt", 'p', "CdnMort", kRequestLoanPayments},
-    {"Canadian", 'm', "CdnMort", kRequestMortgageTable},
-    {"NetWorth", 'n', "DispNet", -1},
-    {"Gildbtn", 'g', "GildReader", kRequestInvestmentGuide},
-    {"HowTo", 'h', "GildReader", kRequestProgramGuide},
+    {"Savings", 's', "CalcInpt", std::string(kSavingsCaption)},
+    {"SavingComp", 'v', "CalcInpt", std::string(kSavingsCompareCaption)},
+    {"Retirement", 'r', "Income", std::string(kIncomeCaption)},
+    {"HowMuch", 'c', "FindComp", std::string(kCapitalCaption)},
+    {"Compound", 'f', "FindComp", std::string(kCompoundCaption)},
+    {"LoanPmt", 'p', "CdnMort", std::string(LoanFormCaption(kLoanMode))},
+    {"Canadian", 'm', "CdnMort", std::string(LoanFormCaption(kMortgageMode))},
+    {"NetWorth", 'n', "DispNet", "Net Worth Statement"},
+    {"Gildbtn", 'g', "GildReader", "How to Gildmore"},
+    {"HowTo", 'h', "GildReader", "How to use the Program"},
 };
 
-// A stand-in screen that remembers the CallMode it was loaded with.
-class StandIn : public tk::Form {
-  public:
-    explicit StandIn(std::string name) : tk::Form(std::move(name), "", 2, 2, 10, 40) {}
-    void Form_Load() override { loadedWith = state().CallMode; }
-    static inline int loadedWith = -99;
-};
-
-// Each button works alike clicked and through its access key.
-TEST(Menu, EachButtonSetsItsRequestAndOpensItsScreen) {
+// Each button works alike clicked and through its access key, and makes its screen for its
+// own request, whatever CallMode holds.
+TEST(Menu, EachButtonOpensItsScreenForItsRequest) {
     for (const auto& r : kRequests) {
         for (const bool byKey : {false, true}) {
-            tk::Session s(
-                [&](tk::App& app) {
-                    registerShellForms(app);
-                    app.registerForm(r.form, [&] { return std::make_unique<StandIn>(r.form); });
-                },
-                "Menu");
+            tk::Session s(registerAllForms, "Menu");
             state().CallMode = 7;
-            StandIn::loadedWith = -99;
             if (byKey)
                 s.alt(r.accessKey);
             else
                 s.click(r.button);
             SCOPED_TRACE(std::string(r.button) + (byKey ? " by its key" : " clicked"));
-            EXPECT_TRUE(s.app().isLoaded(r.form));
-            EXPECT_EQ(StandIn::loadedWith, r.callMode == -1 ? 7 : r.callMode);
+            ASSERT_NE(s.app().topForm(), nullptr);
+            EXPECT_EQ(s.app().topForm()->name(), r.form);
+            EXPECT_EQ(s.app().topForm()->caption, r.caption);
             EXPECT_TRUE(s.app().isLoaded("Menu"));
-            EXPECT_TRUE(s.messages().empty());
+            EXPECT_TRUE(s.messages().empty()) << s.lastMessage().text;
         }
     }
 }
 
 TEST(Menu, NetWorthMakesItsTablesAnew) {
-    tk::Session s(registerShellForms, "Menu");
+    tk::Session s(registerMenu, "Menu");
     state().NetLines.redim(31, 1);
     state().NetLines(5, 1) = "old";
     s.queueClick("", "NetWorth");
@@ -103,40 +95,16 @@ TEST(Menu, NetWorthMakesItsTablesAnew) {
 }
 
 // The fund menu takes the menu's place, and bringing the menu back runs its start-up again.
-class FundMenuStandIn : public tk::Form {
-  public:
-    FundMenuStandIn() : tk::Form("FundMenu", "", 0, 0, 25, 80) {
-        addButton("ExitBack", 22, 2, 1, 14, "E&xit").onClick = [this] {
-            tk::app().show("Menu");
-            unload();
-        };
-    }
-};
-
 TEST(Menu, InvestmentManagerReplacesTheMenuAndTheMenuComesBackWith59Lines) {
-    tk::Session s(
-        [](tk::App& app) {
-            registerShellForms(app);
-            app.registerForm("FundMenu", [] { return std::make_unique<FundMenuStandIn>(); });
-        },
-        "Menu");
+    tk::Session s(registerAllForms, "Menu");
     settings().PrintLinesPerPage = 40;
     s.click("Manager");
     EXPECT_TRUE(s.app().isLoaded("FundMenu"));
     EXPECT_FALSE(s.app().isLoaded("Menu"));
-    s.click("ExitBack");
+    s.click("Exitbutton");
     EXPECT_TRUE(s.app().isLoaded("Menu"));
     EXPECT_FALSE(s.app().isLoaded("FundMenu"));
     EXPECT_EQ(settings().PrintLinesPerPage, 59);
-}
-
-TEST(Menu, InvestmentManagerThatCannotOpenKeepsTheMenu) {
-    tk::Session s(registerShellForms, "Menu");
-    s.queueClick("", "Manager");
-    s.queueKey(tk::KeyEnter);
-    s.run();
-    EXPECT_TRUE(s.app().isLoaded("Menu"));
-    EXPECT_EQ(s.lastMessage().title, "Error");
 }
 
 struct LinesCase {
@@ -153,7 +121,7 @@ TEST(Menu, PrinterLinesSetsThePageLength) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        tk::Session s(registerShellForms, "Menu");
+        tk::Session s(registerMenu, "Menu");
         s.queueKey('l', true);
         s.queueKeys(c.typed);
         if (c.ok) {

@@ -1,53 +1,64 @@
 // Main menu: the program's first screen, opening every other screen, setting the printed
 // lines per page and ending the program.
-#include "shell/vmenu1.h"
+#include "app/vmenu1.h"
 
 #include <cmath>
-#include <memory>
 
-#include "shell/entry.h"
-#include "shell/numread.h"
+#include "calculators/vfndcmpd.h"
+#include "calculators/vmortgag.h"
+#include "calculators/vrincome.h"
+#include "calculators/vsaveing.h"
+#include "funds/vmenu2.h"
+#include "guide/vrdmotxt.h"
+#include "networth/vnetshow.h"
 #include "shell/settings.h"
 #include "shell/shared_state.h"
-#include "shell/vnameinp.h"
 #include "shell/vvaluein.h"
 #include "toolkit/app.h"
 
 namespace {
 constexpr int kLeft = 5;
 constexpr int kRight = 40;
-constexpr int kUnchanged = -1;  // the button leaves CallMode as it is
 
 tk::Control& addMenuButton(tk::Form& form, std::string name, int row, int col,
                            std::string caption) {
     return form.addButton(std::move(name), row, col, 3, 32, std::move(caption));
 }
+
+// A button's maker of the screen it opens, made with what the screen's constructor asks.
+template <class Screen, class... Request>
+std::function<std::unique_ptr<tk::Form>()> screen(Request... request) {
+    return [=] { return std::make_unique<Screen>(request...); };
+}
 }  // namespace
 
 Menu::Menu() : tk::Form("Menu", "Thrivane ", 0, 0, 25, 80) {
     // Creation order is the tab order: down the left column, then down the right one.
-    addScreenButton("Savings", 1, kLeft, "Planning your &Savings", "CalcInpt",
-                    kRequestSavingsGrowth);
-    addScreenButton("Retirement", 4, kLeft, "Planning your &Retirement", "Income", kUnchanged);
-    addScreenButton("SavingComp", 7, kLeft, "Sa&vings Comparisons", "CalcInpt",
-                    kRequestSavingsComparisons);
-    addScreenButton("HowMuch", 10, kLeft, "Amount of &Capital Required", "FindComp",
-                    kRequestCapitalRequired);
-    addScreenButton("Compound", 13, kLeft, "&Find Annual Compound Growth", "FindComp",
-                    kRequestCompoundRate);
-    addScreenButton("LoanPmt", 16, kLeft, "&Payment on a Loan", "CdnMort", kRequestLoanPayments);
-    addScreenButton("Canadian", 19, kLeft, "&Mortgages", "CdnMort", kRequestMortgageTable);
+    addScreenButton("Savings", 1, kLeft, "Planning your &Savings",
+                    screen<CalcInpt>(SavingsRequest::Growth));
+    addScreenButton("Retirement", 4, kLeft, "Planning your &Retirement", screen<Income>());
+    addScreenButton("SavingComp", 7, kLeft, "Sa&vings Comparisons",
+                    screen<CalcInpt>(SavingsRequest::Comparisons));
+    addScreenButton("HowMuch", 10, kLeft, "Amount of &Capital Required",
+                    screen<FindComp>(CompoundRequest::CapitalRequired));
+    addScreenButton("Compound", 13, kLeft, "&Find Annual Compound Growth",
+                    screen<FindComp>(CompoundRequest::CompoundRate));
+    addScreenButton("LoanPmt", 16, kLeft, "&Payment on a Loan",
+                    screen<CdnMort>(LoanRequest::LoanPayments));
+    addScreenButton("Canadian", 19, kLeft, "&Mortgages",
+                    screen<CdnMort>(LoanRequest::MortgageTable));
     addMenuButton(*this, "Manager", 1, kRight, "&Investment Manager").onClick = [this] {
         Manager_Click();
     };
     addMenuButton(*this, "NetWorth", 4, kRight, "&Net Worth").onClick = [this] {
         NetWorth_Click();
     };
-    addMenuButton(*this, "Gildbtn", 7, kRight, "How to &Gildmore").onClick = [this] {
-        Guide_Click(kRequestInvestmentGuide);
+    // The guide reader shows itself from its Load once it has opened its text.
+    addMenuButton(*this, "Gildbtn", 7, kRight, "How to &Gildmore").onClick = [] {
+        tk::app().load(std::make_unique<GildReader>(GuideBook::Investment));
     };
-    addMenuButton(*this, "HowTo", 10, kRight, "&How to use the Programs").onClick = [this] {
-        Guide_Click(kRequestProgramGuide);
+    addMenuButton(*this, "HowTo", 10, kRight, "&How to use the Programs").onClick = [] {
+        tk::app().load(std::make_unique<GildReader>(GuideBook::Programs));
     };
     addMenuButton(*this, "About", 13, kRight, "A&bout...").onClick = [this] { About_Click(); };
     addMenuButton(*this, "setlines", 16, kRight, "Printer &Lines").onClick = [this] {
@@ -60,11 +71,9 @@ Menu::Menu() : tk::Form("Menu", "Thrivane ", 0, 0, 25, 80) {
 }
 
 void Menu::addScreenButton(std::string name, int row, int col, std::string caption,
-                           std::string_view form, int callMode) {
-    addMenuButton(*this, std::move(name), row, col, std::move(caption)).onClick = [form, callMode] {
-        if (callMode != kUnchanged) state().CallMode = callMode;
-        ShowScreen(form);
-    };
+                           ScreenMaker make) {
+    addMenuButton(*this, std::move(name), row, col, std::move(caption)).onClick =
+        [make = std::move(make)] { tk::app().show(make()); };
 }
 
 void Menu::Form_Load() {
@@ -78,20 +87,14 @@ void Menu::Form_Load() {
 
 // The fund menu takes the menu's place; it shows the menu again when it closes.
 void Menu::Manager_Click() {
-    ShowScreen("FundMenu");
+    tk::app().show(std::make_unique<FundMenu>());
     unload();
 }
 
 void Menu::NetWorth_Click() {
     state().ReportText.redim(3);
     state().NetLines.redim(31, 3);
-    ShowScreen("DispNet");
-}
-
-// The guide reader shows itself from its Load once it has opened its text.
-void Menu::Guide_Click(int callMode) {
-    state().CallMode = callMode;
-    LoadScreen("GildReader");
+    tk::app().show(std::make_unique<DispNet>());
 }
 
 void Menu::About_Click() {
@@ -116,6 +119,6 @@ void Menu::ExitButten_Click() {
     tk::app().quit();
 }
 
-void registerShellForms(tk::App& app) {
+void registerMenu(tk::App& app) {
     app.registerForm("Menu", [] { return std::make_unique<Menu>(); });
 }
