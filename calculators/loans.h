@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "calculators/calculation.h"
-#include "windows/vgraphs.h"
+#include "shell/chart.h"
 
 class PrintComposer;
 
@@ -127,7 +127,7 @@ LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation);
 // is emptied, HelpShown = 0, GraphKind and ItemCount as given.
 struct LoanClosing {
     bool complete = false;
-    int graphKind = kGraphYearStartValues;
+    ChartKind graphKind = kGraphYearStartValues;
     int itemCount = 0;
 };
 // ItemCount is the term, or the rows shown when an extra paid the table off sooner.

@@ -4,11 +4,11 @@
 
 #include "calculators/calcexport.h"
 #include "calculators/compound.h"
+#include "shell/chart.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
-#include "windows/vgraphs.h"
 
 FindComp::FindComp(CompoundRequest request)
     : CalcFrame("FindComp", std::string(kCompoundCaption)), request_(request) {
@@ -114,14 +114,14 @@ void FindComp::Calc1_Calculate() {
         comparisons_.push_back(out.rows.front());
         headerBox().setText(CompoundListHeader());
         resultBox().setText(s.ReportText(1));
-        s.GraphKind = kGraphFundGains;  // the start value: this mode shows no Graph button
+        setChartKind(kGraphFundGains);  // the start value: this mode shows no Graph button
         s.ItemCount = 0;
     } else {
         CapitalRequired(capitalInputs(), s.NumTable, capital_);
         if (Refused(capital_.refusal)) return;
         headerBox().setText(YearTableHeader());
         resultBox().setText(CapitalTableText(capital_));
-        s.GraphKind = kGraphYearEndValues;
+        setChartKind(kGraphYearEndValues);
         s.ItemCount = static_cast<int>(capital_.rows.size());
         s.ReportText(1).clear();
     }

@@ -236,7 +236,7 @@ void CdnMort::CloseTable() {
     const LoanClosing closing = LoanClosingSteps(loan_, s.InputValues(3));
     if (closing.complete) ShowCommands();
     s.HelpShown = 0;
-    s.GraphKind = closing.graphKind;
+    setChartKind(closing.graphKind);
     s.ItemCount = closing.itemCount;
 }
 

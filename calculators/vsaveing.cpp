@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "calculators/savings.h"
+#include "shell/chart.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
-#include "windows/vgraphs.h"
 
 CalcInpt::CalcInpt(SavingsRequest request)
     : CalcFrame("CalcInpt", "Savings Growth Calculations "), request_(request) {
@@ -113,7 +113,7 @@ void CalcInpt::Calc_Calculate() {
         headerBox().setText(s.HeaderText(1));
         resultBox().setText(s.ReportText(1));
     }
-    s.GraphKind = kGraphYearEndValues;
+    setChartKind(kGraphYearEndValues);
     s.ItemCount = last_.years;
     setTableCurrent(true);
 }

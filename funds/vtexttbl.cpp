@@ -11,6 +11,7 @@
 #include "funds/fundfile.h"
 #include "funds/fundsums.h"
 #include "funds/vmodule.h"
+#include "shell/chart.h"
 #include "shell/entry.h"
 #include "shell/export.h"
 #include "shell/numread.h"
@@ -18,7 +19,6 @@
 #include "shell/shared_state.h"
 #include "shell/vvaluein.h"
 #include "toolkit/app.h"
-#include "windows/vgraphs.h"
 
 namespace {
 
@@ -330,8 +330,8 @@ void TextTable::DrwGraph_Click() {
         CurrentValue();
         return;
     }
-    state().GraphKind = kGraphFundGains;  // of the summary
-    tk::app().show("Fundgraph");
+    const SharedState& s = state();
+    OpenChart(FundGainsChart(s.FundTotals, s.FundNames, s.ItemCount));  // of the summary
 }
 
 void TextTable::Continue_Click() {

@@ -1,6 +1,7 @@
 // The one instance of the shared program state.
 #include "shell/shared_state.h"
 
+#include "shell/chart.h"
 #include "shell/settings.h"
 #include "toolkit/session.h"
 
@@ -21,4 +22,5 @@ SharedState& state() {
 void resetState() {
     theState = SharedState{};
     settings().reset();
+    SetChartWindow({});
 }

@@ -79,7 +79,6 @@ struct SharedState {
     int NetChanged = 0;
     std::string NetFileName;  // net worth file in memory (no directory), "" when none
     std::string NetFilePath;  // the same with its directory, "" when none
-    int GraphKind = 0;
     Table<Currency> InputValues;
     int EntryPending = 0;
     int HelpShown = 0;
@@ -88,7 +87,7 @@ struct SharedState {
 
 // The one shared program state of the run.
 SharedState& state();
-// Back to the start-of-run state of the process: the shared state and the run's settings
-// (shell/settings.h, the date order with them). Every headless session (tk::Session) starts
-// with it.
+// Back to the start-of-run state of the process: the shared state, the run's settings
+// (shell/settings.h, the date order with them) and no chart window installed. Every headless
+// session (tk::Session) starts with it.
 void resetState();

@@ -6,6 +6,7 @@
 #include "toolkit/app.h"
 #include "windows/vgraphs.h"
 
-void registerWindowForms(tk::App& app) {
-    app.registerForm("Fundgraph", [] { return std::make_unique<Fundgraph>(); });
+void registerWindowForms(tk::App&) {
+    SetChartWindow(
+        [](ChartData chart) { tk::app().show(std::make_unique<Fundgraph>(std::move(chart))); });
 }

@@ -88,6 +88,7 @@ void TestCalc::Calc1_Calculate() {
     }
     control("TxtBox").setText(text);
     s.ItemCount = n;
+    setChartKind(kGraphYearEndValues);
     setTableCurrent(true);
 }
 
