@@ -3,11 +3,9 @@
 
 #include <memory>
 
-#include "networth/vnetadd.h"
 #include "networth/vnetshow.h"
 #include "toolkit/app.h"
 
 void registerNetWorthForms(tk::App& app) {
     app.registerForm("DispNet", [] { return std::make_unique<DispNet>(); });
-    app.registerForm("Assets", [] { return std::make_unique<Assets>(); });
 }

@@ -5,5 +5,5 @@ namespace tk {
 class App;
 }
 
-// Registers DispNet and Assets.
+// Registers DispNet, which opens its entry grid itself.
 void registerNetWorthForms(tk::App& app);

@@ -374,6 +374,20 @@ Form& App::load(std::string_view name) {
     return f;
 }
 
+Form& App::show(std::unique_ptr<Form> made) {
+    if (impl_->find(made->name()))
+        throw Failure(FailureKind::Other, "Form already loaded: " + made->name());
+    Form& f = *made;
+    f.loaded_ = true;
+    impl_->loaded.push_back({f.name(), std::move(made)});
+    {
+        DepthGuard guard(impl_->depth);
+        f.Form_Load();
+    }
+    if (f.loaded_) impl_->showForm(f);
+    return f;
+}
+
 Form& App::show(std::string_view name) {
     Form& f = load(name);
     if (f.loaded_) impl_->showForm(f);

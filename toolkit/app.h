@@ -78,6 +78,9 @@ class App {
     Form& load(std::string_view name);
     // Shows a form modeless: loads it if needed, puts it on top, returns at once.
     Form& show(std::string_view name);
+    // Loads a form its caller made with what it needs (running Form_Load) and shows it
+    // modeless. A form of the same name already loaded is a Failure.
+    Form& show(std::unique_ptr<Form> made);
     // Shows a form modal: runs a nested event loop until the form is unloaded.
     void showModal(std::string_view name);
     // Unloads a form by name (nothing happens if it is not loaded).
