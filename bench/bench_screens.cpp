@@ -169,17 +169,19 @@ NetStatement fullStatement() {
 
 void BM_SaveNetWorthFile(benchmark::State& st) {
     NetStatement statement = fullStatement();
+    const FileChoice file = netFile();
     for (auto _ : st)
-        if (!SaveNetFile(statement, netFile())) st.SkipWithError("save failed");
+        if (!SaveNetFile(statement, file)) st.SkipWithError("save failed");
 }
 BENCHMARK(BM_SaveNetWorthFile)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadNetWorthFile(benchmark::State& st) {
     NetStatement statement = fullStatement();
-    if (!SaveNetFile(statement, netFile())) st.SkipWithError("save failed");
+    const FileChoice file = netFile();
+    if (!SaveNetFile(statement, file)) st.SkipWithError("save failed");
     for (auto _ : st)
-        if (!LoadNetFile(statement, netFile())) st.SkipWithError("load failed");
-    std::filesystem::remove(netFile().path());
+        if (!LoadNetFile(statement, file)) st.SkipWithError("load failed");
+    std::filesystem::remove(file.path());
 }
 BENCHMARK(BM_LoadNetWorthFile)->Unit(benchmark::kMicrosecond);
 

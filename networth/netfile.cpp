@@ -167,15 +167,14 @@ NetStatement parseNetFile(std::string_view bytes) {
 }
 
 bool LoadNetFile(NetStatement& statement, const FileChoice& file) {
-    NetStatement contents;
     try {
-        contents = parseNetFile(tk::readWholeFile(file.path(), kMaxNetFileBytes));
+        NetStatement contents = parseNetFile(tk::readWholeFile(file.path(), kMaxNetFileBytes));
+        statement.NetLines = std::move(contents.NetLines);
+        statement.AssetCount = contents.AssetCount;
+        statement.LiabCount = contents.LiabCount;
     } catch (const Failure&) {
         return false;
     }
-    statement.NetLines = std::move(contents.NetLines);
-    statement.AssetCount = contents.AssetCount;
-    statement.LiabCount = contents.LiabCount;
     statement.file = file;
     // The rows now are just what the file holds.
     statement.NetChanged = false;
