@@ -2,10 +2,12 @@
 // its boxes, Help, Insert Blank Line, and leaving it (rows closed up, sub-totals worked out).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "net_fixture.h"
+#include "networth/vnetadd.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -104,6 +106,36 @@ TEST_F(AssetsGrid, SubTotalsOfEachGroupAndATotalThatCountsEachRowOnce) {
     EXPECT_EQ(lines[3], "Sub Total             " + valueField("150.00"));
     EXPECT_EQ(lines.back(), "Total                 " + valueField("1,050.00"));
     EXPECT_EQ(s.control("Net").caption, "$1,050.00");
+}
+
+// The grid works on the statement it was made with, on the side it was given, and says when
+// it has gone; the other side and the statement's file stay as they were.
+TEST(AssetsHandOff, TheGridEditsOneSideOfTheStatementItWasGiven) {
+    tk::Session s{registerAllForms, "Menu"};
+    NetStatement rows;
+    rows.NetLines(1, ColAssetName) = "Cash";
+    rows.NetLines(1, ColAssetValue) = "5";
+    rows.AssetCount = 1;
+    rows.file = {"/some/where/", "MINE.TVN"};
+    int left = 0;
+    tk::Form& grid = s.app().show(std::make_unique<Assets>(rows, NetSide::Liabilities, [&] {
+        EXPECT_FALSE(s.app().isLoaded("Assets")) << "gone before it says so";
+        ++left;
+    }));
+    EXPECT_EQ(s.app().topForm(), &grid);
+    EXPECT_EQ(s.control("Action").caption, " Liabilities");
+    EXPECT_EQ(s.control("Nname", 0).text(), "") << "the liabilities are empty";
+    typeRow(s, 0, "Loan", "40");
+    s.click("CurValOK");
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(rows.LiabCount, 1);
+    EXPECT_EQ(rows.NetLines(1, ColLiabName), "Loan");
+    EXPECT_EQ(rows.NetLines(1, ColLiabValue), "40");
+    EXPECT_TRUE(rows.NetChanged);
+    EXPECT_EQ(rows.AssetCount, 1);
+    EXPECT_EQ(rows.NetLines(1, ColAssetName), "Cash");
+    EXPECT_EQ(rows.NetLines(1, ColAssetValue), "5");
+    EXPECT_EQ(rows.file.path(), "/some/where/MINE.TVN");
 }
 
 // A digit followed by zeros: values the grid takes that single precision cannot add up.
