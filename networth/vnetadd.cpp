@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "networth/netfile.h"
 #include "shell/entry.h"
-#include "shell/shared_state.h"
 #include "shell/vvaluein.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
@@ -137,13 +137,10 @@ void Assets::Help9_Click() {
 }
 
 void Assets::InsertBL_Click() {
-    SharedState& s = state();
-    const int side = s.CallMode;
-    s.CallMode = kAskLineNumber;
-    tk::app().showModal("InCurVal");
-    s.CallMode = side;
+    const std::optional<double> answer = askValue(
+        side_ == NetSide::Liabilities ? ValueRequest::LiabilityLine : ValueRequest::AssetLine);
     // An empty reply or Cancel reads as 0; a half goes to the even neighbour.
-    const double line = std::nearbyint(NetValue(s.ReplyText));
+    const double line = answer ? std::nearbyint(*answer) : 0;
     if (line < 1 || line >= kNoInsertFrom) return;
     const int at = static_cast<int>(line);
     int& count = statement_.SideCount(side_);

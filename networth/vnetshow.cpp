@@ -110,15 +110,6 @@ void DispNet::BuildStatement() {
     lines(kNetTotalsRow, ColLiabValue) = SingleValueText(summary.liabilities.total);
 }
 
-bool DispNet::ChooseFile(const std::string& title) {
-    SharedState& s = state();
-    s.CallMode = kChooseNetWorthFile;
-    s.DialogTitle = title;
-    tk::app().load("FileOpen").control("CurFilNam").caption = statement_.file.name;
-    tk::app().showModal("FileOpen");
-    return s.CallMode != kChooserCancelled;
-}
-
 // The statements are read-only.
 void DispNet::StatementBox_KeyPress(int& key) {
     key = 0;
@@ -152,8 +143,9 @@ void DispNet::Grid_Leave() {
 void DispNet::Loadnet_Click() {
     if (GoBackToSave()) return;
     SharedState& s = state();
-    if (ChooseFile("Load a File") && !(s.DirChosen + s.FileChosen).empty() &&
-        !LoadNetFile(statement_, {s.DirChosen, s.FileChosen}))
+    const std::optional<FileChoice> chosen = chooseFile(
+        {.title = "Load a File", .kind = FileKind::NetWorth, .inMemory = statement_.file.name});
+    if (chosen && !LoadNetFile(statement_, *chosen))
         tk::app().msgBox(kNetLoadErrorText, tk::MbOk, "Load Error");
     s.CallMode = kNoRequest;
     BuildStatement();
@@ -166,10 +158,13 @@ void DispNet::SaveNet_Click() {
     SharedState& s = state();
     s.CallMode = kNoRequest;
     if (NothingToSave()) return;
-    if (ChooseFile(kSaveTitle) && !s.FileChosen.empty() &&
-        MayReplaceFile(s.DirChosen + s.FileChosen, statement_.file.path(), kSaveTitle) &&
-        !SaveNetFile(statement_, {s.DirChosen, s.FileChosen}))
-        tk::app().msgBox(s.FileChosen + kNetSaveErrorSuffix, tk::MbOk, "Save Error");
+    const std::optional<FileChoice> chosen = chooseFile({.title = kSaveTitle,
+                                                         .kind = FileKind::NetWorth,
+                                                         .inMemory = statement_.file.name,
+                                                         .saving = true});
+    if (chosen && MayReplaceFile(chosen->path(), statement_.file.path(), kSaveTitle) &&
+        !SaveNetFile(statement_, *chosen))
+        tk::app().msgBox(chosen->name + kNetSaveErrorSuffix, tk::MbOk, "Save Error");
     s.CallMode = kNoRequest;
     assets_->setFocus();
 }

@@ -18,8 +18,6 @@ class DispNet : public tk::Form {
   private:
     // Both statement boxes, the net worth and the totals row from the rows in memory.
     void BuildStatement();
-    // Asks the file chooser for a net worth file; true when a name came back.
-    bool ChooseFile(const std::string& title);
     // True, after the message, when the statement has no row to save or export.
     bool NothingToSave();
     // Asked before edited rows would be dropped; true when the user wants to go back and save

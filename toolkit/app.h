@@ -78,11 +78,15 @@ class App {
     Form& load(std::string_view name);
     // Shows a form modeless: loads it if needed, puts it on top, returns at once.
     Form& show(std::string_view name);
-    // Loads a form its caller made with what it needs (running Form_Load) and shows it
-    // modeless. A form of the same name already loaded is a Failure.
-    Form& show(std::unique_ptr<Form> made);
     // Shows a form modal: runs a nested event loop until the form is unloaded.
     void showModal(std::string_view name);
+    // The same for a form the caller made itself, with what it needs given to its constructor.
+    // A loaded form of the same name is unloaded first, so the new one stands alone. A modal
+    // form that a failure leaves open is unloaded before the failure goes on, as a message
+    // box is, since such a form often refers to its caller's variables.
+    Form& load(std::unique_ptr<Form> form);
+    Form& show(std::unique_ptr<Form> form);
+    void showModal(std::unique_ptr<Form> form);
     // Unloads a form by name (nothing happens if it is not loaded).
     void unload(std::string_view name);
     void unload(Form& form);

@@ -1,9 +1,7 @@
 // Message boxes, drawing and the form stack.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
-#include <string>
 
 #include "toolkit_forms.h"
 
@@ -205,39 +203,6 @@ TEST_F(Forms, FormAndControlLookupIsCaseBlindAndUnknownNamesFail) {
     EXPECT_TRUE(s.app().isLoaded("Dialog"));
     EXPECT_EQ(s.app().topForm()->name(), "Main") << "load does not show";
     EXPECT_EQ(&s.control("Dialog", "Answer", -1), &dialog.control("answer"));
-}
-
-// A form made by its caller with what it needs, as a screen opens its own sub-screen.
-class Given : public tk::Form {
-  public:
-    Given(std::string& seen, std::string text)
-        : tk::Form("Given", "Given", 5, 5, 6, 30), seen_(seen), text_(std::move(text)) {
-        box_ = &addTextBox("Box", 1, 1, 1, 20);
-    }
-    void Form_Load() override {
-        box_->setText(text_);
-        seen_ += "load;";
-    }
-
-  private:
-    std::string& seen_;
-    std::string text_;
-    tk::Control* box_ = nullptr;
-};
-
-TEST_F(Forms, AFormMadeByItsCallerLoadsOnTopAndOnlyOnce) {
-    std::string seen;
-    tk::Form& shown = s.app().show(std::make_unique<Given>(seen, "handed over"));
-    EXPECT_EQ(seen, "load;");
-    EXPECT_EQ(s.app().topForm(), &shown);
-    EXPECT_EQ(s.control("Box").text(), "handed over");
-    EXPECT_EQ(s.app().focused(), &s.control("Box"));
-    EXPECT_THROW(s.app().show(std::make_unique<Given>(seen, "again")), Failure);
-    EXPECT_EQ(seen, "load;") << "the second one is never loaded";
-    s.app().unload(shown);
-    EXPECT_EQ(s.app().topForm()->name(), "Main");
-    s.app().show(std::make_unique<Given>(seen, "anew"));
-    EXPECT_EQ(s.control("Box").text(), "anew");
 }
 
 }  // namespace
