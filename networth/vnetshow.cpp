@@ -14,7 +14,6 @@
 #include "shell/filequestions.h"
 #include "shell/masks.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "windows/vmydir.h"
 
@@ -142,12 +141,10 @@ void DispNet::Grid_Leave() {
 
 void DispNet::Loadnet_Click() {
     if (GoBackToSave()) return;
-    SharedState& s = state();
     const std::optional<FileChoice> chosen = chooseFile(
         {.title = "Load a File", .kind = FileKind::NetWorth, .inMemory = statement_.file.name});
     if (chosen && !LoadNetFile(statement_, *chosen))
         tk::app().msgBox(kNetLoadErrorText, tk::MbOk, "Load Error");
-    s.CallMode = kNoRequest;
     BuildStatement();
     assets_->setFocus();
 }
@@ -155,8 +152,6 @@ void DispNet::Loadnet_Click() {
 // Saving again to the file in memory asks nothing; over any other file, No writes nothing.
 void DispNet::SaveNet_Click() {
     constexpr const char* kSaveTitle = "Save File";
-    SharedState& s = state();
-    s.CallMode = kNoRequest;
     if (NothingToSave()) return;
     const std::optional<FileChoice> chosen = chooseFile({.title = kSaveTitle,
                                                          .kind = FileKind::NetWorth,
@@ -165,7 +160,6 @@ void DispNet::SaveNet_Click() {
     if (chosen && MayReplaceFile(chosen->path(), statement_.file.path(), kSaveTitle) &&
         !SaveNetFile(statement_, *chosen))
         tk::app().msgBox(chosen->name + kNetSaveErrorSuffix, tk::MbOk, "Save Error");
-    s.CallMode = kNoRequest;
     assets_->setFocus();
 }
 

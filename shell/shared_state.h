@@ -54,7 +54,6 @@ struct SharedState {
     Table<std::string> RecText;     // fund records' texts
     Table<Currency> FundTotals;     // fund summary 0..31 x 0..6
     Table<std::string> FundNames;   // funds 0..31 x 0..1
-    Table<std::string> NetLines;    // net worth rows 0..31 x 0..3
     Table<std::string> ReportText;  // 0..3: screen text of a table being built (1 in use)
     Table<std::string> PrintText;   // 0..3: printout text (0 header, 1 body)
     Table<std::string> HeaderText;  // 0..1: a calculator's result heading

@@ -7,7 +7,6 @@
 
 #include "net_fixture.h"
 #include "networth/netfile.h"
-#include "shell/shared_state.h"
 #include "support/text.h"
 #include "toolkit/session.h"
 
@@ -42,7 +41,6 @@ TEST_F(DispNetScreen, LoadingTheSampleShowsItsStatementAndNetWorth) {
     openStatement(s);
     loadFile(s, "netsampl.tvn");
     EXPECT_EQ(statement(s).file.name, "Netsampl.TVN") << "the file's own spelling";
-    EXPECT_EQ(state().CallMode, 0);
     EXPECT_TRUE(s.control("Asset").hasFocus());
     const std::vector<std::string> assets = boxLines(s, "Asset");
     ASSERT_EQ(assets.size(), 12u + 3u + 3u) << "12 rows, 3 sub-total rules, the total block";
@@ -179,7 +177,6 @@ TEST_F(DispNetScreen, CancellingTheFileChooserChangesNothing) {
         s.queueKeys(c.answer);
         s.queueClick("FileOpen", "Xbutton");
         s.click(c.button);
-        EXPECT_EQ(state().CallMode, 0) << "set back after the cancelled dialog";
         EXPECT_EQ(statement(s).file.name, "Netsampl.TVN");
         EXPECT_TRUE(statement(s).NetChanged);
         EXPECT_EQ(s.control("Asset").text(), assets);
@@ -241,7 +238,6 @@ TEST_F(DispNetScreen, AFailedLoadSaysSoAndKeepsTheStatement) {
         EXPECT_EQ(s.control("Asset").text(), assets);
         EXPECT_EQ(statement(s).AssetCount, 12);
         EXPECT_EQ(statement(s).file.name, "Netsampl.TVN");
-        EXPECT_EQ(state().CallMode, 0);
     }
 }
 
