@@ -2,8 +2,6 @@
 // worth, kept in a net worth file and printed as a statement.
 #pragma once
 
-#include <string>
-
 #include "networth/netfile.h"
 #include "toolkit/forms.h"
 
