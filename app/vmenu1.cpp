@@ -12,7 +12,6 @@
 #include "guide/vrdmotxt.h"
 #include "networth/vnetshow.h"
 #include "shell/settings.h"
-#include "shell/shared_state.h"
 #include "shell/vvaluein.h"
 #include "toolkit/app.h"
 
@@ -92,8 +91,6 @@ void Menu::Manager_Click() {
 }
 
 void Menu::NetWorth_Click() {
-    state().ReportText.redim(3);
-    state().NetLines.redim(31, 3);
     tk::app().show(std::make_unique<DispNet>());
 }
 

@@ -149,37 +149,39 @@ void calculateCase(const char* name, CalculateCase c) {
     return 0;
 }();
 
-std::string netFile() {
-    return benchFilePath("bench_net.TVN");
+// The bench folder ends in "/", as the file chooser gives a directory.
+FileChoice netFile() {
+    return {benchFilePath(""), "bench_net.TVN"};
 }
 
 // Thirty rows on each side, as full as a statement gets.
-void fillNetLines() {
-    resetState();
-    SharedState& s = state();
-    s.NetLines.redim(kNetTotalsRow, ColLiabValue);
+NetStatement fullStatement() {
+    NetStatement statement;
     for (int row = 1; row <= kNetRows; ++row) {
-        s.NetLines(row, ColAssetName) = "Asset number " + std::to_string(row);
-        s.NetLines(row, ColAssetValue) = std::to_string(1000 * row) + ".50";
-        s.NetLines(row, ColLiabName) = "Liability number " + std::to_string(row);
-        s.NetLines(row, ColLiabValue) = std::to_string(250 * row) + ".25";
+        statement.NetLines(row, ColAssetName) = "Asset number " + std::to_string(row);
+        statement.NetLines(row, ColAssetValue) = std::to_string(1000 * row) + ".50";
+        statement.NetLines(row, ColLiabName) = "Liability number " + std::to_string(row);
+        statement.NetLines(row, ColLiabValue) = std::to_string(250 * row) + ".25";
     }
-    s.AssetCount = s.LiabCount = kNetRows;
+    statement.AssetCount = statement.LiabCount = kNetRows;
+    return statement;
 }
 
 void BM_SaveNetWorthFile(benchmark::State& st) {
-    fillNetLines();
+    NetStatement statement = fullStatement();
+    const FileChoice file = netFile();
     for (auto _ : st)
-        if (!SaveNetFile(netFile(), "bench_net.TVN")) st.SkipWithError("save failed");
+        if (!SaveNetFile(statement, file)) st.SkipWithError("save failed");
 }
 BENCHMARK(BM_SaveNetWorthFile)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadNetWorthFile(benchmark::State& st) {
-    fillNetLines();
-    if (!SaveNetFile(netFile(), "bench_net.TVN")) st.SkipWithError("save failed");
+    NetStatement statement = fullStatement();
+    const FileChoice file = netFile();
+    if (!SaveNetFile(statement, file)) st.SkipWithError("save failed");
     for (auto _ : st)
-        if (!LoadNetFile(netFile(), "bench_net.TVN")) st.SkipWithError("load failed");
-    std::filesystem::remove(netFile());
+        if (!LoadNetFile(statement, file)) st.SkipWithError("load failed");
+    std::filesystem::remove(file.path());
 }
 BENCHMARK(BM_LoadNetWorthFile)->Unit(benchmark::kMicrosecond);
 

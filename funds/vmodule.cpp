@@ -41,7 +41,6 @@ void CreateFundStore() {
     s.FundTotals.redim(kAllFundsRow, kTotalsCols);
     s.ReportText.redim(3);
     s.PrintText.redim(3);
-    s.NetLines.redim(31, 1);
     s.FundNames(kAllFundsRow, ColFundName) = "All Records";
     s.FundNames(kAllFundsRow, ColFundNumText) = "31";
 }
@@ -56,7 +55,6 @@ void DiscardFundStore() {
     s.FundNames.erase();
     s.ReportText.erase();
     s.PrintText.erase();
-    s.NetLines.erase();
     s.CurFileName.clear();
     s.CurFilePath.clear();
     s.FileChanged = 0;

@@ -6,37 +6,32 @@
 #include "networth/netfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    NetFileContents contents;
+    NetStatement statement;
     try {
-        contents = parseNetFile(asText(data, size));
+        statement = parseNetFile(asText(data, size));
     } catch (const Failure&) {
         return 0;
     }
-    fuzzCheck(contents.assetCount >= 0 && contents.assetCount <= kNetRows, "asset count");
-    fuzzCheck(contents.liabCount >= 0 && contents.liabCount <= kNetRows, "liability count");
-    fuzzCheck(contents.lines.rows() == kNetTotalsRow && contents.lines.cols() == ColLiabValue,
-              "the rows table has the wrong bounds");
-    resetState();
-    SharedState& s = state();
-    s.NetLines = contents.lines;
-    s.AssetCount = contents.assetCount;
-    s.LiabCount = contents.liabCount;
-    (void)BuildStatementSide(s.NetLines, s.AssetCount, ColAssetName);
-    (void)BuildStatementSide(s.NetLines, s.LiabCount, ColLiabName);
+    fuzzCheck(statement.AssetCount >= 0 && statement.AssetCount <= kNetRows, "asset count");
+    fuzzCheck(statement.LiabCount >= 0 && statement.LiabCount <= kNetRows, "liability count");
+    fuzzCheck(
+        statement.NetLines.rows() == kNetTotalsRow && statement.NetLines.cols() == ColLiabValue,
+        "the rows table has the wrong bounds");
+    (void)SummarizeStatement(statement);
     std::string written;
     try {
-        written = FormatNetFile();
+        written = FormatNetFile(statement);
     } catch (const Failure&) {
         return 0;  // a cell with a quote in it: refused on save
     }
-    NetFileContents back;
+    NetStatement back;
     try {
         back = parseNetFile(written);
     } catch (const Failure&) {
         fuzzCheck(false, "a net worth file the program wrote does not read back");
     }
-    fuzzCheck(back.assetCount == contents.assetCount && back.liabCount == contents.liabCount &&
-                  sameTable(back.lines, contents.lines),
+    fuzzCheck(back.AssetCount == statement.AssetCount && back.LiabCount == statement.LiabCount &&
+                  sameTable(back.NetLines, statement.NetLines),
               "a net worth file written and read back differs");
     return 0;
 }

@@ -3,9 +3,6 @@
 
 #include <algorithm>
 
-#include "networth/netfile.h"
-#include "shell/shared_state.h"
-
 namespace {
 
 constexpr int kDecimals = 2;
@@ -21,26 +18,25 @@ std::string totalCell(float total) {
 
 }  // namespace
 
-CsvTable NetWorthTable() {
-    const SharedState& s = state();
-    const Table<std::string>& lines = s.NetLines;
+CsvTable NetWorthTable(const NetStatement& statement) {
+    const Table<std::string>& lines = statement.NetLines;
     CsvTable table;
     table.header = {"Assets", "Asset Value", "Liabilities", "Liability Value"};
-    for (int row = 1; row <= std::max(s.AssetCount, s.LiabCount); ++row) {
+    for (int row = 1; row <= std::max(statement.AssetCount, statement.LiabCount); ++row) {
         std::vector<std::string> cells(4);
-        if (row <= s.AssetCount) {
+        if (row <= statement.AssetCount) {
             cells[0] = lines(row, ColAssetName);
             cells[1] = valueCell(lines(row, ColAssetValue));
         }
-        if (row <= s.LiabCount) {
+        if (row <= statement.LiabCount) {
             cells[2] = lines(row, ColLiabName);
             cells[3] = valueCell(lines(row, ColLiabValue));
         }
         table.rows.push_back(std::move(cells));
     }
-    const NetStatement statement = BuildNetStatement(lines, s.AssetCount, s.LiabCount);
-    table.rows.push_back({"Total", totalCell(statement.assets.total), "Total",
-                          totalCell(statement.liabilities.total)});
-    table.rows.push_back({"Net Worth", totalCell(statement.net), "", ""});
+    const NetSummary summary = SummarizeStatement(statement);
+    table.rows.push_back(
+        {"Total", totalCell(summary.assets.total), "Total", totalCell(summary.liabilities.total)});
+    table.rows.push_back({"Net Worth", totalCell(summary.net), "", ""});
     return table;
 }

@@ -117,22 +117,21 @@ float NetWorth(float totalAssets, float totalLiabilities) {
     return toSingle(static_cast<double>(totalAssets) - totalLiabilities);
 }
 
-NetStatement BuildNetStatement(const Table<std::string>& lines, int assetCount, int liabCount) {
-    NetStatement statement;
-    statement.assets = BuildStatementSide(lines, assetCount, ColAssetName);
-    statement.liabilities = BuildStatementSide(lines, liabCount, ColLiabName);
-    statement.net = NetWorth(statement.assets.total, statement.liabilities.total);
-    return statement;
+NetSummary SummarizeStatement(const NetStatement& statement) {
+    NetSummary summary;
+    summary.assets = BuildStatementSide(statement.NetLines, statement.AssetCount, ColAssetName);
+    summary.liabilities = BuildStatementSide(statement.NetLines, statement.LiabCount, ColLiabName);
+    summary.net = NetWorth(summary.assets.total, summary.liabilities.total);
+    return summary;
 }
 
-std::string FormatNetFile() {
-    const SharedState& s = state();
-    std::string out = writeDelimitedLine(
-        {DelimitedItem::ofInteger(s.AssetCount), DelimitedItem::ofInteger(s.LiabCount)});
+std::string FormatNetFile(const NetStatement& statement) {
+    std::string out = writeDelimitedLine({DelimitedItem::ofInteger(statement.AssetCount),
+                                          DelimitedItem::ofInteger(statement.LiabCount)});
     for (int row = 1; row <= kNetTotalsRow; ++row) {
         std::vector<DelimitedItem> items;
         for (int col = ColAssetName; col <= ColLiabValue; ++col) {
-            const std::string& cell = s.NetLines(row, col);
+            const std::string& cell = statement.NetLines(row, col);
             if (!storable(cell)) notANetWorthFile();
             items.push_back(DelimitedItem::ofText(cell));
         }
@@ -141,59 +140,54 @@ std::string FormatNetFile() {
     return out;
 }
 
-NetFileContents parseNetFile(std::string_view bytes) {
+NetStatement parseNetFile(std::string_view bytes) {
     std::vector<std::string> fileLines = tk::splitLines(bytes);
     // Editors and older systems may leave empty lines after the last row.
     while (fileLines.size() > kFileLines && fileLines.back().empty()) fileLines.pop_back();
     if (fileLines.size() != kFileLines) notANetWorthFile();
 
-    NetFileContents contents;
+    NetStatement contents;
     const std::vector<std::string> counts = readFileLineItems(fileLines[0], 2);
-    contents.assetCount = rowCount(counts[0]);
-    contents.liabCount = rowCount(counts[1]);
-    contents.lines.redim(kNetTotalsRow, ColLiabValue);
+    contents.AssetCount = rowCount(counts[0]);
+    contents.LiabCount = rowCount(counts[1]);
     for (int row = 1; row <= kNetTotalsRow; ++row) {
         std::vector<std::string> cells = readFileLineItems(fileLines[row], 4);
         for (int col = ColAssetName; col <= ColLiabValue; ++col)
-            contents.lines(row, col) = std::move(cells[col]);
+            contents.NetLines(row, col) = std::move(cells[col]);
     }
-    emptyRowsBeyond(contents.lines, contents.assetCount, ColAssetName);
-    emptyRowsBeyond(contents.lines, contents.liabCount, ColLiabName);
+    emptyRowsBeyond(contents.NetLines, contents.AssetCount, ColAssetName);
+    emptyRowsBeyond(contents.NetLines, contents.LiabCount, ColLiabName);
     // A value too large for the statement's single-precision totals is no statement of ours.
     try {
-        (void)BuildNetStatement(contents.lines, contents.assetCount, contents.liabCount);
+        (void)SummarizeStatement(contents);
     } catch (const Failure&) {
         notANetWorthFile();
     }
     return contents;
 }
 
-bool LoadNetFile(const std::string& path, const std::string& fileName) {
-    NetFileContents contents;
+bool LoadNetFile(NetStatement& statement, const FileChoice& file) {
     try {
-        contents = parseNetFile(tk::readWholeFile(path, kMaxNetFileBytes));
+        NetStatement contents = parseNetFile(tk::readWholeFile(file.path(), kMaxNetFileBytes));
+        statement.NetLines = std::move(contents.NetLines);
+        statement.AssetCount = contents.AssetCount;
+        statement.LiabCount = contents.LiabCount;
     } catch (const Failure&) {
         return false;
     }
-    SharedState& s = state();
-    s.NetLines = std::move(contents.lines);
-    s.AssetCount = contents.assetCount;
-    s.LiabCount = contents.liabCount;
-    s.NetFileName = fileName;
-    s.NetFilePath = path;
+    statement.file = file;
     // The rows now are just what the file holds.
-    s.NetChanged = 0;
+    statement.NetChanged = false;
     return true;
 }
 
-bool SaveNetFile(const std::string& path, const std::string& fileName) {
+bool SaveNetFile(NetStatement& statement, const FileChoice& file) {
     try {
-        tk::writeFileAtomically(path, FormatNetFile());
+        tk::writeFileAtomically(file.path(), FormatNetFile(statement));
     } catch (const Failure&) {
         return false;
     }
-    state().NetFileName = fileName;
-    state().NetFilePath = path;
-    state().NetChanged = 0;
+    statement.file = file;
+    statement.NetChanged = false;
     return true;
 }

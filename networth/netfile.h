@@ -1,10 +1,12 @@
-// The net worth rows: sub-total rows, the statement text of one side, and the net worth file
-// (a counts line and rows 1 to 31 of NetLines as quoted texts) with its load and save.
+// The net worth statement's rows and what is made of them: sub-total rows, the statement text
+// of one side, and the net worth file (a counts line and rows 1 to 31 as quoted texts) with its
+// load and save.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "shell/filechoice.h"
 #include "shell/shared_state.h"
 
 inline constexpr int kNetRows = 30;       // rows 1..30 of each side
@@ -37,38 +39,57 @@ StatementSide BuildStatementSide(const Table<std::string>& lines, int count, int
 // Total assets less total liabilities, in single precision as the statement shows it.
 float NetWorth(float totalAssets, float totalLiabilities);
 
+// Which side of the statement a screen works on.
+enum class NetSide { Assets, Liabilities };
+
+// The statement: rows 1..30 of both sides (row 31 the totals as last shown) with their counts,
+// the file they were loaded from or last saved to, and whether they changed since. Owned by
+// the statement screen, handed by reference to its entry grid.
+struct NetStatement {
+    NetStatement() { NetLines.redim(kNetTotalsRow, ColLiabValue); }
+
+    Table<std::string> NetLines;  // 0..31 x 0..3
+    int AssetCount = 0;
+    int LiabCount = 0;
+    FileChoice file;  // the file in memory, empty when none
+    bool NetChanged = false;
+
+    bool empty() const { return AssetCount == 0 && LiabCount == 0; }
+    int& SideCount(NetSide side) { return side == NetSide::Assets ? AssetCount : LiabCount; }
+};
+
+// The column of NetLines holding a side's names (its values stand beside them).
+inline int NameColumn(NetSide side) {
+    return side == NetSide::Assets ? ColAssetName : ColLiabName;
+}
+
 // Both sides and the net worth, as the statement screen shows them. A total or a net worth
 // beyond single precision is a Failure (Overflow).
-struct NetStatement {
+struct NetSummary {
     StatementSide assets;
     StatementSide liabilities;
     float net = 0;
 };
-NetStatement BuildNetStatement(const Table<std::string>& lines, int assetCount, int liabCount);
+NetSummary SummarizeStatement(const NetStatement& statement);
 
-// The net worth file's 32 lines for the rows in memory. A cell holding a double quote or a
+// The net worth file's 32 lines for the statement's rows. A cell holding a double quote or a
 // control character could not be read back whole: Failure (BadFileFormat).
-std::string FormatNetFile();
+std::string FormatNetFile(const NetStatement& statement);
 
-// What a net worth file holds.
-struct NetFileContents {
-    int assetCount = 0;
-    int liabCount = 0;
-    Table<std::string> lines;  // 0..31 x 0..3
-};
-// Parses a net worth file's bytes. Anything else (too few or too many lines, a count that is
-// not 0 to 30, a row that is not four texts, a value that is no number or a total beyond
-// single precision) is a Failure (BadFileFormat). Rows beyond the counts come back empty:
-// they are not part of the statement and must not turn up again in the grid. Lines may end
-// in CR LF, LF or CR, the last one need not end, empty lines after it are passed over, a
-// final byte 26 is passed over, and a tab inside a quoted text reads as a blank.
-NetFileContents parseNetFile(std::string_view bytes);
+// Parses a net worth file's bytes into rows and counts (no file, not changed). Anything else
+// (too few or too many lines, a count that is not 0 to 30, a row that is not four texts, a
+// value that is no number or a total beyond single precision) is a Failure (BadFileFormat).
+// Rows beyond the counts come back empty: they are not part of the statement and must not
+// turn up again in the grid. Lines may end in CR LF, LF or CR, the last one need not end,
+// empty lines after it are passed over, a final byte 26 is passed over, and a tab inside a
+// quoted text reads as a blank.
+NetStatement parseNetFile(std::string_view bytes);
 
-// Reads the file at path into NetLines and the counts, all or nothing; on success
-// NetFileName becomes fileName, NetFilePath path and NetChanged 0.
-bool LoadNetFile(const std::string& path, const std::string& fileName);
+// Reads the file into the statement's rows and counts, all or nothing; on success its file
+// becomes this one and it is no longer changed.
+bool LoadNetFile(NetStatement& statement, const FileChoice& file);
 
-// Writes the rows to path through a temporary file renamed over it, so a failed save leaves
-// the old file whole. On success NetFileName becomes fileName, NetFilePath path and
-// NetChanged 0; on failure they keep their values.
-bool SaveNetFile(const std::string& path, const std::string& fileName);
+// Writes the rows to the file through a temporary file renamed over it, so a failed save
+// leaves the old file whole. On success the statement's file becomes this one and it is no
+// longer changed; on failure both keep their values.
+bool SaveNetFile(NetStatement& statement, const FileChoice& file);

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "networth/netfile.h"
 #include "shell/entry.h"
-#include "shell/shared_state.h"
 #include "shell/vvaluein.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
@@ -37,7 +38,11 @@ std::string shownValue(const std::string& value) {
 
 }  // namespace
 
-Assets::Assets() : tk::Form("Assets", "Net Worth Entry Form", 0, 0, 25, 80) {
+Assets::Assets(NetStatement& statement, NetSide side, std::function<void()> onLeave)
+    : tk::Form("Assets", "Net Worth Entry Form", 0, 0, 25, 80),
+      statement_(statement),
+      side_(side),
+      onLeave_(std::move(onLeave)) {
     action_ = &addLabel("Action", 1, 0, 1, 27, "");
     for (int k = 0; k < kNetRows; ++k) {
         const int row = 2 + k % kColumnRows;
@@ -63,35 +68,26 @@ Assets::Assets() : tk::Form("Assets", "Net Worth Entry Form", 0, 0, 25, 80) {
 }
 
 void Assets::Form_Load() {
-    SharedState& s = state();
-    liabilities_ = s.CallMode == kEditLiabilities;
+    Table<std::string>& lines = statement_.NetLines;
     const int nameCol = NameCol();
     // Sub-totals are computed again on leaving.
     for (int row = 1; row <= kNetRows; ++row)
-        if (IsSubTotalName(s.NetLines(row, nameCol))) s.NetLines(row, nameCol + 1).clear();
-    action_->caption = liabilities_ ? " Liabilities" : " Assets";
-    for (int k = 0; k < std::min(SideCount(), kNetRows); ++k) ShowRow(k);
-    s.EntryPending = 0;
-}
-
-int Assets::NameCol() const {
-    return liabilities_ ? ColLiabName : ColAssetName;
-}
-
-int& Assets::SideCount() const {
-    return liabilities_ ? state().LiabCount : state().AssetCount;
+        if (IsSubTotalName(lines(row, nameCol))) lines(row, nameCol + 1).clear();
+    action_->caption = side_ == NetSide::Liabilities ? " Liabilities" : " Assets";
+    for (int k = 0; k < std::min(statement_.SideCount(side_), kNetRows); ++k) ShowRow(k);
+    entering_ = false;
 }
 
 void Assets::ShowRow(int k) {
-    const Table<std::string>& lines = state().NetLines;
+    const Table<std::string>& lines = statement_.NetLines;
     names_[k]->setText(lines(k + 1, NameCol()));
     values_[k]->setText(shownValue(lines(k + 1, NameCol() + 1)));
 }
 
 void Assets::StartEntry(tk::Control& box) {
-    if (state().EntryPending != 0) return;
+    if (entering_) return;
     box.setText("");
-    state().EntryPending = 1;
+    entering_ = true;
 }
 
 // A name is always typed anew; a double quote could not be kept in the file.
@@ -110,10 +106,9 @@ void Assets::Nname_KeyPress(int k, int& key) {
 }
 
 void Assets::Nname_LostFocus(int k) {
-    SharedState& s = state();
-    if (s.EntryPending != 1) return;
-    s.NetLines(k + 1, NameCol()) = names_[k]->text();
-    s.EntryPending = 0;
+    if (!entering_) return;
+    statement_.NetLines(k + 1, NameCol()) = names_[k]->text();
+    entering_ = false;
 }
 
 void Assets::InAsset_KeyPress(int k, int& key) {
@@ -127,12 +122,11 @@ void Assets::InAsset_KeyPress(int k, int& key) {
 }
 
 void Assets::InAsset_LostFocus(int k) {
-    SharedState& s = state();
-    if (s.EntryPending != 1) return;
+    if (!entering_) return;
     tk::Control& box = *values_[k];
-    s.NetLines(k + 1, NameCol() + 1) = box.text();
+    statement_.NetLines(k + 1, NameCol() + 1) = box.text();
     box.setText(shownValue(box.text()));
-    s.EntryPending = 0;
+    entering_ = false;
 }
 
 void Assets::Help9_Click() {
@@ -143,24 +137,25 @@ void Assets::Help9_Click() {
 }
 
 void Assets::InsertBL_Click() {
-    SharedState& s = state();
-    const std::optional<double> answer =
-        askValue(liabilities_ ? ValueRequest::LiabilityLine : ValueRequest::AssetLine);
+    const std::optional<double> answer = askValue(
+        side_ == NetSide::Liabilities ? ValueRequest::LiabilityLine : ValueRequest::AssetLine);
     // An empty reply or Cancel reads as 0; a half goes to the even neighbour.
     const double line = answer ? std::nearbyint(*answer) : 0;
     if (line < 1 || line >= kNoInsertFrom) return;
     const int at = static_cast<int>(line);
-    const int last = SideCount() + 1;
+    int& count = statement_.SideCount(side_);
+    const int last = count + 1;
     if (last > kNetRows) return;
+    Table<std::string>& lines = statement_.NetLines;
     const int nameCol = NameCol();
     for (int row = last; row > at; --row) {
-        s.NetLines(row, nameCol) = s.NetLines(row - 1, nameCol);
-        s.NetLines(row, nameCol + 1) = s.NetLines(row - 1, nameCol + 1);
+        lines(row, nameCol) = lines(row - 1, nameCol);
+        lines(row, nameCol + 1) = lines(row - 1, nameCol + 1);
     }
-    s.NetLines(at, nameCol) = "Blankline";
-    s.NetLines(at, nameCol + 1).clear();
+    lines(at, nameCol) = "Blankline";
+    lines(at, nameCol + 1).clear();
     for (int row = last; row >= at; --row) ShowRow(row - 1);
-    SideCount() = last;
+    count = last;
     names_[at - 1]->setFocus();
 }
 
@@ -169,8 +164,8 @@ void Assets::InsertBL_Click() {
 // fails here (the message comes from the event loop) with the grid open and every row as it
 // was, instead of on the statement screen after the grid has gone.
 void Assets::CurValOK_Click() {
-    SharedState& s = state();
-    Table<std::string> lines = s.NetLines;
+    NetStatement edited = statement_;
+    Table<std::string>& lines = edited.NetLines;
     const int nameCol = NameCol();
     const int valueCol = nameCol + 1;
     int kept = 0;
@@ -190,11 +185,10 @@ void Assets::CurValOK_Click() {
         lines(row, nameCol).clear();
         lines(row, valueCol).clear();
     }
-    (void)BuildNetStatement(lines, liabilities_ ? s.AssetCount : kept,
-                            liabilities_ ? kept : s.LiabCount);
-    s.NetLines = std::move(lines);
-    SideCount() = kept;
-    s.NetChanged = 1;
+    edited.SideCount(side_) = kept;
+    (void)SummarizeStatement(edited);
+    edited.NetChanged = true;
+    statement_ = std::move(edited);
     unload();
-    tk::app().show("DispNet");
+    onLeave_();
 }

@@ -2,23 +2,20 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "networth/netfile.h"
 #include "toolkit/forms.h"
 
-// The side of the statement the grid edits, as the statement's buttons ask through CallMode.
-constexpr int kEditAssets = 1;
-constexpr int kEditLiabilities = 2;
-
 class Assets : public tk::Form {
   public:
-    Assets();
+    // Edits one side of the statement, which outlives the grid; onLeave runs once the grid
+    // has closed up the rows and unloaded itself.
+    Assets(NetStatement& statement, NetSide side, std::function<void()> onLeave);
     void Form_Load() override;
 
   private:
-    // The side chosen at load: its name column (the value stands beside it) and its count.
-    int NameCol() const;
-    int& SideCount() const;
+    int NameCol() const { return NameColumn(side_); }
     // The boxes of grid element k from row k + 1.
     void ShowRow(int k);
     // The first key typed into a box that is not being edited empties it.
@@ -31,8 +28,11 @@ class Assets : public tk::Form {
     void InsertBL_Click();
     void CurValOK_Click();
 
-    bool liabilities_ = false;  // kEditLiabilities at load
-    bool helpShown_ = false;    // Help9 reads "E&xit Help" and the help text is up
+    NetStatement& statement_;
+    const NetSide side_;
+    const std::function<void()> onLeave_;
+    bool entering_ = false;   // a box is being typed into anew
+    bool helpShown_ = false;  // Help9 reads "E&xit Help" and the help text is up
     tk::Control* action_ = nullptr;
     std::array<tk::Control*, kNetRows> names_{};   // Nname(0..29)
     std::array<tk::Control*, kNetRows> values_{};  // InAsset(0..29)

@@ -3,6 +3,7 @@
 #include "networth/vnetshow.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "networth/netexport.h"
@@ -13,29 +14,12 @@
 #include "shell/filequestions.h"
 #include "shell/masks.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "windows/vmydir.h"
 
 namespace {
 
 constexpr const char* kNetMask = "$#,###,###.00";
-
-// True, after the message, when the statement has no row to save or export.
-bool NothingToSave() {
-    const SharedState& s = state();
-    if (s.AssetCount != 0 || s.LiabCount != 0) return false;
-    tk::app().msgBox("No Records to Save", tk::MbOk, "Help");
-    return true;
-}
-
-// Asked before edited rows would be dropped; true when the user wants to go back and save them.
-// Esc answers as Yes does: it never throws work away.
-bool GoBackToSave() {
-    const SharedState& s = state();
-    return s.NetChanged == 1 && (s.AssetCount != 0 || s.LiabCount != 0) &&
-           WantsToSaveFirst(s.NetFileName, "Do you want to save it to Disk?.");
-}
 
 std::string cut(const std::string& text, std::size_t width) {
     return text.substr(0, width);
@@ -47,8 +31,7 @@ std::string printedValue(const std::string& value) {
 
 // One row of each side; the line stays open when the liability has no value, so the next
 // tab stop ends it.
-void printRow(PrintComposer& out, int row) {
-    const Table<std::string>& lines = state().NetLines;
+void printRow(PrintComposer& out, const Table<std::string>& lines, int row) {
     out.at(2, cut(lines(row, ColAssetName), 25));
     if (!lines(row, ColAssetValue).empty()) out.at(28, printedValue(lines(row, ColAssetValue)));
     out.at(42, cut(lines(row, ColLiabName), 25));
@@ -58,8 +41,8 @@ void printRow(PrintComposer& out, int row) {
     }
 }
 
-void printStatement(PrintComposer& out, const std::optional<std::string>& header) {
-    const SharedState& s = state();
+void printStatement(PrintComposer& out, const NetStatement& s,
+                    const std::optional<std::string>& header) {
     out.item("\r\n\r\n\r\n");
     out.endLine();
     if (header) out.at(2, *header);
@@ -68,7 +51,7 @@ void printStatement(PrintComposer& out, const std::optional<std::string>& header
     out.row({{2, "ASSETS"}, {42, "LIABILITIES"}});
     out.row({{2, "------"}, {42, "-----------"}});
     const int rows = std::max(s.AssetCount, s.LiabCount);
-    for (int row = 1; row <= rows; ++row) printRow(out, row);
+    for (int row = 1; row <= rows; ++row) printRow(out, s.NetLines, row);
     out.blank(2);
     const std::string& assets = s.NetLines(kNetTotalsRow, ColAssetValue);
     const std::string& liabilities = s.NetLines(kNetTotalsRow, ColLiabValue);
@@ -97,10 +80,10 @@ DispNet::DispNet() : tk::Form("DispNet", "Net Worth Statement", 0, 0, 25, 80) {
     addButton("Exit1", 22, 0, 1, 8, "E&xit").onClick = [this] { Exit1_Click(); };
     addButton("Printr", 22, 9, 1, 9, "&Printer").onClick = [this] { Printr_Click(); };
     addButton("EditAss", 22, 20, 1, 13, "Edit &Assets").onClick = [this] {
-        EditSide_Click(kEditAssets);
+        EditSide_Click(NetSide::Assets);
     };
     addButton("EditLiab", 22, 35, 1, 18, "Edit Lia&bilities").onClick = [this] {
-        EditSide_Click(kEditLiabilities);
+        EditSide_Click(NetSide::Liabilities);
     };
     addButton("SaveNet", 22, 55, 1, 11, "&Save File").onClick = [this] { SaveNet_Click(); };
     addButton("Loadnet", 22, 67, 1, 11, "&Load File").onClick = [this] { Loadnet_Click(); };
@@ -112,19 +95,18 @@ void DispNet::Form_Load() {
 }
 
 void DispNet::BuildStatement() {
-    SharedState& s = state();
-    const NetStatement statement = BuildNetStatement(s.NetLines, s.AssetCount, s.LiabCount);
-    assets_->setText(statement.assets.text);
-    liabilities_->setText(statement.liabilities.text);
+    const NetSummary summary = SummarizeStatement(statement_);
+    assets_->setText(summary.assets.text);
+    liabilities_->setText(summary.liabilities.text);
     tk::Control& netLabel = *net_;
     // Sized to its text, up to the frame; a net worth longer than that shows as "*".
-    const std::string net = formatMask(statement.net, kNetMask);
+    const std::string net = formatMask(summary.net, kNetMask);
     const std::size_t room = static_cast<std::size_t>(clientCols() - netLabel.col);
     netLabel.caption = net.size() <= room ? net : std::string(room, '*');
     netLabel.width = static_cast<int>(netLabel.caption.size());
-    s.NetLines(kNetTotalsRow, ColAssetValue) = SingleValueText(statement.assets.total);
-    s.NetLines(kNetTotalsRow, ColLiabValue) = SingleValueText(statement.liabilities.total);
-    s.ReportText.redim(3);
+    Table<std::string>& lines = statement_.NetLines;
+    lines(kNetTotalsRow, ColAssetValue) = SingleValueText(summary.assets.total);
+    lines(kNetTotalsRow, ColLiabValue) = SingleValueText(summary.liabilities.total);
 }
 
 // The statements are read-only.
@@ -133,21 +115,36 @@ void DispNet::StatementBox_KeyPress(int& key) {
     tk::app().beep();
 }
 
-// The grid shows this screen again, with a fresh Load, when the user leaves it.
-void DispNet::EditSide_Click(int callMode) {
-    state().CallMode = callMode;
-    tk::app().show("Assets");
-    unload();
+bool DispNet::NothingToSave() {
+    if (!statement_.empty()) return false;
+    tk::app().msgBox("No Records to Save", tk::MbOk, "Help");
+    return true;
+}
+
+// Esc answers as Yes does: it never throws work away.
+bool DispNet::GoBackToSave() {
+    return statement_.NetChanged && !statement_.empty() &&
+           WantsToSaveFirst(statement_.file.name, "Do you want to save it to Disk?.");
+}
+
+// The grid covers this screen while it edits the rows in place.
+void DispNet::EditSide_Click(NetSide side) {
+    tk::app().show(std::make_unique<Assets>(statement_, side, [this] { Grid_Leave(); }));
+}
+
+void DispNet::Grid_Leave() {
+    assets_->setText("");
+    liabilities_->setText("");
+    BuildStatement();
+    assets_->setFocus();
 }
 
 void DispNet::Loadnet_Click() {
     if (GoBackToSave()) return;
-    SharedState& s = state();
-    const std::optional<FileChoice> chosen =
-        chooseFile({.title = "Load a File", .kind = FileKind::NetWorth, .inMemory = s.NetFileName});
-    if (chosen && !LoadNetFile(chosen->path(), chosen->name))
+    const std::optional<FileChoice> chosen = chooseFile(
+        {.title = "Load a File", .kind = FileKind::NetWorth, .inMemory = statement_.file.name});
+    if (chosen && !LoadNetFile(statement_, *chosen))
         tk::app().msgBox(kNetLoadErrorText, tk::MbOk, "Load Error");
-    s.CallMode = kNoRequest;
     BuildStatement();
     assets_->setFocus();
 }
@@ -155,38 +152,25 @@ void DispNet::Loadnet_Click() {
 // Saving again to the file in memory asks nothing; over any other file, No writes nothing.
 void DispNet::SaveNet_Click() {
     constexpr const char* kSaveTitle = "Save File";
-    SharedState& s = state();
-    s.CallMode = kNoRequest;
     if (NothingToSave()) return;
     const std::optional<FileChoice> chosen = chooseFile({.title = kSaveTitle,
                                                          .kind = FileKind::NetWorth,
-                                                         .inMemory = s.NetFileName,
+                                                         .inMemory = statement_.file.name,
                                                          .saving = true});
-    if (chosen && MayReplaceFile(chosen->path(), s.NetFilePath, kSaveTitle) &&
-        !SaveNetFile(chosen->path(), chosen->name))
+    if (chosen && MayReplaceFile(chosen->path(), statement_.file.path(), kSaveTitle) &&
+        !SaveNetFile(statement_, *chosen))
         tk::app().msgBox(chosen->name + kNetSaveErrorSuffix, tk::MbOk, "Save Error");
-    s.CallMode = kNoRequest;
     assets_->setFocus();
 }
 
+// Nothing of this statement outlives the screen, not even a changed flag of rows that were
+// all emptied: the next opening starts clean.
 void DispNet::Exit1_Click() {
-    SharedState& s = state();
-    if (GoBackToSave()) return;
-    // Nothing of this statement outlives the screen, not even a changed flag of rows that
-    // were all emptied: the next opening starts clean.
-    s.NetChanged = 0;
-    s.NetFileName.clear();
-    s.NetFilePath.clear();
-    s.AssetCount = 0;
-    s.LiabCount = 0;
-    s.ReportText.erase();
-    s.PrintText.erase();
-    s.NetLines.erase();
-    unload();
+    if (!GoBackToSave()) unload();
 }
 
 void DispNet::Form_ExportKey() {
-    if (!NothingToSave()) ExportTable(kNetWorthCsvName, NetWorthTable());
+    if (!NothingToSave()) ExportTable(kNetWorthCsvName, NetWorthTable(statement_));
 }
 
 void DispNet::Printr_Click() {
@@ -196,5 +180,5 @@ void DispNet::Printr_Click() {
             header = AskPrintoutHeader();
             return true;
         },
-        [&header](PrintComposer& out) { printStatement(out, header); });
+        [this, &header](PrintComposer& out) { printStatement(out, statement_, header); });
 }

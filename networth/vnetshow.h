@@ -2,8 +2,7 @@
 // worth, kept in a net worth file and printed as a statement.
 #pragma once
 
-#include <string>
-
+#include "networth/netfile.h"
 #include "toolkit/forms.h"
 
 class DispNet : public tk::Form {
@@ -11,18 +10,28 @@ class DispNet : public tk::Form {
     DispNet();
     void Form_Load() override;
 
+    // The rows on show; they last as long as the screen.
+    NetStatement& statement() { return statement_; }
+
   private:
     // Both statement boxes, the net worth and the totals row from the rows in memory.
     void BuildStatement();
-    // Asks the file chooser for a net worth file; true when a name came back.
+    // True, after the message, when the statement has no row to save or export.
+    bool NothingToSave();
+    // Asked before edited rows would be dropped; true when the user wants to go back and save
+    // them.
+    bool GoBackToSave();
     void StatementBox_KeyPress(int& key);
-    void EditSide_Click(int callMode);
+    void EditSide_Click(NetSide side);
+    // Back from the grid: the statement shows the edited rows from the top.
+    void Grid_Leave();
     void Loadnet_Click();
     void SaveNet_Click();
     void Exit1_Click();
     void Printr_Click();
     void Form_ExportKey();
 
+    NetStatement statement_;
     tk::Control* assets_ = nullptr;
     tk::Control* liabilities_ = nullptr;
     tk::Control* net_ = nullptr;

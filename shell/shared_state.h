@@ -50,13 +50,10 @@ constexpr int kNoRequest = 0;
 
 // Every integer starts at 0 and every text empty; the tables are not created.
 struct SharedState {
-    Table<Currency> NumTable;      // fund records' numbers, or a calculator's result rows
-    Table<std::string> RecText;    // fund records' texts
-    Table<Currency> FundTotals;    // fund summary 0..31 x 0..6
-    Table<std::string> FundNames;  // funds 0..31 x 0..1
-    Table<std::string> NetLines;   // net worth rows 0..31 x 0..3
-    int AssetCount = 0;
-    int LiabCount = 0;
+    Table<Currency> NumTable;       // fund records' numbers, or a calculator's result rows
+    Table<std::string> RecText;     // fund records' texts
+    Table<Currency> FundTotals;     // fund summary 0..31 x 0..6
+    Table<std::string> FundNames;   // funds 0..31 x 0..1
     Table<std::string> ReportText;  // 0..3: screen text of a table being built (1 in use)
     Table<std::string> PrintText;   // 0..3: printout text (0 header, 1 body)
     Table<std::string> HeaderText;  // 0..1: a calculator's result heading
@@ -76,9 +73,6 @@ struct SharedState {
     std::string CurFilePath;  // the fund file in memory with its directory, "" when none
     long ReportDay = 0;       // the day number the current value report on show is valued on
     int FileChanged = 0;
-    int NetChanged = 0;
-    std::string NetFileName;  // net worth file in memory (no directory), "" when none
-    std::string NetFilePath;  // the same with its directory, "" when none
     Table<Currency> InputValues;
     int EntryPending = 0;
     int HelpShown = 0;

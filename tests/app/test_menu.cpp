@@ -81,19 +81,6 @@ TEST(Menu, EachButtonOpensItsScreenForItsRequest) {
     }
 }
 
-TEST(Menu, NetWorthMakesItsTablesAnew) {
-    tk::Session s(registerMenu, "Menu");
-    state().NetLines.redim(31, 1);
-    state().NetLines(5, 1) = "old";
-    s.queueClick("", "NetWorth");
-    s.queueKey(tk::KeyEnter);
-    s.run();
-    EXPECT_EQ(state().ReportText.rows(), 3);
-    EXPECT_EQ(state().NetLines.rows(), 31);
-    EXPECT_EQ(state().NetLines.cols(), 3);
-    EXPECT_EQ(state().NetLines(5, 1), "");
-}
-
 // The fund menu takes the menu's place, and bringing the menu back runs its start-up again.
 TEST(Menu, InvestmentManagerReplacesTheMenuAndTheMenuComesBackWith59Lines) {
     tk::Session s(registerAllForms, "Menu");

@@ -99,17 +99,19 @@ TEST(FileKindsOnTheSystem, NonFilesAndProtectedFilesAreRefused) {
     ASSERT_EQ(::mkfifo((dir / "FIFO.TVS").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", dir / "ZERO.TVS");
     const std::string held = thousandRecordFile(1);
+    const std::string folder = dir.string() + "/";
+    NetStatement statement;
     for (const char* name : {"FIFO.TVS", "ZERO.TVS"}) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(readStoreFromFile((dir / name).string(), name), LoadResult::Failed) << name;
-        EXPECT_FALSE(LoadNetFile((dir / name).string(), name)) << name;
+        EXPECT_FALSE(LoadNetFile(statement, {folder, name})) << name;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
         EXPECT_EQ(formatFundFile(), held) << name << " changed the records in memory";
     }
     std::ofstream(dir / "LOCKED.TVS", std::ios::binary) << "old";
     fs::permissions(dir / "LOCKED.TVS", fs::perms::owner_read);
     EXPECT_FALSE(writeStoreToFile((dir / "LOCKED.TVS").string(), "LOCKED.TVS"));
-    EXPECT_FALSE(SaveNetFile((dir / "LOCKED.TVS").string(), "LOCKED.TVS"));
+    EXPECT_FALSE(SaveNetFile(statement, {folder, "LOCKED.TVS"}));
     EXPECT_EQ(fileBytes(dir / "LOCKED.TVS"), "old");
     EXPECT_EQ(state().FileChanged, 0);
 

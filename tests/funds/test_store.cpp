@@ -27,8 +27,6 @@ TEST_F(FundStore, CreateMakesEveryTableEmptyWithTheAllFundsRowAndKeepsTheCounter
     EXPECT_EQ(s.RecText.cols(), 1);
     EXPECT_EQ(s.FundTotals.rows(), 31);
     EXPECT_EQ(s.FundTotals.cols(), 6);
-    EXPECT_EQ(s.NetLines.rows(), 31);
-    EXPECT_EQ(s.NetLines.cols(), 1);
     EXPECT_EQ(s.ReportText.rows(), 3);
     EXPECT_EQ(s.PrintText.rows(), 3);
     EXPECT_EQ(s.NumTable(5, ColFees), Currency());
@@ -53,7 +51,6 @@ TEST_F(FundStore, DiscardReleasesTheStoreAndForgetsTheFile) {
     EXPECT_FALSE(s.FundTotals.created());
     EXPECT_FALSE(s.ReportText.created());
     EXPECT_FALSE(s.PrintText.created());
-    EXPECT_FALSE(s.NetLines.created());
     EXPECT_EQ(s.CurFileName, "");
     EXPECT_EQ(s.FileChanged, 0);
     EXPECT_THROW(s.NumTable(1, 0), Failure);

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "app/forms.h"
-#include "shell/shared_state.h"
+#include "networth/netfile.h"
+#include "networth/vnetshow.h"
 #include "toolkit/session.h"
 
 namespace nettest {
@@ -38,6 +39,7 @@ inline std::vector<std::string> crlfLines(const std::string& bytes) {
 }
 
 inline const std::string kSamplePath = std::string(THRIVANE_SOURCE_DATA_DIR) + "/Netsampl.TVN";
+inline const FileChoice kSample{std::string(THRIVANE_SOURCE_DATA_DIR) + "/", "Netsampl.TVN"};
 
 // A net worth file of 32 lines: the counts and rows 1..31 given as four cells each (rows not
 // given are empty).
@@ -68,6 +70,8 @@ class NetWorthDir : public testing::Test {
         fs::remove_all(root_);
     }
     std::string path(const std::string& name) const { return (root_ / name).string(); }
+    // A file of this directory as the file chooser names it.
+    FileChoice file(const std::string& name) const { return {root_.string() + "/", name}; }
 
     fs::path root_, previous_;
 };
@@ -76,6 +80,11 @@ class NetWorthDir : public testing::Test {
 inline void openStatement(tk::Session& s) {
     s.click("NetWorth");
     ASSERT_TRUE(s.app().isLoaded("DispNet"));
+}
+
+// The rows of the statement screen that is open.
+inline NetStatement& statement(tk::Session& s) {
+    return dynamic_cast<DispNet&>(s.app().form("DispNet")).statement();
 }
 
 // Queues what a person does in the file chooser: replaces the pattern in the name box by

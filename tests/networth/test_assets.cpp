@@ -2,12 +2,12 @@
 // its boxes, Help, Insert Blank Line, and leaving it (rows closed up, sub-totals worked out).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "net_fixture.h"
 #include "networth/vnetadd.h"
-#include "shell/shared_state.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -29,18 +29,17 @@ class AssetsGrid : public NetWorthDir {
             ASSERT_TRUE(s.messages().empty());
         }
         s.click(button);
-        ASSERT_TRUE(s.app().isLoaded("Assets"));
-        ASSERT_FALSE(s.app().isLoaded("DispNet"));
+        ASSERT_EQ(s.app().topForm(), s.app().findForm("Assets"));
     }
     void leaveGrid() {
         s.click("CurValOK");
         ASSERT_FALSE(s.app().isLoaded("Assets"));
-        ASSERT_TRUE(s.app().isLoaded("DispNet"));
+        ASSERT_EQ(s.app().topForm(), s.app().findForm("DispNet"));
     }
     std::vector<std::string> names(int col) {
         std::vector<std::string> out;
-        const int count = col == 0 ? state().AssetCount : state().LiabCount;
-        for (int row = 1; row <= count; ++row) out.push_back(state().NetLines(row, col));
+        const int count = col == 0 ? statement(s).AssetCount : statement(s).LiabCount;
+        for (int row = 1; row <= count; ++row) out.push_back(statement(s).NetLines(row, col));
         return out;
     }
     // Insert Blank Line answered with the reply in the value entry dialog.
@@ -97,16 +96,46 @@ TEST_F(AssetsGrid, SubTotalsOfEachGroupAndATotalThatCountsEachRowOnce) {
     typeRow(s, 3, "Car", "900");
     typeRow(s, 4, "sub total", "");
     leaveGrid();
-    EXPECT_EQ(state().AssetCount, 5);
-    EXPECT_EQ(state().NetLines(3, 1), " 150");
-    EXPECT_EQ(state().NetLines(5, 1), " 900");
-    EXPECT_EQ(state().NetChanged, 1);
+    EXPECT_EQ(statement(s).AssetCount, 5);
+    EXPECT_EQ(statement(s).NetLines(3, 1), " 150");
+    EXPECT_EQ(statement(s).NetLines(5, 1), " 900");
+    EXPECT_TRUE(statement(s).NetChanged);
     const std::vector<std::string> lines = boxLines(s, "Asset");
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[2], kRule);
     EXPECT_EQ(lines[3], "Sub Total             " + valueField("150.00"));
     EXPECT_EQ(lines.back(), "Total                 " + valueField("1,050.00"));
     EXPECT_EQ(s.control("Net").caption, "$1,050.00");
+}
+
+// The grid works on the statement it was made with, on the side it was given, and says when
+// it has gone; the other side and the statement's file stay as they were.
+TEST(AssetsHandOff, TheGridEditsOneSideOfTheStatementItWasGiven) {
+    tk::Session s{registerAllForms, "Menu"};
+    NetStatement rows;
+    rows.NetLines(1, ColAssetName) = "Cash";
+    rows.NetLines(1, ColAssetValue) = "5";
+    rows.AssetCount = 1;
+    rows.file = {"/some/where/", "MINE.TVN"};
+    int left = 0;
+    tk::Form& grid = s.app().show(std::make_unique<Assets>(rows, NetSide::Liabilities, [&] {
+        EXPECT_FALSE(s.app().isLoaded("Assets")) << "gone before it says so";
+        ++left;
+    }));
+    EXPECT_EQ(s.app().topForm(), &grid);
+    EXPECT_EQ(s.control("Action").caption, " Liabilities");
+    EXPECT_EQ(s.control("Nname", 0).text(), "") << "the liabilities are empty";
+    typeRow(s, 0, "Loan", "40");
+    s.click("CurValOK");
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(rows.LiabCount, 1);
+    EXPECT_EQ(rows.NetLines(1, ColLiabName), "Loan");
+    EXPECT_EQ(rows.NetLines(1, ColLiabValue), "40");
+    EXPECT_TRUE(rows.NetChanged);
+    EXPECT_EQ(rows.AssetCount, 1);
+    EXPECT_EQ(rows.NetLines(1, ColAssetName), "Cash");
+    EXPECT_EQ(rows.NetLines(1, ColAssetValue), "5");
+    EXPECT_EQ(rows.file.path(), "/some/where/MINE.TVN");
 }
 
 // A digit followed by zeros: values the grid takes that single precision cannot add up.
@@ -142,29 +171,29 @@ TEST_F(AssetsGrid, ASumBeyondSinglePrecisionKeepsTheGridOpenWithEveryRow) {
         const std::size_t before = s.messages().size();
         if (!c.leaves) s.queueKey(tk::KeyEnter);
         s.click("CurValOK");
-        EXPECT_EQ(s.app().isLoaded("DispNet"), c.leaves);
-        EXPECT_EQ(state().AssetCount, c.leaves ? static_cast<int>(c.rows.size()) : 0);
+        EXPECT_EQ(s.app().isLoaded("Assets"), !c.leaves);
+        EXPECT_EQ(statement(s).AssetCount, c.leaves ? static_cast<int>(c.rows.size()) : 0);
         if (c.leaves) {
             EXPECT_EQ(s.messages().size(), before);
-            EXPECT_EQ(state().NetLines(4, 1), " 4E+37");
+            EXPECT_EQ(statement(s).NetLines(4, 1), " 4E+37");
         } else {
             ASSERT_EQ(s.messages().size(), before + 1);
             EXPECT_EQ(s.lastMessage().title, "Error");
             EXPECT_EQ(s.lastMessage().text, "Overflow");
             ASSERT_TRUE(s.app().isLoaded("Assets"));
-            EXPECT_EQ(state().NetChanged, 0);
+            EXPECT_FALSE(statement(s).NetChanged);
             for (std::size_t k = 0; k < c.rows.size(); ++k) {
                 const int row = static_cast<int>(k) + 1;
-                EXPECT_EQ(state().NetLines(row, 0), c.rows[k].first) << row;
-                EXPECT_EQ(state().NetLines(row, 1), c.rows[k].second) << row;
+                EXPECT_EQ(statement(s).NetLines(row, 0), c.rows[k].first) << row;
+                EXPECT_EQ(statement(s).NetLines(row, 1), c.rows[k].second) << row;
             }
             // The rows are still there to be corrected: without the first one the grid closes.
             s.click("Nname", 0);
             s.key(tk::KeyBackspace);
             leaveGrid();
-            EXPECT_EQ(state().AssetCount, static_cast<int>(c.rows.size()) - 1);
+            EXPECT_EQ(statement(s).AssetCount, static_cast<int>(c.rows.size()) - 1);
         }
-        if (state().AssetCount != 0) s.queueKeys("n");  // the Changed File question
+        if (statement(s).AssetCount != 0) s.queueKeys("n");  // the Changed File question
         s.click("Exit1");
         ASSERT_FALSE(s.app().isLoaded("DispNet"));
     }
@@ -175,7 +204,7 @@ TEST_F(AssetsGrid, AValueTypedIntoASubTotalRowIsAddedIntoIt) {
     s.click("InAsset", 1);
     s.type("5");
     leaveGrid();
-    EXPECT_EQ(state().NetLines(2, 1), " 105");
+    EXPECT_EQ(statement(s).NetLines(2, 1), " 105");
     EXPECT_EQ(boxLines(s, "Asset").back(), "Total                 " + valueField("100.00"));
 }
 
@@ -191,8 +220,8 @@ TEST_F(AssetsGrid, RowsWithoutANameAreDroppedWithTheirValues) {
     s.type("55");  // a value with no name
     leaveGrid();
     EXPECT_EQ(names(0), (std::vector<std::string>{"Cash", "Car", " "}));
-    EXPECT_EQ(state().NetLines(3, 1), "7");
-    for (int row = 4; row <= 30; ++row) EXPECT_EQ(state().NetLines(row, 1), "") << row;
+    EXPECT_EQ(statement(s).NetLines(3, 1), "7");
+    for (int row = 4; row <= 30; ++row) EXPECT_EQ(statement(s).NetLines(row, 1), "") << row;
     EXPECT_EQ(boxLines(s, "Asset").back(), "Total                 " + valueField("37.00"));
 
     s.click("EditAss");
@@ -201,7 +230,7 @@ TEST_F(AssetsGrid, RowsWithoutANameAreDroppedWithTheirValues) {
         s.key(tk::KeyBackspace);
     }
     leaveGrid();
-    EXPECT_EQ(state().AssetCount, 0);
+    EXPECT_EQ(statement(s).AssetCount, 0);
     EXPECT_EQ(boxLines(s, "Asset").size(), 3u) << "an empty side";
 }
 
@@ -212,7 +241,7 @@ TEST_F(AssetsGrid, TypingReplacesANameAndAValueFromTheFirstKey) {
     EXPECT_EQ(s.control("Nname", 0).text(), "Bank");
     s.enter();
     EXPECT_TRUE(s.control("InAsset", 0).hasFocus()) << "Enter in a name moves to its value";
-    EXPECT_EQ(state().NetLines(1, 0), "Bank");
+    EXPECT_EQ(statement(s).NetLines(1, 0), "Bank");
     const int beeps = s.beeps();
     s.type("x");
     EXPECT_EQ(s.beeps() - beeps, 1);
@@ -221,12 +250,12 @@ TEST_F(AssetsGrid, TypingReplacesANameAndAValueFromTheFirstKey) {
     EXPECT_EQ(s.control("InAsset", 0).text(), "25.5");
     s.enter();
     EXPECT_TRUE(s.control("Nname", 1).hasFocus());
-    EXPECT_EQ(state().NetLines(1, 1), "25.5") << "kept as typed";
+    EXPECT_EQ(statement(s).NetLines(1, 1), "25.5") << "kept as typed";
     EXPECT_EQ(s.control("InAsset", 0).text(), shown("25.50"));
 
     s.click("InAsset", 0);
     s.click("InAsset", 1);
-    EXPECT_EQ(state().NetLines(1, 1), "25.5") << "a box left without typing keeps its value";
+    EXPECT_EQ(statement(s).NetLines(1, 1), "25.5") << "a box left without typing keeps its value";
     s.click("InAsset", 29);
     s.enter();
     EXPECT_TRUE(s.control("CurValOK").hasFocus()) << "from the last row to Exit to Net Worth";
@@ -242,7 +271,7 @@ TEST_F(AssetsGrid, ADoubleQuoteCannotBeTypedIntoAName) {
     typeRow(s, 1, "Pipe", "3\"");
     leaveGrid();
     EXPECT_EQ(names(0), (std::vector<std::string>{"6 pipe", "Pipe"}));
-    EXPECT_EQ(state().NetLines(2, 1), "3");
+    EXPECT_EQ(statement(s).NetLines(2, 1), "3");
 }
 
 TEST_F(AssetsGrid, HelpShowsItsTextAndGoesAwayAgain) {
@@ -269,10 +298,10 @@ TEST_F(AssetsGrid, HelpShowsItsTextAndGoesAwayAgain) {
 TEST_F(AssetsGrid, InsertBlankLineMovesTheRowsBelowDown) {
     openGrid("EditAss", fiveRows());
     insertBlankLine("3");
-    EXPECT_EQ(state().AssetCount, 6);
+    EXPECT_EQ(statement(s).AssetCount, 6);
     EXPECT_EQ(names(0), (std::vector<std::string>{"A", "B", "Blankline", "C", "D", "E"}));
-    EXPECT_EQ(state().NetLines(3, 1), "");
-    EXPECT_EQ(state().NetLines(6, 1), "5");
+    EXPECT_EQ(statement(s).NetLines(3, 1), "");
+    EXPECT_EQ(statement(s).NetLines(6, 1), "5");
     EXPECT_EQ(s.control("Nname", 2).text(), "Blankline");
     EXPECT_EQ(s.control("InAsset", 2).text(), shown(".00"));
     EXPECT_EQ(s.control("Nname", 5).text(), "E");
@@ -295,9 +324,9 @@ TEST_F(AssetsGrid, InsertBlankLineOnTheLiabilitiesAsksForALineAndKeepsTheSide) {
     s.queueClick("InCurVal", "Accept");
     s.click("InsertBL");
     EXPECT_EQ(prompt, " At line number ?.");
-    EXPECT_EQ(state().CallMode, kEditLiabilities);
+    EXPECT_EQ(s.control("Action").caption, " Liabilities");
     EXPECT_EQ(names(2), (std::vector<std::string>{"Blankline", "Mortgage", "Loan"}));
-    EXPECT_EQ(state().AssetCount, 0);
+    EXPECT_EQ(statement(s).AssetCount, 0);
 }
 
 TEST_F(AssetsGrid, InsertBlankLineOutOfRangeChangesNothing) {
@@ -314,7 +343,7 @@ TEST_F(AssetsGrid, InsertBlankLineOutOfRangeChangesNothing) {
         s.queueClick("InCurVal", c.cancel ? "NoAccept" : "Accept");
         s.click("InsertBL");
         EXPECT_FALSE(s.app().isLoaded("InCurVal"));
-        EXPECT_EQ(state().AssetCount, 5);
+        EXPECT_EQ(statement(s).AssetCount, 5);
         EXPECT_EQ(names(0), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
         EXPECT_EQ(s.control("Nname", 2).text(), "C");
         EXPECT_EQ(s.control("Nname", 5).text(), "");
@@ -327,9 +356,9 @@ TEST_F(AssetsGrid, InsertBlankLineWithAllThirtyRowsInUseChangesNothing) {
     for (int r = 1; r <= 30; ++r) rows.push_back({"Row " + std::to_string(r), "1", "", ""});
     openGrid("EditAss", netFile("30,0", rows));
     insertBlankLine("3");
-    EXPECT_EQ(state().AssetCount, 30);
-    EXPECT_EQ(state().NetLines(3, 0), "Row 3");
-    EXPECT_EQ(state().NetLines(30, 0), "Row 30");
+    EXPECT_EQ(statement(s).AssetCount, 30);
+    EXPECT_EQ(statement(s).NetLines(3, 0), "Row 3");
+    EXPECT_EQ(statement(s).NetLines(30, 0), "Row 30");
     EXPECT_EQ(s.control("Nname", 29).text(), "Row 30");
 }
 
@@ -345,12 +374,12 @@ TEST_F(AssetsGrid, InsertBlankLineRoundsAHalfToTheEvenLine) {
 TEST_F(AssetsGrid, ABlankLineBeyondTheRowsInUseIsClosedUpOnLeaving) {
     openGrid("EditAss", netFile("2,0", {{"A", "1", "", ""}, {"B", "2", "", ""}}));
     insertBlankLine("10");
-    EXPECT_EQ(state().AssetCount, 3);
-    EXPECT_EQ(state().NetLines(10, 0), "Blankline");
+    EXPECT_EQ(statement(s).AssetCount, 3);
+    EXPECT_EQ(statement(s).NetLines(10, 0), "Blankline");
     EXPECT_EQ(s.control("Nname", 9).text(), "") << "no box is refilled";
     leaveGrid();
     EXPECT_EQ(names(0), (std::vector<std::string>{"A", "B", "Blankline"}));
-    EXPECT_EQ(state().NetLines(10, 0), "");
+    EXPECT_EQ(statement(s).NetLines(10, 0), "");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "net_fixture.h"
 #include "networth/netfile.h"
-#include "shell/shared_state.h"
 #include "support/text.h"
 #include "toolkit/session.h"
 
@@ -41,8 +40,7 @@ TEST_F(DispNetScreen, LoadingTheSampleShowsItsStatementAndNetWorth) {
     fs::copy_file(kSamplePath, path("Netsampl.TVN"));
     openStatement(s);
     loadFile(s, "netsampl.tvn");
-    EXPECT_EQ(state().NetFileName, "Netsampl.TVN") << "the file's own spelling";
-    EXPECT_EQ(state().CallMode, 0);
+    EXPECT_EQ(statement(s).file.name, "Netsampl.TVN") << "the file's own spelling";
     EXPECT_TRUE(s.control("Asset").hasFocus());
     const std::vector<std::string> assets = boxLines(s, "Asset");
     ASSERT_EQ(assets.size(), 12u + 3u + 3u) << "12 rows, 3 sub-total rules, the total block";
@@ -62,7 +60,7 @@ TEST_F(DispNetScreen, TheNetWorthHasTheSevenDigitsOfASinglePrecisionTotal) {
     openStatement(s);
     loadFile(s, "LAND.TVN");
     EXPECT_EQ(s.control("Net").caption, "$12,345,680.00");
-    EXPECT_EQ(state().NetLines(31, 1), " 1.234568E+7");
+    EXPECT_EQ(statement(s).NetLines(31, 1), " 1.234568E+7");
     s.queueKeys("y");
     s.queueClick("NamInput", "NAcept");
     s.click("Printr");
@@ -147,15 +145,15 @@ TEST_F(DispNetScreen, FilesFromOtherEditorsLoadAndOtherTextIsRefused) {
         s.click("Loadnet");
         if (c.loads) {
             EXPECT_EQ(s.messages().size(), before);
-            EXPECT_EQ(state().AssetCount, 2);
-            EXPECT_EQ(state().LiabCount, 1);
-            EXPECT_EQ(state().NetLines(1, 2), "Car Loan");
+            EXPECT_EQ(statement(s).AssetCount, 2);
+            EXPECT_EQ(statement(s).LiabCount, 1);
+            EXPECT_EQ(statement(s).NetLines(1, 2), "Car Loan");
             EXPECT_EQ(boxLines(s, "Liab")[0], "Car Loan" + blanks(14) + valueField("850.50"));
             EXPECT_EQ(s.control("Net").caption, "$200,149.50");
         } else {
             ASSERT_EQ(s.messages().size(), before + 1);
             EXPECT_EQ(s.lastMessage().title, "Load Error");
-            EXPECT_EQ(state().AssetCount, 0);
+            EXPECT_EQ(statement(s).AssetCount, 0);
         }
         s.click("Exit1");
         ASSERT_FALSE(s.app().isLoaded("DispNet")) << "nothing was changed: no question";
@@ -174,14 +172,13 @@ TEST_F(DispNetScreen, CancellingTheFileChooserChangesNothing) {
     } cases[] = {{"Loadnet", "Load a File", "n"}, {"SaveNet", "Save File", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        state().NetChanged = 1;
+        statement(s).NetChanged = true;
         const std::size_t before = s.messages().size();
         s.queueKeys(c.answer);
         s.queueClick("FileOpen", "Xbutton");
         s.click(c.button);
-        EXPECT_EQ(state().CallMode, 0) << "set back after the cancelled dialog";
-        EXPECT_EQ(state().NetFileName, "Netsampl.TVN");
-        EXPECT_EQ(state().NetChanged, 1);
+        EXPECT_EQ(statement(s).file.name, "Netsampl.TVN");
+        EXPECT_TRUE(statement(s).NetChanged);
         EXPECT_EQ(s.control("Asset").text(), assets);
         EXPECT_EQ(s.messages().size() - before, *c.answer != '\0' ? 1u : 0u);
         EXPECT_TRUE(s.control("Asset").hasFocus());
@@ -208,18 +205,17 @@ TEST_F(DispNetScreen, ASavedStatementLoadsBackTheSameAfterExitAndReopen) {
     const std::string assets = s.control("Asset").text();
     const std::string liabilities = s.control("Liab").text();
     saveFile(s, "mine.tvn");
-    EXPECT_EQ(state().NetFileName, "MINE.TVN");
+    EXPECT_EQ(statement(s).file.name, "MINE.TVN");
     EXPECT_EQ(crlfLines(readBytes(path("MINE.TVN"))).size(), 33u) << "32 lines";
     EXPECT_EQ(readBytes(path("MINE.TVN")), readBytes(kSamplePath));
 
     s.click("Exit1");
     EXPECT_TRUE(s.messages().empty()) << "nothing was changed";
     EXPECT_FALSE(s.app().isLoaded("DispNet"));
-    EXPECT_FALSE(state().NetLines.created());
-    EXPECT_EQ(state().NetFileName, "");
 
     openStatement(s);
     EXPECT_EQ(boxLines(s, "Asset").size(), 3u) << "a fresh opening starts empty";
+    EXPECT_EQ(statement(s).file.path(), "");
     loadFile(s, "MINE.TVN");
     EXPECT_EQ(s.control("Asset").text(), assets);
     EXPECT_EQ(s.control("Liab").text(), liabilities);
@@ -240,9 +236,8 @@ TEST_F(DispNetScreen, AFailedLoadSaysSoAndKeepsTheStatement) {
         EXPECT_EQ(s.lastMessage().text, "File not found. Check Filename and/or Directory. ");
         EXPECT_EQ(s.lastMessage().title, "Load Error");
         EXPECT_EQ(s.control("Asset").text(), assets);
-        EXPECT_EQ(state().AssetCount, 12);
-        EXPECT_EQ(state().NetFileName, "Netsampl.TVN");
-        EXPECT_EQ(state().CallMode, 0);
+        EXPECT_EQ(statement(s).AssetCount, 12);
+        EXPECT_EQ(statement(s).file.name, "Netsampl.TVN");
     }
 }
 
@@ -251,14 +246,14 @@ TEST_F(DispNetScreen, AFailedSaveNamesTheFileAndKeepsTheFlags) {
     openStatement(s);
     loadFile(s, "Netsampl.TVN");
     fs::create_directory(path("TAKEN.TVN"));  // a directory cannot be replaced by a file
-    state().NetChanged = 1;
+    statement(s).NetChanged = true;
     queueFileName(s, "TAKEN.TVN");
     s.queueKey(tk::KeyEnter);
     s.click("SaveNet");
     EXPECT_EQ(s.lastMessage().text, "TAKEN.TVN Bad Filename, must be in form MYFILE.TVN");
     EXPECT_EQ(s.lastMessage().title, "Save Error");
-    EXPECT_EQ(state().NetFileName, "Netsampl.TVN");
-    EXPECT_EQ(state().NetChanged, 1);
+    EXPECT_EQ(statement(s).file.name, "Netsampl.TVN");
+    EXPECT_TRUE(statement(s).NetChanged);
     EXPECT_TRUE(fs::is_directory(path("TAKEN.TVN")));
 }
 
@@ -268,7 +263,7 @@ TEST_F(DispNetScreen, ExitAfterAnEditAsksWhetherToSaveFirst) {
     loadFile(s, "Netsampl.TVN");
     s.click("EditAss");
     s.click("CurValOK");  // leaving the grid marks the rows changed
-    ASSERT_EQ(state().NetChanged, 1);
+    ASSERT_TRUE(statement(s).NetChanged);
 
     // Yes, and Esc, which never throws work away, keep the screen open for a save.
     for (const char* answer : {"y", "\x1b"}) {
@@ -282,20 +277,24 @@ TEST_F(DispNetScreen, ExitAfterAnEditAsksWhetherToSaveFirst) {
         EXPECT_EQ(s.lastMessage().title, "Changed File");
         EXPECT_EQ(s.lastMessage().answer, tk::IdYes);
         EXPECT_TRUE(s.app().isLoaded("DispNet"));
-        EXPECT_EQ(state().AssetCount, 12);
-        EXPECT_EQ(state().NetChanged, 1);
+        EXPECT_EQ(statement(s).AssetCount, 12);
+        EXPECT_TRUE(statement(s).NetChanged);
     }
 
     s.queueKeys("n");
     s.click("Exit1");
     EXPECT_FALSE(s.app().isLoaded("DispNet"));
     EXPECT_TRUE(s.app().isLoaded("Menu"));
-    EXPECT_EQ(state().NetChanged, 0);
-    EXPECT_EQ(state().AssetCount, 0);
-    EXPECT_EQ(state().LiabCount, 0);
-    EXPECT_EQ(state().NetFileName, "");
-    EXPECT_FALSE(state().NetLines.created());
-    EXPECT_FALSE(state().ReportText.created());
+
+    // Nothing of the dropped statement comes back with the next opening.
+    openStatement(s);
+    const NetStatement& reopened = statement(s);
+    EXPECT_FALSE(reopened.NetChanged);
+    EXPECT_EQ(reopened.AssetCount, 0);
+    EXPECT_EQ(reopened.LiabCount, 0);
+    EXPECT_EQ(reopened.file.path(), "");
+    for (int row = 1; row <= 30; ++row)
+        for (int col = 0; col <= 3; ++col) EXPECT_EQ(reopened.NetLines(row, col), "") << row;
 }
 
 // Load asks Exit's question before edited rows would be dropped; a load leaves nothing unsaved.
@@ -335,9 +334,9 @@ TEST_F(DispNetScreen, LoadAfterAnEditAsksBeforeDroppingTheRows) {
         } else {
             EXPECT_EQ(s.messages().size(), before);
         }
-        EXPECT_EQ(state().NetFileName, c.loads ? "LAND.TVN" : "Netsampl.TVN");
-        EXPECT_EQ(state().AssetCount, c.loads ? 1 : 12);
-        EXPECT_EQ(state().NetChanged, c.loads ? 0 : 1);
+        EXPECT_EQ(statement(s).file.name, c.loads ? "LAND.TVN" : "Netsampl.TVN");
+        EXPECT_EQ(statement(s).AssetCount, c.loads ? 1 : 12);
+        EXPECT_EQ(statement(s).NetChanged, !c.loads);
         const std::size_t asked = s.messages().size();
         if (!c.loads) s.queueKeys("n");
         s.click("Exit1");
@@ -356,15 +355,15 @@ TEST_F(DispNetScreen, SaveThenEnterSavesTheFileInMemoryAgain) {
     s.click("Nname", 0);
     s.type("x");
     s.click("CurValOK");
-    ASSERT_EQ(state().NetChanged, 1);
+    ASSERT_TRUE(statement(s).NetChanged);
     const std::size_t messages = s.messages().size();
     s.queueKey(tk::KeyEnter);
     s.click("SaveNet");
     EXPECT_EQ(s.messages().size(), messages) << s.lastMessage().text;
     EXPECT_FALSE(s.app().isLoaded("FileOpen"));
-    EXPECT_EQ(state().NetChanged, 0);
+    EXPECT_FALSE(statement(s).NetChanged);
     EXPECT_NE(readBytes(path("MINE.TVN")), readBytes(kSamplePath)) << "written again";
-    EXPECT_EQ(state().NetFileName, "MINE.TVN");
+    EXPECT_EQ(statement(s).file.name, "MINE.TVN");
 }
 
 TEST_F(DispNetScreen, SaveAsksBeforeReplacingAnotherFile) {
@@ -402,9 +401,9 @@ TEST_F(DispNetScreen, SaveAsksBeforeReplacingAnotherFile) {
         } else {
             EXPECT_EQ(s.messages().size(), messages);
         }
-        EXPECT_EQ(readBytes(path(c.target)), c.written ? FormatNetFile() : before);
-        EXPECT_EQ(state().NetFileName, c.written ? c.target : "MINE.TVN");
-        EXPECT_EQ(state().NetChanged, c.written ? 0 : 1);
+        EXPECT_EQ(readBytes(path(c.target)), c.written ? FormatNetFile(statement(s)) : before);
+        EXPECT_EQ(statement(s).file.name, c.written ? c.target : "MINE.TVN");
+        EXPECT_EQ(statement(s).NetChanged, !c.written);
         if (!c.written) s.queueKeys("n");  // drops the unsaved rows
         s.click("Exit1");
         ASSERT_FALSE(s.app().isLoaded("DispNet"));
@@ -415,11 +414,12 @@ TEST_F(DispNetScreen, ExitAfterEmptyingEveryRowAsksNothingAndStartsCleanNextTime
     openStatement(s);
     s.click("EditLiab");
     s.click("CurValOK");
-    ASSERT_EQ(state().NetChanged, 1);
+    ASSERT_TRUE(statement(s).NetChanged);
     s.click("Exit1");
     EXPECT_TRUE(s.messages().empty());
     EXPECT_FALSE(s.app().isLoaded("DispNet"));
-    EXPECT_EQ(state().NetChanged, 0) << "no stale flag for the next statement";
+    openStatement(s);
+    EXPECT_FALSE(statement(s).NetChanged) << "no stale flag for the next statement";
 }
 
 // Assets Cash 1000, Bonds 500, Sub Total, House 200000; one liability, Loan 850.50.

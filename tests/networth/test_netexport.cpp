@@ -49,15 +49,15 @@ class NetExport : public NetWorthDir {
   protected:
     tk::Session s{registerAllForms, "Menu"};
 
-    csvtest::Rows exported() { return csvtest::parseStrict(writeCsv(NetWorthTable())); }
+    csvtest::Rows exported() { return csvtest::parseStrict(writeCsv(NetWorthTable(statement(s)))); }
 
     // Both sides of the file against the statement on screen, and the totals row.
     void expectAsShown(const csvtest::Rows& rows) {
         ASSERT_GE(rows.size(), 3u);
         EXPECT_EQ(rows[0], (Fields{"Assets", "Asset Value", "Liabilities", "Liability Value"}));
         const std::size_t body = rows.size() - 3;
-        for (auto [box, column, count] :
-             {std::tuple{"Asset", 0, state().AssetCount}, {"Liab", 2, state().LiabCount}}) {
+        for (auto [box, column, count] : {std::tuple{"Asset", 0, statement(s).AssetCount},
+                                          {"Liab", 2, statement(s).LiabCount}}) {
             const std::vector<Fields> shown = shownRows(s, box);
             ASSERT_EQ(shown.size(), static_cast<std::size_t>(count)) << box;
             for (std::size_t r = 0; r < body; ++r) {
@@ -76,8 +76,8 @@ TEST_F(NetExport, TheSampleStatementAsShown) {
     openStatement(s);
     loadFile(s, "Netsampl.TVN");
     const csvtest::Rows rows = exported();
-    EXPECT_EQ(rows.size(),
-              static_cast<std::size_t>(std::max(state().AssetCount, state().LiabCount) + 3));
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(
+                               std::max(statement(s).AssetCount, statement(s).LiabCount) + 3));
     expectAsShown(rows);
     EXPECT_EQ(rows.back()[1], "228570.00");
 }
@@ -115,12 +115,13 @@ TEST_F(NetExport, ColumnSumsAreTheTotalsWithoutSubTotals) {
     }
 }
 
-TEST_F(NetExport, SinglePrecisionTotalsAsTheScreenShowsThem) {
-    writeBytes(path("LAND.TVN"), netFile("1,0", {{"Land", "12345678.91", "", ""}}));
-    openStatement(s);
-    loadFile(s, "LAND.TVN");
+TEST(NetExportTable, SinglePrecisionTotalsAsTheScreenShowsThem) {
+    NetStatement land;
+    land.NetLines(1, ColAssetName) = "Land";
+    land.NetLines(1, ColAssetValue) = "12345678.91";
+    land.AssetCount = 1;
     // The statement's 12-character value field cuts these figures; the file keeps them whole.
-    const csvtest::Rows rows = exported();
+    const csvtest::Rows rows = csvtest::parseStrict(writeCsv(NetWorthTable(land)));
     ASSERT_EQ(rows.size(), 4u);
     // The row has its typed value; the total and the net worth keep seven digits.
     EXPECT_EQ(rows[1], (Fields{"Land", "12345678.91", "", ""}));
@@ -147,7 +148,7 @@ TEST_F(NetExport, CtrlEOnTheStatement) {
     EXPECT_EQ(s.lastMessage().text,
               std::to_string(rows.size() - 1) + " rows written to NETWORTH.CSV");
     expectAsShown(rows);
-    EXPECT_EQ(readBytes(path("NETWORTH.CSV")), writeCsv(NetWorthTable()));
+    EXPECT_EQ(readBytes(path("NETWORTH.CSV")), writeCsv(NetWorthTable(statement(s))));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "net_fixture.h"
 #include "networth/netfile.h"
-#include "shell/shared_state.h"
 
 namespace {
 
@@ -17,15 +16,15 @@ std::string name22(const std::string& name) {
     return name + std::string(22 - name.size(), ' ');
 }
 
-// Fresh rows as the main menu's Net Worth button makes them, then the given side rows.
-void setRows(const std::vector<std::vector<std::string>>& rows, int assets, int liabilities) {
-    resetState();
-    SharedState& s = state();
-    s.NetLines.redim(31, 3);
+// A fresh statement with the given rows from row 1 on.
+NetStatement withRows(const std::vector<std::vector<std::string>>& rows, int assets,
+                      int liabilities) {
+    NetStatement statement;
     for (std::size_t r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < 4; ++c) s.NetLines(static_cast<int>(r) + 1, c) = rows[r][c];
-    s.AssetCount = assets;
-    s.LiabCount = liabilities;
+        for (int c = 0; c < 4; ++c) statement.NetLines(static_cast<int>(r) + 1, c) = rows[r][c];
+    statement.AssetCount = assets;
+    statement.LiabCount = liabilities;
+    return statement;
 }
 
 TEST(NetSubTotal, ExactWordsInAnyCaseWithoutBlanksAround) {
@@ -40,19 +39,18 @@ TEST(NetSubTotal, ExactWordsInAnyCaseWithoutBlanksAround) {
 }
 
 TEST(NetStatementSide, AnEmptySideIsABlankLineTheRuleAndAZeroTotal) {
-    setRows({}, 0, 0);
-    const StatementSide side = BuildStatementSide(state().NetLines, 0, ColAssetName);
+    const StatementSide side = BuildStatementSide(NetStatement().NetLines, 0, ColAssetName);
     EXPECT_EQ(side.text, "\r\n" + kRule + "\r\n" + name22("Total") + valueField(".00") + "\r\n");
     EXPECT_EQ(side.total, 0.0f);
 }
 
 TEST(NetStatementSide, ASubTotalRowGetsARuleAndIsNotCountedAgain) {
-    setRows({{"Cash", "1000", "", ""},
-             {"Bonds", "500", "", ""},
-             {"Sub Total", " 1500", "", ""},
-             {"House", "200000", "", ""}},
-            4, 0);
-    const StatementSide side = BuildStatementSide(state().NetLines, 4, ColAssetName);
+    const NetStatement statement = withRows({{"Cash", "1000", "", ""},
+                                             {"Bonds", "500", "", ""},
+                                             {"Sub Total", " 1500", "", ""},
+                                             {"House", "200000", "", ""}},
+                                            4, 0);
+    const StatementSide side = BuildStatementSide(statement.NetLines, 4, ColAssetName);
     const std::vector<std::string> expected = {
         name22("Cash") + valueField("1,000.00"),
         name22("Bonds") + valueField("500.00"),
@@ -69,9 +67,10 @@ TEST(NetStatementSide, ASubTotalRowGetsARuleAndIsNotCountedAgain) {
 }
 
 TEST(NetStatementSide, LongNamesAreCutAndEmptyValuesLeaveTheFieldBlank) {
-    setRows({{"", "", "A name well beyond twenty-two characters", ""}, {"", "", " sub total", ""}},
-            0, 2);
-    const StatementSide side = BuildStatementSide(state().NetLines, 2, ColLiabName);
+    const NetStatement statement = withRows(
+        {{"", "", "A name well beyond twenty-two characters", ""}, {"", "", " sub total", ""}}, 0,
+        2);
+    const StatementSide side = BuildStatementSide(statement.NetLines, 2, ColLiabName);
     const std::vector<std::string> lines = crlfLines(side.text);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "A name well beyond twe" + std::string(16, ' '));
@@ -80,8 +79,8 @@ TEST(NetStatementSide, LongNamesAreCutAndEmptyValuesLeaveTheFieldBlank) {
 }
 
 TEST(NetStatementSide, TheTotalHasTheSevenDigitsOfSinglePrecision) {
-    setRows({{"Land", "12345678.91", "", ""}}, 1, 0);
-    const StatementSide side = BuildStatementSide(state().NetLines, 1, ColAssetName);
+    const NetStatement statement = withRows({{"Land", "12345678.91", "", ""}}, 1, 0);
+    const StatementSide side = BuildStatementSide(statement.NetLines, 1, ColAssetName);
     EXPECT_EQ(side.total, 12345679.0f);
     EXPECT_EQ(SingleValueText(side.total), " 1.234568E+7");
     // The row keeps the cents it was typed with; the total shows what single precision holds.
@@ -93,16 +92,17 @@ TEST(NetStatementSide, TheTotalHasTheSevenDigitsOfSinglePrecision) {
 class NetFile : public NetWorthDir {};
 
 TEST_F(NetFile, ASavedFileHasThirtyTwoLinesAndLoadsBackTheSameRows) {
-    setRows({{"Cash", "1500", "Loan", "850.50"},
-             {"Sub Total", " 1500", "", ""},
-             {"Car, used", "9000", "", ""}},
-            3, 1);
-    state().NetLines(31, 1) = " 10500";
-    state().NetLines(31, 3) = " 850.5";
-    state().NetChanged = 1;
-    ASSERT_TRUE(SaveNetFile(path("MINE.TVN"), "MINE.TVN"));
-    EXPECT_EQ(state().NetFileName, "MINE.TVN");
-    EXPECT_EQ(state().NetChanged, 0);
+    NetStatement statement = withRows({{"Cash", "1500", "Loan", "850.50"},
+                                       {"Sub Total", " 1500", "", ""},
+                                       {"Car, used", "9000", "", ""}},
+                                      3, 1);
+    statement.NetLines(31, 1) = " 10500";
+    statement.NetLines(31, 3) = " 850.5";
+    statement.NetChanged = true;
+    ASSERT_TRUE(SaveNetFile(statement, file("MINE.TVN")));
+    EXPECT_EQ(statement.file.name, "MINE.TVN");
+    EXPECT_EQ(statement.file.path(), path("MINE.TVN"));
+    EXPECT_FALSE(statement.NetChanged);
 
     const std::vector<std::string> lines = crlfLines(readBytes(path("MINE.TVN")));
     ASSERT_EQ(lines.size(), 33u) << "32 lines, each ended by CR LF";
@@ -114,35 +114,34 @@ TEST_F(NetFile, ASavedFileHasThirtyTwoLinesAndLoadsBackTheSameRows) {
     EXPECT_EQ(lines[31], R"(""," 10500",""," 850.5")");
     EXPECT_EQ(lines[32], "");
 
-    const Table<std::string> saved = state().NetLines;
-    setRows({}, 0, 0);
-    ASSERT_TRUE(LoadNetFile(path("MINE.TVN"), "MINE.TVN"));
-    EXPECT_EQ(state().AssetCount, 3);
-    EXPECT_EQ(state().LiabCount, 1);
-    EXPECT_EQ(state().NetFileName, "MINE.TVN");
+    NetStatement loaded;
+    ASSERT_TRUE(LoadNetFile(loaded, file("MINE.TVN")));
+    EXPECT_EQ(loaded.AssetCount, 3);
+    EXPECT_EQ(loaded.LiabCount, 1);
+    EXPECT_EQ(loaded.file.path(), path("MINE.TVN"));
     for (int row = 1; row <= 31; ++row)
         for (int col = 0; col <= 3; ++col)
-            EXPECT_EQ(state().NetLines(row, col), saved(row, col)) << row << "," << col;
+            EXPECT_EQ(loaded.NetLines(row, col), statement.NetLines(row, col)) << row << "," << col;
 }
 
 TEST_F(NetFile, TheSampleLoadsAndSavesBackToTheSameBytes) {
-    setRows({}, 0, 0);
-    ASSERT_TRUE(LoadNetFile(kSamplePath, "Netsampl.TVN"));
-    EXPECT_EQ(state().AssetCount, 12);
-    EXPECT_EQ(state().LiabCount, 6);
-    EXPECT_EQ(state().NetLines(4, ColAssetName), "Sub Total");
-    EXPECT_EQ(FormatNetFile(), readBytes(kSamplePath));
-    ASSERT_TRUE(SaveNetFile(path("COPY.TVN"), "COPY.TVN"));
+    NetStatement statement;
+    ASSERT_TRUE(LoadNetFile(statement, kSample));
+    EXPECT_EQ(statement.AssetCount, 12);
+    EXPECT_EQ(statement.LiabCount, 6);
+    EXPECT_EQ(statement.NetLines(4, ColAssetName), "Sub Total");
+    EXPECT_EQ(FormatNetFile(statement), readBytes(kSamplePath));
+    ASSERT_TRUE(SaveNetFile(statement, file("COPY.TVN")));
     EXPECT_EQ(readBytes(path("COPY.TVN")), readBytes(kSamplePath));
 }
 
 TEST_F(NetFile, RowsBeyondTheCountsAreNotLoaded) {
     writeBytes(path("EXTRA.TVN"),
                netFile("1,0", {{"Cash", "10", "", ""}, {"Hidden", "99", "Ghost", "5"}}));
-    setRows({}, 0, 0);
-    ASSERT_TRUE(LoadNetFile(path("EXTRA.TVN"), "EXTRA.TVN"));
-    EXPECT_EQ(state().NetLines(1, ColAssetName), "Cash");
-    for (int col = 0; col <= 3; ++col) EXPECT_EQ(state().NetLines(2, col), "") << col;
+    NetStatement statement;
+    ASSERT_TRUE(LoadNetFile(statement, file("EXTRA.TVN")));
+    EXPECT_EQ(statement.NetLines(1, ColAssetName), "Cash");
+    for (int col = 0; col <= 3; ++col) EXPECT_EQ(statement.NetLines(2, col), "") << col;
 }
 
 TEST_F(NetFile, AFailedLoadLeavesTheRowsCountsAndNameAsTheyWere) {
@@ -174,37 +173,38 @@ TEST_F(NetFile, AFailedLoadLeavesTheRowsCountsAndNameAsTheyWere) {
     writeBytes(path("MINE.TVN"), good);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        setRows({{"Keep", "1", "Owe", "2"}, {"Sub Total", " 1", "", ""}}, 2, 1);
-        state().NetFileName = "MINE.TVN";
-        state().NetChanged = 1;
+        NetStatement statement =
+            withRows({{"Keep", "1", "Owe", "2"}, {"Sub Total", " 1", "", ""}}, 2, 1);
+        statement.file = file("MINE.TVN");
+        statement.NetChanged = true;
         writeBytes(path("BAD.TVN"), c.bytes);
-        EXPECT_FALSE(LoadNetFile(path("BAD.TVN"), "BAD.TVN"));
-        EXPECT_EQ(state().AssetCount, 2);
-        EXPECT_EQ(state().LiabCount, 1);
-        EXPECT_EQ(state().NetFileName, "MINE.TVN");
-        EXPECT_EQ(state().NetChanged, 1);
-        EXPECT_EQ(state().NetLines(1, 0), "Keep");
-        EXPECT_EQ(state().NetLines(1, 3), "2");
-        EXPECT_EQ(state().NetLines(2, 1), " 1");
+        EXPECT_FALSE(LoadNetFile(statement, file("BAD.TVN")));
+        EXPECT_EQ(statement.AssetCount, 2);
+        EXPECT_EQ(statement.LiabCount, 1);
+        EXPECT_EQ(statement.file.name, "MINE.TVN");
+        EXPECT_TRUE(statement.NetChanged);
+        EXPECT_EQ(statement.NetLines(1, 0), "Keep");
+        EXPECT_EQ(statement.NetLines(1, 3), "2");
+        EXPECT_EQ(statement.NetLines(2, 1), " 1");
     }
-    setRows({}, 0, 0);
-    EXPECT_FALSE(LoadNetFile(path("MISSING.TVN"), "MISSING.TVN"));
-    EXPECT_FALSE(LoadNetFile(root_.string(), "a directory"));
-    EXPECT_TRUE(LoadNetFile(path("MINE.TVN"), "MINE.TVN")) << "the good file itself loads";
+    NetStatement statement;
+    EXPECT_FALSE(LoadNetFile(statement, file("MISSING.TVN")));
+    EXPECT_FALSE(LoadNetFile(statement, {root_.string(), ""})) << "a directory";
+    EXPECT_TRUE(LoadNetFile(statement, file("MINE.TVN"))) << "the good file itself loads";
 }
 
 TEST_F(NetFile, AFailedSaveKeepsTheOldFileTheNameAndTheChangedFlag) {
     writeBytes(path("OLD.TVN"), "the old file\r\n");
-    setRows({{"Odd \"name\"", "1", "", ""}}, 1, 0);
-    state().NetFileName = "KEPT.TVN";
-    state().NetChanged = 1;
-    EXPECT_FALSE(SaveNetFile(path("OLD.TVN"), "OLD.TVN")) << "a quote cannot be read back";
+    NetStatement statement = withRows({{"Odd \"name\"", "1", "", ""}}, 1, 0);
+    statement.file = file("KEPT.TVN");
+    statement.NetChanged = true;
+    EXPECT_FALSE(SaveNetFile(statement, file("OLD.TVN"))) << "a quote cannot be read back";
     EXPECT_EQ(readBytes(path("OLD.TVN")), "the old file\r\n");
-    state().NetLines(1, 0) = "Plain";
-    EXPECT_FALSE(SaveNetFile(path("NO/SUCH/DIR.TVN"), "DIR.TVN"));
-    EXPECT_EQ(state().NetFileName, "KEPT.TVN");
-    EXPECT_EQ(state().NetChanged, 1);
-    EXPECT_TRUE(SaveNetFile(path("OLD.TVN"), "OLD.TVN"));
+    statement.NetLines(1, 0) = "Plain";
+    EXPECT_FALSE(SaveNetFile(statement, {path("NO/SUCH/"), "DIR.TVN"}));
+    EXPECT_EQ(statement.file.name, "KEPT.TVN");
+    EXPECT_TRUE(statement.NetChanged);
+    EXPECT_TRUE(SaveNetFile(statement, file("OLD.TVN")));
     EXPECT_EQ(crlfLines(readBytes(path("OLD.TVN")))[1], R"("Plain","1","","")");
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "networth/vnetshow.h"
 #include "shell/shared_state.h"
 #include "toolkit/hittest.h"
 #include "toolkit/session.h"
@@ -198,8 +199,12 @@ class Soak {
         if (s.RecCount < 0 || s.RecCount > 1000) return fail("RecCount out of 0..1000");
         if (s.ItemCount < 0 || s.ItemCount > (fundMenu ? 30 : 480))
             return fail("ItemCount out of its limits: " + std::to_string(s.ItemCount));
-        if (s.AssetCount < 0 || s.AssetCount > 30 || s.LiabCount < 0 || s.LiabCount > 30)
-            return fail("a net worth row count out of 0..30");
+        if (auto* statement = dynamic_cast<DispNet*>(app.findForm("DispNet"))) {
+            const NetStatement& rows = statement->statement();
+            if (rows.AssetCount < 0 || rows.AssetCount > 30 || rows.LiabCount < 0 ||
+                rows.LiabCount > 30)
+                return fail("a net worth row count out of 0..30");
+        }
         if (Form* chooser = app.findForm("FileOpen")) {
             for (const auto& c : chooser->controls())
                 if ((c->kind() == ControlKind::DirList || c->kind() == ControlKind::FileList) &&

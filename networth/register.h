@@ -1,9 +1,0 @@
-// The net worth statement's forms: the statement and its entry grid.
-#pragma once
-
-namespace tk {
-class App;
-}
-
-// Registers DispNet and Assets.
-void registerNetWorthForms(tk::App& app);
