@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/shared_state.h"
-
 namespace {
 
 const Currency kZero;
@@ -20,10 +18,8 @@ bool addSize(std::int64_t& sum, Currency value) {
 
 }  // namespace
 
-bool RecordDisplayShows(int fundChoice, int r) {
-    const SharedState& s = state();
-    return s.FundNames(fundChoice, ColFundNumText) == "31" ||
-           s.NumTable(r, ColFundNo) == Currency::fromInt(fundChoice);
+bool RecordDisplayShows(const FundStore& store, int fund, int r) {
+    return fund == kAllFundsRow || store.NumTable(r, ColFundNo) == Currency::fromInt(fund);
 }
 
 Currency AverageCostPerShare(Currency shares, Currency cost) {

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "funds/vmodule.h"
+#include "funds/fundstore.h"
 #include "shell/numbers.h"
 
-// Whether the record display of fund fundChoice (31: all records) shows record r.
-bool RecordDisplayShows(int fundChoice, int r);
+// Whether the record display of fund `fund` (kAllFundsRow: all records) shows record r.
+bool RecordDisplayShows(const FundStore& store, int fund, int r);
 // Average cost per share of the shown records: nothing for no shares or no cost.
 Currency AverageCostPerShare(Currency shares, Currency cost);
 // A fund's share of the whole current value in percent, cut down to two decimals; 0 for a

@@ -10,10 +10,21 @@
 #include "funds/vtexttbl.h"
 #include "toolkit/app.h"
 
+namespace {
+
+// The fund screens open only over the fund menu and work on its session.
+FundSession& menuSession(tk::App& app) {
+    return dynamic_cast<FundMenu&>(app.form("FundMenu")).session();
+}
+
+}  // namespace
+
 void registerFundForms(tk::App& app) {
     app.registerForm("FundMenu", [] { return std::make_unique<FundMenu>(); });
-    app.registerForm("FunChose", [] { return std::make_unique<FunChose>(); });
-    app.registerForm("RecordEntry", [] { return std::make_unique<RecordEntry>(); });
-    app.registerForm("Table", [] { return std::make_unique<TextTable>(); });
-    app.registerForm("CurrValue", [] { return std::make_unique<CurrValue>(); });
+    app.registerForm("FunChose",
+                     [&app] { return std::make_unique<FunChose>(menuSession(app).store); });
+    app.registerForm("RecordEntry",
+                     [&app] { return std::make_unique<RecordEntry>(menuSession(app)); });
+    app.registerForm("Table", [&app] { return std::make_unique<TextTable>(menuSession(app)); });
+    app.registerForm("CurrValue", [&app] { return std::make_unique<CurrValue>(menuSession(app)); });
 }

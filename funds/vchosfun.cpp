@@ -1,11 +1,11 @@
 // Choose-fund dialog: picks the fund (or all records) the record display shows, in FundChoice.
 #include "funds/vchosfun.h"
 
-#include "funds/vmodule.h"
 #include "shell/shared_state.h"
 #include "toolkit/terminal.h"
 
-FunChose::FunChose() : tk::Form("FunChose", "Choose a Fund to display", 2, 23, 18, 34) {
+FunChose::FunChose(const FundStore& store)
+    : tk::Form("FunChose", "Choose a Fund to display", 2, 23, 18, 34), store_(store) {
     list_ = &addListBox("Fund", 0, 0, 13, 32);
     list_->onDblClick = [this] { Fund_DblClick(); };
     list_->onKeyPress = [this](int& key) { Fund_KeyPress(key); };
@@ -14,9 +14,8 @@ FunChose::FunChose() : tk::Form("FunChose", "Choose a Fund to display", 2, 23, 1
 }
 
 void FunChose::Form_Load() {
-    SharedState& s = state();
-    s.FundChoice = 0;
-    for (int k = 1; k <= s.ItemCount; ++k) list_->addItem(s.FundNames(k, ColFundName));
+    state().FundChoice = 0;
+    for (int k = 1; k <= store_.ItemCount; ++k) list_->addItem(store_.FundNames(k, ColFundName));
     if (list_->listCount() > 0) list_->setListIndex(0);
 }
 

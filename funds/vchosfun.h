@@ -1,11 +1,12 @@
 // Choose-fund dialog: picks the fund (or all records) the record display shows, in FundChoice.
 #pragma once
 
+#include "funds/fundstore.h"
 #include "toolkit/forms.h"
 
 class FunChose : public tk::Form {
   public:
-    FunChose();
+    explicit FunChose(const FundStore& store);
     void Form_Load() override;
 
   private:
@@ -14,5 +15,6 @@ class FunChose : public tk::Form {
     void AllRec_Click();
     void Command2_Click();
 
+    const FundStore& store_;
     tk::Control* list_ = nullptr;
 };

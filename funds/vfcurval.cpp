@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "funds/fundexport.h"
 #include "funds/fundreturn.h"
 #include "funds/fundsums.h"
 #include "funds/vmodule.h"
+#include "funds/vtexttbl.h"
 #include "shell/entry.h"
 #include "shell/numread.h"
 #include "shell/numtext.h"
@@ -44,19 +46,19 @@ const char kScreenHeadings[] =
 
 // A fund's first line: its name, its weight and its annual return within `width` columns,
 // the name cut rather than the figures.
-std::string fundTitle(int f, const std::string& rate, std::size_t width) {
-    const Table<Currency>& t = state().FundTotals;
+std::string fundTitle(const FundSession& session, int f, const std::string& rate,
+                      std::size_t width) {
+    const Table<Currency>& t = session.FundTotals;
     const std::string weight =
         " (" + weightText(FundWeight(t(f, TotCurTotal), t(kAllFundsRow, TotCurTotal))) + "%)";
     const std::string annual = "  Annual return " + rate;
-    std::string name = state().FundNames(f, ColFundName);
+    std::string name = session.store.FundNames(f, ColFundName);
     const std::size_t room = width - std::min(width, weight.size() + annual.size());
     if (name.size() > room) name.resize(room);
     return name + weight + annual;
 }
 
-std::string fundScreenFigures(int f) {
-    const Table<Currency>& t = state().FundTotals;
+std::string fundScreenFigures(const Table<Currency>& t, int f) {
     return WholeCell(t(f, TotSharesHeld), "###,###.0000", 16) +
            WholeCell(t(f, TotBookCost), "#,##,###.00", 14) +
            WholeCell(t(f, TotCurPrice), "##,###.0000", 12) +
@@ -65,8 +67,7 @@ std::string fundScreenFigures(int f) {
            WholeCell(t(f, TotGainPct), "###.00", 8) + LineEnds(2);
 }
 
-std::string fundPrintFigures(int f) {
-    const Table<Currency>& t = state().FundTotals;
+std::string fundPrintFigures(const Table<Currency>& t, int f) {
     return Blanks(7) + WholeCell(t(f, TotSharesHeld), "#,###.000", 12) +
            WholeCell(t(f, TotBookCost), "##,###.00", 14) +
            WholeCell(t(f, TotCurPrice), "###.0000", 10) +
@@ -75,8 +76,7 @@ std::string fundPrintFigures(int f) {
            LineEnds(2);
 }
 
-std::string totalsScreenLine() {
-    const Table<Currency>& t = state().FundTotals;
+std::string totalsScreenLine(const Table<Currency>& t) {
     const int all = kAllFundsRow;
     return ScreenRule(0, 75) + std::string(CrLf) + "Total" +
            WholeCell(t(all, TotSharesHeld), "##,###.0000", 11) +
@@ -86,8 +86,7 @@ std::string totalsScreenLine() {
            WholeCell(t(all, TotGainPct), "##0.00", 8) + std::string(CrLf);
 }
 
-std::string totalsPrintLine() {
-    const Table<Currency>& t = state().FundTotals;
+std::string totalsPrintLine(const Table<Currency>& t) {
     const int all = kAllFundsRow;
     return PrintRule(0, 78) + LineEnds(2) + "Total" +
            WholeCell(t(all, TotSharesHeld), "###,###.0000", 14) +
@@ -111,7 +110,8 @@ std::string printHeadings() {
 
 }  // namespace
 
-CurrValue::CurrValue() : tk::Form("CurrValue", "Enter Current Price Per Share", 0, 0, 25, 80) {
+CurrValue::CurrValue(FundSession& session)
+    : tk::Form("CurrValue", "Enter Current Price Per Share", 0, 0, 25, 80), session_(session) {
     for (int i = 0; i < kBoxes; ++i) {
         const bool left = i < kColumnRows;
         const int row = left ? i + 1 : i - 14;
@@ -127,10 +127,10 @@ CurrValue::CurrValue() : tk::Form("CurrValue", "Enter Current Price Per Share", 
 }
 
 void CurrValue::Form_Load() {
-    SharedState& s = state();
-    s.EntryPending = 0;
+    const FundStore& s = session_.store;
+    entryPending_ = false;
     // A first fund without a price means no prices were kept: start from nothing.
-    if (s.FundTotals(1, TotCurPrice) == kZero) ClearFundTotals();
+    if (session_.FundTotals(1, TotCurPrice) == kZero) session_.ClearFundTotals();
     for (int i = 0; i < kBoxes; ++i) {
         names_[i]->visible = false;
         prices_[i]->visible = false;
@@ -142,31 +142,29 @@ void CurrValue::Form_Load() {
         label.visible = true;
         tk::Control& box = *prices_[k - 1];
         box.visible = true;
-        const Currency price = s.FundTotals(k, TotCurPrice);
+        const Currency price = session_.FundTotals(k, TotCurPrice);
         if (price != kZero) box.setText(MaskCell(price, kPriceMask, 10));
     }
 }
 
 void CurrValue::InCurrVal_KeyPress(int i, int& key) {
-    SharedState& s = state();
     if (key == tk::KeyEnter) {
         key = 0;
-        (i == s.ItemCount - 1 ? calculate_ : prices_[i + 1])->setFocus();
+        (i == session_.store.ItemCount - 1 ? calculate_ : prices_[i + 1])->setFocus();
         return;
     }
     key = FilterAmountKey(key);
     // The first key typed into a box replaces its price, even a refused one.
-    if (s.EntryPending == 0) {
+    if (!entryPending_) {
         prices_[i]->setText("");
-        s.EntryPending = 1;
+        entryPending_ = true;
     }
 }
 
 void CurrValue::InCurrVal_LostFocus(int i) {
-    SharedState& s = state();
-    if (s.EntryPending != 1) return;
+    if (!entryPending_) return;
     tk::Control& box = *prices_[i];
-    Currency& price = s.FundTotals(i + 1, TotCurPrice);
+    Currency& price = session_.FundTotals(i + 1, TotCurPrice);
     try {
         price = Currency::fromDouble(readNumber(box.text()));
     } catch (const Failure&) {
@@ -174,7 +172,7 @@ void CurrValue::InCurrVal_LostFocus(int i) {
         tk::app().beep();
     }
     box.setText(MaskCell(price, kPriceMask, 10));
-    s.EntryPending = 0;
+    entryPending_ = false;
 }
 
 void CurrValue::CancButt_Click() {
@@ -202,40 +200,38 @@ void CurrValue::CurValOK_Click() {
 }
 
 void CurrValue::ClearSummary() {
-    Table<Currency>& totals = state().FundTotals;
+    Table<Currency>& totals = session_.FundTotals;
     for (int row = 1; row <= kAllFundsRow; ++row)
         for (int col = 0; col <= TotBookExSales; ++col)
             if (col != TotCurPrice) totals(row, col) = kZero;
 }
 
 void CurrValue::SumRecords() {
-    SharedState& s = state();
+    const FundStore& s = session_.store;
+    Table<Currency>& t = session_.FundTotals;
     for (int r = 1; r <= s.RecCount; ++r) {
-        for (int f = 1; f <= s.ItemCount; ++f) {
-            if (s.NumTable(r, ColFundNo) != Currency::fromInt(f)) continue;
-            s.FundTotals(f, TotSharesHeld) += s.NumTable(r, ColShares);
-            s.FundTotals(f, TotBookCost) += s.NumTable(r, ColBookValue);
-            if (s.RecText(r, ColTypeCode) != "S")
-                s.FundTotals(f, TotBookExSales) += s.NumTable(r, ColBookValue);
-        }
+        const int f = s.fundOf(r);
+        if (f == 0) continue;
+        t(f, TotSharesHeld) += s.NumTable(r, ColShares);
+        t(f, TotBookCost) += s.NumTable(r, ColBookValue);
+        if (s.RecText(r, ColTypeCode) != "S") t(f, TotBookExSales) += s.NumTable(r, ColBookValue);
     }
 }
 
 bool CurrValue::PriceMissing() const {
-    const SharedState& s = state();
+    const FundStore& s = session_.store;
+    const Table<Currency>& t = session_.FundTotals;
     for (int f = 1; f <= s.ItemCount; ++f) {
         if (s.FundNames(f, ColFundName).empty()) continue;
         // A fund whose shares are all sold needs no price.
-        if (s.FundTotals(f, TotCurPrice) <= kZero && s.FundTotals(f, TotSharesHeld) != kZero)
-            return true;
+        if (t(f, TotCurPrice) <= kZero && t(f, TotSharesHeld) != kZero) return true;
     }
     return false;
 }
 
 void CurrValue::ComputeSummary() {
-    SharedState& s = state();
-    Table<Currency>& t = s.FundTotals;
-    for (int f = 1; f <= s.ItemCount; ++f) {
+    Table<Currency>& t = session_.FundTotals;
+    for (int f = 1; f <= session_.store.ItemCount; ++f) {
         t(f, TotCurTotal) = t(f, TotSharesHeld) * t(f, TotCurPrice);
         t(f, TotGainLoss) = t(f, TotCurTotal) - t(f, TotBookCost);
         t(f, TotGainPct) = t(f, TotBookCost) != kZero
@@ -257,25 +253,26 @@ void CurrValue::ComputeSummary() {
 }
 
 void CurrValue::ShowReport(long valuationDay) {
-    SharedState& s = state();
-    s.ReportDay = valuationDay;  // its export is valued on the same day, even after midnight
-    const FundReturns returns = ComputeFundReturns(valuationDay);
+    const FundStore& s = session_.store;
+    const Table<Currency>& totals = session_.FundTotals;
+    const FundReturns returns = ComputeFundReturns(s, totals, valuationDay);
     std::string screen;
     std::string print = printHeadings();
     for (int f = 1; f <= s.ItemCount; ++f) {
         const std::string rate = returnText(returns[static_cast<std::size_t>(f)]);
-        screen += fundTitle(f, rate, kScreenWidth) + std::string(CrLf) + fundScreenFigures(f);
-        print += fundTitle(f, rate, kPrintWidth) + LineEnds(2) + fundPrintFigures(f);
+        screen += fundTitle(session_, f, rate, kScreenWidth) + std::string(CrLf) +
+                  fundScreenFigures(totals, f);
+        print +=
+            fundTitle(session_, f, rate, kPrintWidth) + LineEnds(2) + fundPrintFigures(totals, f);
     }
     const std::string allFunds = allFundsLine(returns[kAllFundsRow], valuationDay);
     // The last line ends the text: a line end after it would give the box a twentieth row.
-    screen += totalsScreenLine() + std::string(CrLf) + allFunds;
-    print += totalsPrintLine() + std::string(CrLf) + allFunds + std::string(CrLf);
+    screen += totalsScreenLine(totals) + std::string(CrLf) + allFunds;
+    print += totalsPrintLine(totals) + std::string(CrLf) + allFunds + std::string(CrLf);
 
-    tk::Form& table = tk::app().show("Table");
-    table.control("NameHdr").caption = "Current Value of all Funds";
-    table.control("Header5").setText(kScreenHeadings);
-    table.control("TextBox").setText(screen);
-    s.PrintText(1) = print;
-    s.ReportText.redim(3);
+    // Its export is valued on the same day as the screen, even after midnight.
+    CsvTable exported = CurrentValueTable(s, totals, returns);
+    auto& table = dynamic_cast<TextTable&>(tk::app().show("Table"));
+    table.showReport({"Current Value of all Funds", kScreenHeadings, screen, print},
+                     std::move(exported));
 }

@@ -19,21 +19,6 @@
 
 namespace {
 
-// True, after the "No Records in Memory" message, when the store holds no record to work on.
-bool NoRecordsInMemory() {
-    if (!state().RecText(1, ColTypeCode).empty()) return false;
-    tk::app().msgBox("No Records in Memory", tk::MbOk, "Help");
-    return true;
-}
-
-// Asked before unsaved records would be replaced or discarded; true when the user wants to go
-// back and save them first. Esc goes back too: it never throws work away.
-bool GoBackToSave() {
-    const SharedState& s = state();
-    return s.FileChanged == 1 && s.RecCount != 0 &&
-           WantsToSaveFirst(s.CurFileName, "Want to go back and save it to Disk?");
-}
-
 void addCommand(tk::Form& form, std::string name, int row, int col, std::string caption,
                 std::function<void()> click) {
     form.addButton(std::move(name), row, col, 3, 24, std::move(caption)).onClick = std::move(click);
@@ -56,7 +41,19 @@ FundMenu::FundMenu() : tk::Form("FundMenu", "Fund Management ", 0, 0, 25, 80) {
 
 void FundMenu::Form_Load() {
     showStatusLine();
-    CreateFundStore();
+}
+
+bool FundMenu::NoRecordsInMemory() {
+    if (!session_.store.noRecords()) return false;
+    tk::app().msgBox("No Records in Memory", tk::MbOk, "Help");
+    return true;
+}
+
+// Asked before unsaved records would be replaced or discarded; true when the user wants to go
+// back and save them first. Esc goes back too: it never throws work away.
+bool FundMenu::GoBackToSave() {
+    return session_.FileChanged && session_.store.RecCount != 0 &&
+           WantsToSaveFirst(session_.CurFile.name, "Want to go back and save it to Disk?");
 }
 
 bool FundMenu::ChooseFundFile(const char* title, int callMode) {
@@ -64,7 +61,7 @@ bool FundMenu::ChooseFundFile(const char* title, int callMode) {
     s.CallMode = callMode;
     s.DialogTitle = title;
     tk::App& a = tk::app();
-    a.load("FileOpen").control("CurFilNam").caption = s.CurFileName;
+    a.load("FileOpen").control("CurFilNam").caption = session_.CurFile.name;
     a.showModal("FileOpen");
     if (s.CallMode != kChooserCancelled) return true;
     // The chooser's answer has been read; the request code is free again.
@@ -78,7 +75,7 @@ void FundMenu::Loadfile_Click() {
     if (!ChooseFundFile("Load a File", kChooseFundFileOrCsv)) return;
     SharedState& s = state();
     if (IsCsvFileName(s.FileChosen)) {
-        RunImportCommand(s.DirChosen + s.FileChosen);
+        RunImportCommand(session_, FundFileName{s.DirChosen, s.FileChosen}.path());
         StatusLine();
         return;
     }
@@ -86,7 +83,7 @@ void FundMenu::Loadfile_Click() {
         s.CallMode = kNoRequest;
         return;
     }
-    RunLoadCommand(s.DirChosen, s.FileChosen);
+    RunLoadCommand(session_, {s.DirChosen, s.FileChosen});
     StatusLine();
 }
 
@@ -94,9 +91,9 @@ void FundMenu::Loadfile_Click() {
 void FundMenu::SaveFile_Click() {
     constexpr const char* kSaveTitle = "Save a File";
     const SharedState& s = state();
-    if (!NoRecordsToSave() && ChooseFundFile(kSaveTitle, kChooseFundFile) &&
-        MayReplaceFile(s.DirChosen + s.FileChosen, s.CurFilePath, kSaveTitle))
-        RunSaveCommand(s.DirChosen, s.FileChosen);
+    if (!NoRecordsToSave(session_.store) && ChooseFundFile(kSaveTitle, kChooseFundFile) &&
+        MayReplaceFile(s.DirChosen + s.FileChosen, session_.CurFile.path(), kSaveTitle))
+        RunSaveCommand(session_, {s.DirChosen, s.FileChosen});
     StatusLine();
     state().CallMode = kNoRequest;
 }
@@ -112,16 +109,14 @@ void FundMenu::Display_Click() {
 void FundMenu::SortRec_Click() {
     // Seen only while a long sort runs; the status line replaces it.
     infoBox_->caption = "Sorting Funds and Records.";
-    if (SortFundStore() == SortResult::BadDate) ShowSortError();
+    if (SortFundStore(session_) == SortResult::BadDate) ShowSortError();
     StatusLine();
 }
 
 void FundMenu::CompCurr_Click() {
     if (NoRecordsInMemory()) return;
-    SharedState& s = state();
-    s.CallMode = kNoRequest;
-    EmptyFundCheck();
-    if (s.CallMode != kEmptyFund) ShowScreen("CurrValue");
+    state().CallMode = kNoRequest;
+    if (!EmptyFundCheck(session_.store)) ShowScreen("CurrValue");
 }
 
 void FundMenu::Help7_Click() {
@@ -139,19 +134,18 @@ void FundMenu::Editrec_Click() {
 
 void FundMenu::Exitbutton_Click() {
     if (GoBackToSave()) return;
-    DiscardFundStore();
     tk::app().show("Menu");
     unload();
 }
 
-std::string StatusLineText() {
-    const SharedState& s = state();
-    return s.CurFileName + "    Funds =" + messageText(s.ItemCount, NumKind::Integer) +
+std::string StatusLineText(const FundSession& session) {
+    const FundStore& s = session.store;
+    return session.CurFile.name + "    Funds =" + messageText(s.ItemCount, NumKind::Integer) +
            "    Records =" + messageText(s.RecCount, NumKind::Integer);
 }
 
 void FundMenu::showStatusLine() {
-    infoBox_->caption = StatusLineText();
+    infoBox_->caption = StatusLineText(session_);
 }
 
 void StatusLine() {

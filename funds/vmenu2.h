@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "funds/fundstore.h"
 #include "toolkit/forms.h"
 
 class FundMenu : public tk::Form {
@@ -12,6 +13,8 @@ class FundMenu : public tk::Form {
     void Form_Load() override;
     // The status box shows StatusLineText().
     void showStatusLine();
+    // The funds and records the investment manager works on while this menu is open.
+    FundSession& session() { return session_; }
 
   private:
     void Loadfile_Click();
@@ -27,10 +30,16 @@ class FundMenu : public tk::Form {
     // it was cancelled.
     bool ChooseFundFile(const char* title, int callMode);
 
+    // Back to the main menu unless unsaved records should be saved first.
+    bool GoBackToSave();
+    // True, after the "No Records in Memory" message, when there is no record to work on.
+    bool NoRecordsInMemory();
+
+    FundSession session_;
     tk::Control* infoBox_ = nullptr;
 };
 
 // The file name and the counts of funds and records, as the fund menu's status box shows them.
-std::string StatusLineText();
+std::string StatusLineText(const FundSession& session);
 // Refreshes the fund menu's status box (nothing happens when the fund menu is not loaded).
 void StatusLine();

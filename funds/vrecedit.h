@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "funds/vmodule.h"
@@ -10,7 +11,7 @@
 
 class RecordEntry : public NumericForm {
   public:
-    RecordEntry();
+    explicit RecordEntry(FundSession& session);
     void Form_Load() override;
 
   private:
@@ -48,7 +49,14 @@ class RecordEntry : public NumericForm {
     void ClearEntries();
     void ShowCounts();
 
-    // Shows the first record of ShownFund at or after (or before) CurRecord; false when none.
+    // After a record was added, corrected or deleted: marks the file changed and shows the
+    // counts at once, then blinks Done from timers (about 0.7 s) and shows the file name in it
+    // again.
+    void RecordChangeNotice();
+    void showNoticeStep(std::size_t step);
+
+    // Shows the first record of the shown fund at or after (or before) the current record;
+    // false when none.
     bool ShowForward();
     bool ShowBackward();
     void ShowRecord(int r);
@@ -61,7 +69,13 @@ class RecordEntry : public NumericForm {
     void DeleteShownRecord();
     void DeleteFund();
 
+    FundSession& session_;
+    FundStore& store_;
     bool addMode_ = false;
+    int fundChoice_ = 0;  // the fund selected in the list, records are added to
+    int shownFund_ = 0;   // the fund whose records Next and Previous go through
+    int curRecord_ = 0;   // the record shown, or where Next and Previous go on from
+    int lastShown_ = 0;   // the record shown last, 0 when none
     tk::Control* funds_ = nullptr;
     tk::Control* type_ = nullptr;
     tk::Control* dateLabel_ = nullptr;

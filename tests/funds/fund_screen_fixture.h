@@ -27,7 +27,7 @@ class OpenedScreen : public tk::Form {
     static inline int callMode = -1;
 };
 
-class FundScreens : public ::testing::Test {
+class FundScreens : public ::testing::Test, public StoreBuilder {
   protected:
     void TearDown() override {
         session_.reset();
@@ -50,6 +50,8 @@ class FundScreens : public ::testing::Test {
         return *session_;
     }
     tk::Session& s() { return *session_; }
+    FundSession& fundSession() { return menuSession(s()); }
+    FundStore& store() override { return fundSession().store; }
     bool started() const { return session_ != nullptr; }
 
     // Answers the file chooser with a path typed into its name box.

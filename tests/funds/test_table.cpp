@@ -10,8 +10,6 @@
 
 namespace {
 
-using fundtest::addFund;
-using fundtest::addRecord;
 using fundtest::FundReports;
 using Lines = std::vector<std::string>;
 
@@ -74,7 +72,6 @@ TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
         " Average Cost per Share   =   $8.4167",
     };
     EXPECT_EQ(tableLines(), screen);
-    EXPECT_EQ(state().AvgCost, money(8.4167));
     EXPECT_TRUE(visible("DrwGraph"));
     EXPECT_EQ(s().control("Table", "DrwGraph", -1).caption, "&Current Value");
     EXPECT_FALSE(visible("Continue"));
@@ -94,7 +91,6 @@ TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
             "\f",
         });
     EXPECT_EQ(printPage("My Header"), paper);
-    EXPECT_EQ(state().CallMode, 0);
 }
 
 TEST_F(TableWindow, FiftyRecordsFillAPageAndNextPageShowsOnlyTheTotals) {
@@ -120,7 +116,6 @@ TEST_F(TableWindow, FiftyRecordsFillAPageAndNextPageShowsOnlyTheTotals) {
               "Bought   02/01/1996      $1.00       1.000      $0.00      $0.00         $1.00");
 
     s().click("Continue");
-    EXPECT_EQ(state().CallMode, kNextPage);
     const Lines totals = {
         screenRule(1, 76),
         " Total:" + blanks(23) + blanks(7) + "50.0000" + blanks(19) + blanks(8) + "$50.00",
@@ -198,8 +193,8 @@ TEST_F(TableWindow, AverageCostOnlyForSharesHeldAtAPositiveCost) {
     for (const Case& c : cases) addFund(c.fund);
     for (int k = 1; k <= 4; ++k)
         for (const auto& entry : cases[k - 1].records) {
-            const int r = ++state().RecCount;
-            putRecord(r, makeRecord(k, entry));
+            const int r = ++store().RecCount;
+            store().putRecord(r, makeRecord(k, entry));
         }
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(cases[k - 1].fund);
@@ -350,12 +345,6 @@ TEST_F(TableWindow, BoxesTakeNoTypingAndExitGoesBackToTheFundMenu) {
     s().click("ExitBut");
     EXPECT_FALSE(s().app().isLoaded("Table"));
     EXPECT_EQ(s().app().topForm()->name(), "FundMenu");
-    const SharedState& st = state();
-    EXPECT_EQ(st.CallMode, 0);
-    EXPECT_EQ(st.FundChoice, 0);
-    EXPECT_EQ(st.PageStart, 0);
-    EXPECT_EQ(st.PrintText(1), "");
-    EXPECT_EQ(st.ReportText(1), "");
 
     // The next opening starts again from its load and its first page.
     display(1);
@@ -445,7 +434,7 @@ TEST_F(TableWindow, EveryValueTheColumnsAllowShowsWhole) {
         rec.fees = money(c.fees);
         rec.cashDiv = money(c.cash);
         rec.bookValue = money(c.book);
-        putRecord(++state().RecCount, rec);
+        store().putRecord(++store().RecCount, rec);
     }
     display(0);
     const Lines screen = tableLines();
@@ -502,8 +491,8 @@ TEST_F(TableWindow, TotalsShowWholeOrAsARowOfStars) {
         rec.tradeDate = "01/15/1995";
         rec.shares = money(c.shares);
         rec.bookValue = money(c.cost);
-        putRecord(++state().RecCount, rec);
-        display(state().ItemCount - 1);
+        store().putRecord(++store().RecCount, rec);
+        display(store().ItemCount - 1);
         const Lines screen = tableLines();
         ASSERT_EQ(screen.size(), 6u);
         EXPECT_EQ(screen[2], c.screenTotal);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "funds/vmenu2.h"
 #include "shell/shared_state.h"
 #include "toolkit/hittest.h"
 #include "toolkit/session.h"
@@ -194,10 +195,14 @@ class Soak {
             if (!c->visibleNow()) return fail("the focus is on the hidden control " + c->name());
         }
         const SharedState& s = state();
-        const bool fundMenu = app.findForm("FundMenu") != nullptr;
-        if (s.RecCount < 0 || s.RecCount > 1000) return fail("RecCount out of 0..1000");
-        if (s.ItemCount < 0 || s.ItemCount > (fundMenu ? 30 : 480))
+        if (s.ItemCount < 0 || s.ItemCount > 480)
             return fail("ItemCount out of its limits: " + std::to_string(s.ItemCount));
+        if (auto* menu = dynamic_cast<FundMenu*>(app.findForm("FundMenu"))) {
+            const FundStore& funds = menu->session().store;
+            if (funds.RecCount < 0 || funds.RecCount > 1000) return fail("RecCount out of 0..1000");
+            if (funds.ItemCount < 0 || funds.ItemCount > 30)
+                return fail("the fund count out of 0..30: " + std::to_string(funds.ItemCount));
+        }
         if (s.AssetCount < 0 || s.AssetCount > 30 || s.LiabCount < 0 || s.LiabCount > 30)
             return fail("a net worth row count out of 0..30");
         if (Form* chooser = app.findForm("FileOpen")) {
