@@ -28,12 +28,6 @@ constexpr char kPriceMask[] = "###,###.0000";
 constexpr std::size_t kScreenWidth = 77, kPrintWidth = 78;
 
 const Currency kZero;
-const Currency kThousandth = Currency::fromRaw(10);  // 0.001
-
-// A ratio in percent, worked in double precision and held as Currency.
-Currency percentOf(Currency part, Currency whole) {
-    return Currency::fromDouble(checkedDivide(part.toDouble(), whole.toDouble()) * 100);
-}
 
 std::string weightText(float weight) {
     const std::string text = messageText(weight, NumKind::Single);
@@ -135,7 +129,7 @@ void CurrValue::Form_Load() {
         names_[i]->visible = false;
         prices_[i]->visible = false;
     }
-    ClearSummary();
+    ClearSummary(session_.FundTotals);
     for (int k = 1; k <= s.ItemCount; ++k) {
         tk::Control& label = *names_[k - 1];
         label.caption = s.FundNames(k, ColFundName);
@@ -180,76 +174,24 @@ void CurrValue::CancButt_Click() {
 }
 
 void CurrValue::CurValOK_Click() {
-    SumRecords();
-    if (PriceMissing()) {
+    Table<Currency>& totals = session_.FundTotals;
+    SumRecords(session_.store, totals);
+    if (PriceMissing(session_.store, totals)) {
         tk::app().msgBox("Check missing entry", tk::MbOk, "Entry Error");
         prices_[0]->setFocus();
-        ClearSummary();
+        ClearSummary(totals);
         return;
     }
     try {
-        ComputeSummary();
+        ComputeSummary(session_.store, totals);
     } catch (const Failure&) {
         // A summary beyond the number range: the next Calculate must start from the records.
-        ClearSummary();
+        ClearSummary(totals);
         throw;
     }
     state().FundChoice = kAllFundsRow;
     ShowReport(tk::todayValue());
     unload();
-}
-
-void CurrValue::ClearSummary() {
-    Table<Currency>& totals = session_.FundTotals;
-    for (int row = 1; row <= kAllFundsRow; ++row)
-        for (int col = 0; col <= TotBookExSales; ++col)
-            if (col != TotCurPrice) totals(row, col) = kZero;
-}
-
-void CurrValue::SumRecords() {
-    const FundStore& s = session_.store;
-    Table<Currency>& t = session_.FundTotals;
-    for (int r = 1; r <= s.RecCount; ++r) {
-        const int f = s.fundOf(r);
-        if (f == 0) continue;
-        t(f, TotSharesHeld) += s.NumTable(r, ColShares);
-        t(f, TotBookCost) += s.NumTable(r, ColBookValue);
-        if (s.RecText(r, ColTypeCode) != "S") t(f, TotBookExSales) += s.NumTable(r, ColBookValue);
-    }
-}
-
-bool CurrValue::PriceMissing() const {
-    const FundStore& s = session_.store;
-    const Table<Currency>& t = session_.FundTotals;
-    for (int f = 1; f <= s.ItemCount; ++f) {
-        if (s.FundNames(f, ColFundName).empty()) continue;
-        // A fund whose shares are all sold needs no price.
-        if (t(f, TotCurPrice) <= kZero && t(f, TotSharesHeld) != kZero) return true;
-    }
-    return false;
-}
-
-void CurrValue::ComputeSummary() {
-    Table<Currency>& t = session_.FundTotals;
-    for (int f = 1; f <= session_.store.ItemCount; ++f) {
-        t(f, TotCurTotal) = t(f, TotSharesHeld) * t(f, TotCurPrice);
-        t(f, TotGainLoss) = t(f, TotCurTotal) - t(f, TotBookCost);
-        t(f, TotGainPct) = t(f, TotBookCost) != kZero
-                               ? percentOf(t(f, TotGainLoss), t(f, TotBookCost))
-                               : Currency::fromInt(100);
-        if (t(f, TotBookCost) < kThousandth && t(f, TotBookExSales) != kZero)
-            t(f, TotGainPct) = percentOf(t(f, TotGainLoss), t(f, TotBookExSales));
-        for (int col : {TotCurTotal, TotSharesHeld, TotBookCost, TotGainLoss, TotBookExSales})
-            t(kAllFundsRow, col) += t(f, col);
-    }
-    const Currency cost = t(kAllFundsRow, TotBookCost);
-    const Currency exSales = t(kAllFundsRow, TotBookExSales);
-    Currency& pct = t(kAllFundsRow, TotGainPct);
-    // Unlike a fund row, the totals never claim 100 percent for a zero cost.
-    if (cost >= kThousandth)
-        pct = percentOf(t(kAllFundsRow, TotGainLoss), cost);
-    else if (cost != kZero && exSales != kZero)
-        pct = percentOf(t(kAllFundsRow, TotGainLoss), exSales);
 }
 
 void CurrValue::ShowReport(long valuationDay) {

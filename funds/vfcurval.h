@@ -18,10 +18,6 @@ class CurrValue : public tk::Form {
     void InCurrVal_LostFocus(int i);
     void CancButt_Click();
     void CurValOK_Click();
-    void ClearSummary();
-    void SumRecords();
-    bool PriceMissing() const;
-    void ComputeSummary();
     // The report valued on the given day (a day number).
     void ShowReport(long valuationDay);
 

@@ -483,4 +483,34 @@ TEST(FundImportNames, CsvFilesByTheirEnding) {
         EXPECT_FALSE(IsCsvFileName(name)) << name;
 }
 
+// The check and the adding on a store alone: the check changes nothing, the adding puts each
+// record in the fund of its name, new funds after the old, then sorts as the Sort command does.
+using ImportIntoAStore = fundtest::FundStoreFixture;
+
+TEST_F(ImportIntoAStore, TheCheckChangesNothingAndTheAddingSortsTheRecordsIn) {
+    addFund("Beta");
+    addRecord(1, "B", "01/02/1990", 2, 10);
+    const std::vector<FundRecord> before = records();
+    const FundImport import = CheckFundImport(
+        store(), kHeader + "Alpha,B,01/15/1995,10,5,1,\r\nBeta,S,01/16/1995,12,2,,\r\n");
+    ASSERT_EQ(import.errorText, "");
+    EXPECT_EQ(import.newFunds, (std::vector<std::string>{"Alpha"}));
+    EXPECT_EQ(import.records.size(), 2u);
+    EXPECT_EQ(records(), before);
+    EXPECT_FALSE(session.FileChanged);
+
+    EXPECT_EQ(AddImportedRecords(session, import), SortResult::Sorted);
+    EXPECT_EQ(fundNames(), (std::vector<std::string>{"Alpha", "Beta"}));
+    EXPECT_EQ(records(), (std::vector<FundRecord>{record(2, "B", "01/02/1990", 2, 10, 0, 0),
+                                                  record(1, "B", "01/15/1995", 10, 5, 1, 0),
+                                                  record(2, "S", "01/16/1995", 12, 2, 0, 0)}));
+    EXPECT_TRUE(session.FileChanged);
+
+    const FundImport refused = CheckFundImport(
+        store(), kHeader + "Gamma,B,01/15/1995,10,5,,\r\nGamma,X,01/16/1995,1,1,,\r\n");
+    EXPECT_EQ(refused.errorText, "Line 3: type \"X\" is not B, S, C, D, F or U");
+    EXPECT_TRUE(refused.records.empty());
+    EXPECT_TRUE(refused.newFunds.empty());
+}
+
 }  // namespace
