@@ -13,36 +13,23 @@ constexpr int kNoRequest = 0;
 
 // Every integer starts at 0 and every text empty; the tables are not created.
 struct SharedState {
-    Table<Currency> NumTable;      // fund records' numbers, or a calculator's result rows
-    Table<std::string> RecText;    // fund records' texts
-    Table<Currency> FundTotals;    // fund summary 0..31 x 0..6
-    Table<std::string> FundNames;  // funds 0..31 x 0..1
+    Table<Currency> NumTable;      // a calculator's result rows
+    Table<Currency> FundTotals;    // the fund summary the graph window shows, 0..31 x 0..6
+    Table<std::string> FundNames;  // the funds the graph window names, 0..31 x 0..1
     Table<std::string> NetLines;   // net worth rows 0..31 x 0..3
     int AssetCount = 0;
     int LiabCount = 0;
     Table<std::string> ReportText;  // 0..3: screen text of a table being built (1 in use)
     Table<std::string> PrintText;   // 0..3: printout text (0 header, 1 body)
     Table<std::string> HeaderText;  // 0..1: a calculator's result heading
-    Currency AvgCost;
-    int RecCount = 0;
     int FundChoice = 0;
     int ItemCount = 0;
     int PageStart = 0;
     int CallMode = kNoRequest;  // a request from one screen to another
-    int EntryRejected = 0;
-    int ShownFund = 0;
-    int CurRecord = 0;
-    int LastShown = 0;
-    std::string TypeName;
-    int RecIndex = 0;
     std::string ReplyText;
-    std::string CurFileName;
-    std::string CurFilePath;  // the fund file in memory with its directory, "" when none
-    long ReportDay = 0;       // the day number the current value report on show is valued on
     std::string FileChosen;
     std::string DirChosen;
     std::string DialogTitle;
-    int FileChanged = 0;
     int NetChanged = 0;
     std::string NetFileName;  // net worth file in memory (no directory), "" when none
     std::string NetFilePath;  // the same with its directory, "" when none
