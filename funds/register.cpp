@@ -13,8 +13,11 @@
 namespace {
 
 // The fund screens open only over the fund menu and work on its session.
+FundMenu& fundMenu(tk::App& app) {
+    return dynamic_cast<FundMenu&>(app.form("FundMenu"));
+}
 FundSession& menuSession(tk::App& app) {
-    return dynamic_cast<FundMenu&>(app.form("FundMenu")).session();
+    return fundMenu(app).session();
 }
 
 }  // namespace
@@ -23,8 +26,10 @@ void registerFundForms(tk::App& app) {
     app.registerForm("FundMenu", [] { return std::make_unique<FundMenu>(); });
     app.registerForm("FunChose",
                      [&app] { return std::make_unique<FunChose>(menuSession(app).store); });
-    app.registerForm("RecordEntry",
-                     [&app] { return std::make_unique<RecordEntry>(menuSession(app)); });
+    app.registerForm("RecordEntry", [&app] {
+        FundMenu& menu = fundMenu(app);
+        return std::make_unique<RecordEntry>(menu.session(), [&menu] { menu.showStatusLine(); });
+    });
     app.registerForm("Table", [&app] { return std::make_unique<TextTable>(menuSession(app)); });
     app.registerForm("CurrValue", [&app] { return std::make_unique<CurrValue>(menuSession(app)); });
 }

@@ -76,7 +76,7 @@ void FundMenu::Loadfile_Click() {
     SharedState& s = state();
     if (IsCsvFileName(s.FileChosen)) {
         RunImportCommand(session_, FundFileName{s.DirChosen, s.FileChosen}.path());
-        StatusLine();
+        showStatusLine();
         return;
     }
     if (GoBackToSave()) {
@@ -84,7 +84,7 @@ void FundMenu::Loadfile_Click() {
         return;
     }
     RunLoadCommand(session_, {s.DirChosen, s.FileChosen});
-    StatusLine();
+    showStatusLine();
 }
 
 // Saving again to the file in memory asks nothing; over any other file, No writes nothing.
@@ -94,7 +94,7 @@ void FundMenu::SaveFile_Click() {
     if (!NoRecordsToSave(session_.store) && ChooseFundFile(kSaveTitle, kChooseFundFile) &&
         MayReplaceFile(s.DirChosen + s.FileChosen, session_.CurFile.path(), kSaveTitle))
         RunSaveCommand(session_, {s.DirChosen, s.FileChosen});
-    StatusLine();
+    showStatusLine();
     state().CallMode = kNoRequest;
 }
 
@@ -110,7 +110,7 @@ void FundMenu::SortRec_Click() {
     // Seen only while a long sort runs; the status line replaces it.
     infoBox_->caption = "Sorting Funds and Records.";
     if (SortFundStore(session_) == SortResult::BadDate) ShowSortError();
-    StatusLine();
+    showStatusLine();
 }
 
 void FundMenu::CompCurr_Click() {
@@ -146,9 +146,4 @@ std::string StatusLineText(const FundSession& session) {
 
 void FundMenu::showStatusLine() {
     infoBox_->caption = StatusLineText(session_);
-}
-
-void StatusLine() {
-    if (auto* menu = dynamic_cast<FundMenu*>(tk::app().findForm("FundMenu")))
-        menu->showStatusLine();
 }

@@ -41,5 +41,3 @@ class FundMenu : public tk::Form {
 
 // The file name and the counts of funds and records, as the fund menu's status box shows them.
 std::string StatusLineText(const FundSession& session);
-// Refreshes the fund menu's status box (nothing happens when the fund menu is not loaded).
-void StatusLine();

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "funds/fundsort.h"
-#include "funds/vmenu2.h"
 #include "shell/entry.h"
 #include "shell/masks.h"
 #include "shell/numread.h"
@@ -128,21 +127,13 @@ void help(std::string_view text, std::string_view title = "Help") {
     tk::app().msgBox(text, tk::MbOk, title);
 }
 
-// Back to the fund menu underneath, with its status line brought up to date.
-void returnToFundMenu(tk::Form& screen) {
-    state().InputValues.erase();
-    screen.unload();
-    tk::App& a = tk::app();
-    if (a.isLoaded("FundMenu")) a.show("FundMenu");
-    StatusLine();
-}
-
 }  // namespace
 
-RecordEntry::RecordEntry(FundSession& session)
+RecordEntry::RecordEntry(FundSession& session, std::function<void()> storeChanged)
     : NumericForm("RecordEntry", "Add,  Delete  or  Correct  Records. Add New Funds"),
       session_(session),
-      store_(session.store) {
+      store_(session.store),
+      storeChanged_(std::move(storeChanged)) {
     layOut();
     funds_->onClick = [this] { Funds_Click(); };
     funds_->onKeyPress = [this](int& key) { Funds_KeyPress(key); };
@@ -164,10 +155,10 @@ RecordEntry::RecordEntry(FundSession& session)
     addRec_->onClick = [this] { AddaRec_Click(); };
     nextRec_->onClick = [this] { NextRec_Click(); };
     prevRec_->onClick = [this] { PrevRec_Click(); };
-    control("Correctrec").onClick = [this] { Correctrec_Click(); };
-    control("DelRec").onClick = [this] { DelRec_Click(); };
-    control("createfund").onClick = [this] { createfund_Click(); };
-    control("ExBut").onClick = [this] { ExBut_Click(); };
+    correctRec_->onClick = [this] { Correctrec_Click(); };
+    delRec_->onClick = [this] { DelRec_Click(); };
+    createFund_->onClick = [this] { createfund_Click(); };
+    exBut_->onClick = [this] { ExBut_Click(); };
 }
 
 void RecordEntry::layOut() {
@@ -196,17 +187,17 @@ void RecordEntry::layOut() {
     ordinal_ = &addLabel("Label14", 18, 2, 1, 14, " Record");
     nextRec_ = &addButton("NextRec", 18, 19, 2, 18, "&Next Record");
     addRec_ = &addButton("AddaRec", 18, 41, 2, 14, kAddCaption);
-    tk::Control& delRec = addButton("DelRec", 18, 59, 2, 16, "&Delete Record");
-    tk::Control& exBut = addButton("ExBut", 20, 2, 2, 14, "E&xit to Menu");
+    delRec_ = &addButton("DelRec", 18, 59, 2, 16, "&Delete Record");
+    exBut_ = &addButton("ExBut", 20, 2, 2, 14, "E&xit to Menu");
     prevRec_ = &addButton("PrevRec", 20, 19, 2, 18, "&Previous Record");
-    tk::Control& createFund = addButton("createfund", 20, 41, 2, 14, "Add New &Fund");
-    tk::Control& correctRec = addButton("Correctrec", 20, 59, 2, 16, "&Correct Record");
+    createFund_ = &addButton("createfund", 20, 41, 2, 14, "Add New &Fund");
+    correctRec_ = &addButton("Correctrec", 20, 59, 2, 16, "&Correct Record");
     addLabel("Label8", 22, 7, 1, 11, " Funds  =");
     numFunds_ = &addLabel("NumFunds", 22, 18, 1, 8, "");
     done_ = &addLabel("Done", 22, 26, 1, 24, "");
     addLabel("Label9", 22, 50, 1, 13, " Records  =");
     numRec_ = &addLabel("NumRec", 22, 63, 1, 8, "");
-    browseControls_ = {&createFund, &delRec, &correctRec, &exBut, prevRec_, nextRec_, ordinal_};
+    browseControls_ = {createFund_, delRec_, correctRec_, exBut_, prevRec_, nextRec_, ordinal_};
 }
 
 void RecordEntry::followTypeOnEnter(CalcField& declared) {
@@ -491,7 +482,7 @@ void RecordEntry::StoreNewRecord() {
     curRecord_ = n;
     ShowForward();
     ShowCounts();
-    StatusLine();
+    storeChanged_();
     RecordChangeNotice();
 }
 
@@ -512,11 +503,11 @@ void RecordEntry::Correctrec_Click() {
     s.putRecord(curRecord_, record);
     RecordChangeNotice();
     ShowForward();
-    StatusLine();
+    storeChanged_();
     if (!renamed) return;
     // The new name takes its place in name order; the screen's list is read afresh next time.
     FundSort(s);
-    returnToFundMenu(*this);
+    ReturnToFundMenu();
 }
 
 // CurRecord names a record of the selected fund. When the fund shows none, Next and Previous
@@ -557,7 +548,7 @@ void RecordEntry::DeleteShownRecord() {
     store_.RemoveRecord(r);
     if (RecordSort(store_) == SortResult::BadDate) ShowSortError();
     ShowCounts();
-    StatusLine();
+    storeChanged_();
     ClearEntries();
     curRecord_ = 1;
     RecordChangeNotice();
@@ -569,7 +560,7 @@ void RecordEntry::DeleteFund() {
     FundSort(store_);
     // The fund list differs from the file now, so leaving asks before it is lost.
     session_.FileChanged = true;
-    returnToFundMenu(*this);
+    ReturnToFundMenu();
 }
 
 void RecordEntry::NextRec_Click() {
@@ -627,8 +618,16 @@ void RecordEntry::createfund_Click() {
     EnterAddMode();
 }
 
+void RecordEntry::ReturnToFundMenu() {
+    storeChanged_();
+    state().InputValues.erase();
+    tk::App& a = app();
+    unload();  // the screen is gone from here on
+    if (a.isLoaded("FundMenu")) a.show("FundMenu");
+}
+
 void RecordEntry::ExBut_Click() {
-    returnToFundMenu(*this);
+    ReturnToFundMenu();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "funds/vmodule.h"
@@ -11,7 +12,9 @@
 
 class RecordEntry : public NumericForm {
   public:
-    explicit RecordEntry(FundSession& session);
+    // Works on the session's store; storeChanged runs after each change of its funds or
+    // records, and on the way back (the fund menu shows the counts).
+    RecordEntry(FundSession& session, std::function<void()> storeChanged);
     void Form_Load() override;
 
   private:
@@ -32,6 +35,8 @@ class RecordEntry : public NumericForm {
     void ExBut_Click();
 
     void layOut();
+    // Back to the fund menu underneath, its status line brought up to date.
+    void ReturnToFundMenu();
     // Enter in a numeric box moves on by the type code, so the target is looked up then.
     void followTypeOnEnter(CalcField& declared);
     tk::Control& EnterTarget(const tk::Control& box);
@@ -71,6 +76,7 @@ class RecordEntry : public NumericForm {
 
     FundSession& session_;
     FundStore& store_;
+    std::function<void()> storeChanged_;
     bool addMode_ = false;
     int fundChoice_ = 0;  // the fund selected in the list, records are added to
     int shownFund_ = 0;   // the fund whose records Next and Previous go through
@@ -90,6 +96,10 @@ class RecordEntry : public NumericForm {
     tk::Control* nextRec_ = nullptr;
     tk::Control* prevRec_ = nullptr;
     tk::Control* addRec_ = nullptr;
+    tk::Control* delRec_ = nullptr;
+    tk::Control* exBut_ = nullptr;
+    tk::Control* createFund_ = nullptr;
+    tk::Control* correctRec_ = nullptr;
     tk::Control* done_ = nullptr;
     tk::Control* numFunds_ = nullptr;
     tk::Control* numRec_ = nullptr;
