@@ -87,7 +87,7 @@ void BM_AnnualReturns1000RecordsOver30Funds(benchmark::State& st) {
     for (auto _ : st) {
         const FundReturns returns = ComputeFundReturns(s, totals, valued);
         shown = 0;
-        for (const auto& rate : returns) shown += rate.has_value();
+        for (const AnnualRate& annual : returns) shown += annual.rate.has_value();
         benchmark::DoNotOptimize(returns);
     }
     if (shown != kMaxFunds + 1) st.SkipWithError("a fund has no return");

@@ -26,8 +26,9 @@ std::string shownTypeName(const FundRecord& rec) {
 }
 
 // A return as the report shows it, without its "%"; empty where the report shows "n/a".
-std::string csvReturn(const std::optional<double>& rate) {
-    return rate ? csvPercent(*rate, NumKind::Double, kAmount) : std::string();
+// A plain number: the mark of a rate that is one of several is the report's, not the table's.
+std::string csvReturn(const AnnualRate& annual) {
+    return annual.rate ? csvPercent(*annual.rate, NumKind::Double, kAmount) : std::string();
 }
 
 }  // namespace

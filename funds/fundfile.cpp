@@ -31,11 +31,12 @@ bool storable(std::string_view text) {
 }
 
 // A number item as the system writes it: blanks, an optional "-", digits with at most one
-// point (never the exponent form, never empty), read exactly into Currency.
+// point (never the exponent form), read exactly into Currency. An empty item is 0, as the
+// delimited reader takes it.
 Currency currencyFromText(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     const std::size_t last = text.find_last_not_of(' ');
-    if (first == std::string_view::npos) notAFundFile();
+    if (first == std::string_view::npos) return Currency();
     std::string_view number = text.substr(first, last - first + 1);
     if (number.front() == '-') number.remove_prefix(1);
     const std::size_t point = number.find('.');
@@ -83,14 +84,19 @@ std::string formatFundFile(const FundStore& s) {
 }
 
 void readFundFile(FundStore& s, std::string_view bytes) {
-    const std::vector<std::string> lines = tk::splitLines(bytes);
-    std::size_t next = 0;
-    auto nextLine = [&]() -> const std::string& {
-        if (next >= lines.size()) notAFundFile();
-        return lines[next++];
+    constexpr char kEndOfFile = 26;
+    if (bytes.ends_with(kEndOfFile)) bytes.remove_suffix(1);
+    // Items are read in order across commas and line ends, as any delimited text is, so a
+    // record may run over two lines; the counts alone say how many items there are.
+    const std::string text = checkedFileText(bytes);
+    DelimitedReader reader(text);
+    auto items = [&reader](std::size_t count) {
+        std::vector<std::string> read;
+        for (std::size_t n = 0; n < count; ++n) read.push_back(reader.readText());
+        return read;
     };
 
-    const std::vector<std::string> counts = readFileLineItems(nextLine(), 4);
+    const std::vector<std::string> counts = items(4);
     const int recCount = countFromText(counts[0], kMaxRecords);
     const int itemCount = countFromText(counts[1], kMaxFunds);
     if (counts[2] != "All Records" || counts[3] != "31") notAFundFile();
@@ -103,14 +109,15 @@ void readFundFile(FundStore& s, std::string_view bytes) {
     names(kAllFundsRow, ColFundNumText) = counts[3];
 
     for (int k = 1; k <= itemCount; ++k) {
-        std::vector<std::string> fund = readFileLineItems(nextLine(), 2);
+        std::vector<std::string> fund = items(2);
         // Records refer to a fund by its row; a fund line out of its place would misfile them.
-        if (fund[1] != fundNumText(k)) notAFundFile();
+        // The number is read as a number, " 1" or 1 alike, and kept in the store's own form.
+        if (countFromText(fund[1], kMaxFunds) != k) notAFundFile();
         names(k, ColFundName) = std::move(fund[0]);
-        names(k, ColFundNumText) = std::move(fund[1]);
+        names(k, ColFundNumText) = fundNumText(k);
     }
     for (int r = 1; r <= recCount; ++r) {
-        std::vector<std::string> rec = readFileLineItems(nextLine(), 8);
+        std::vector<std::string> rec = items(8);
         const int fundNo = countFromText(rec[0], itemCount);
         if (fundNo < 1) notAFundFile();
         numbers(r, ColFundNo) = Currency::fromInt(fundNo);
@@ -119,6 +126,7 @@ void readFundFile(FundStore& s, std::string_view bytes) {
         texts(r, ColTypeCode) = std::move(rec[6]);
         texts(r, ColTradeDate) = std::move(rec[7]);
     }
+    if (!reader.atEnd()) notAFundFile();
 
     // Everything read: only now does the store change, and nothing below can fail.
     s.FundNames = std::move(names);

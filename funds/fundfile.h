@@ -20,12 +20,15 @@ inline constexpr const char* kSaveErrorTitle = "Save Error";
 // holding a double quote or a control character) is a Failure (BadFileFormat).
 std::string formatFundFile(const FundStore& store);
 
-// Reads a fund file's bytes into the store: all or nothing. Anything that is not a fund
-// file within the store's limits (counts beyond 30 funds or 1000 records, a number outside
-// Currency, control bytes, missing or extra items, a record of no listed fund) is a Failure
-// and leaves the store exactly as it was. Rows above the new counts keep what they held.
-// Lines may end in CR LF, LF or CR, the last one need not end, a final byte 26 is passed
-// over, and a tab inside a quoted text reads as a blank.
+// Reads a fund file's bytes into the store: all or nothing. Items are read as delimited text
+// is, in order across commas and line ends: a text may stand without quotes, a fund's number
+// may be 1 or " 1", an empty number item is 0, and a record may run over two lines. Anything
+// that is not a fund file within the store's limits (counts beyond 30 funds or 1000 records,
+// a number outside Currency or not a number, control bytes, missing or extra items, a fund
+// out of its place, a record of no listed fund) is a Failure and leaves the store exactly as
+// it was. Rows above the new counts keep what they held. Lines may end in CR LF, LF or CR,
+// the last one need not end, a final byte 26 is passed over, and a tab inside a quoted text
+// reads as a blank.
 void readFundFile(FundStore& store, std::string_view bytes);
 
 // True when record 1's TradeDate converts in the computer's date order.

@@ -139,7 +139,8 @@ class RowReader {
         if (row_.fields.size() > header_.fields)
             return "the row has " + std::to_string(row_.fields.size()) + " fields, the header " +
                    std::to_string(header_.fields);
-        fundName = field(Fund);
+        // A blank a spreadsheet left around a name does not make it another fund.
+        fundName = std::string(trimmed(field(Fund)));
         if (std::string problem = fundNameProblem(fundName); !problem.empty()) return problem;
         entry.typeCode = importedTypeCode(field(Type));
         if (entry.typeCode.empty())
@@ -186,13 +187,14 @@ class RowReader {
     const Header& header_;
 };
 
-// Funds of the store by name; with two funds of one name the later one is taken, as record
-// entry's fund box takes it.
+// Funds of the store by name, outer blanks aside (a fund file may keep a name with them); with
+// two funds of one name the later one is taken, as record entry's fund box takes it.
 struct FundLookup {
-    std::vector<std::string> names;  // fund k at k - 1
+    std::vector<std::string> names;  // fund k at k - 1, without outer blanks
 
     explicit FundLookup(const FundStore& s) {
-        for (int k = 1; k <= s.ItemCount; ++k) names.push_back(s.FundNames(k, ColFundName));
+        for (int k = 1; k <= s.ItemCount; ++k)
+            names.emplace_back(trimmed(s.FundNames(k, ColFundName)));
     }
     int find(std::string_view name) const {
         for (std::size_t i = names.size(); i > 0; --i)

@@ -1,7 +1,9 @@
 // The money-weighted annual return: the rate is searched outward from 0 on a fine grid of
 // ln(1 + R), on both sides at once, so that the first root met is the one nearest 0. A root
 // shows as a change of sign across a step, or, where two roots lie inside one step, as a
-// turning point of the value between them; Brent's method then finds the rate.
+// turning point of the value between them; Brent's method then finds the rate. Whether other
+// rates fit too is known from the sign changes of the flows' running sums, which bound the
+// rates on each side of 0: only where they leave room for another is the rest walked.
 #include "funds/fundreturn.h"
 
 #include <algorithm>
@@ -118,6 +120,8 @@ class SideWalk {
         stepsLeft_ = steps;
     }
     bool open() const { return stepsLeft_ > 0; }
+    // A step held a root beyond the one it gave.
+    bool twoInOneStep() const { return twoInOneStep_; }
     // |R| at the near end of the next step.
     double nearRate() const { return std::abs(std::expm1(g_)); }
     // Takes the next step; the rate when the value has a root inside it.
@@ -147,10 +151,7 @@ class SideWalk {
     }
 
   private:
-    std::optional<double> found(double g) {
-        stepsLeft_ = 0;
-        return std::expm1(g);
-    }
+    std::optional<double> found(double g) { return std::expm1(g); }
     // Two roots inside one step leave both ends of one sign: between them the value turns
     // back across 0. The root before the turn is the one nearer 0.
     std::optional<double> rootBeforeTurn(double from, double to, double fFrom) {
@@ -161,6 +162,7 @@ class SideWalk {
         const double fTurn = value_(turn);
         if (fTurn == 0) return found(turn);
         if ((fTurn > 0) == (fFrom > 0)) return std::nullopt;
+        twoInOneStep_ = true;
         return found(brentRoot(value_, from, turn, fFrom, fTurn));
     }
 
@@ -172,13 +174,64 @@ class SideWalk {
     double step_ = 0;
     double g_ = 0;
     int stepsLeft_ = 0;
+    bool twoInOneStep_ = false;
     std::vector<double> terms_, factors_, weights_;
 };
 
+// How many rates above 0, and below 0, the flows can have at most: by Laguerre's rule of
+// signs, no more than the sign changes of the flows' running sums taken from the oldest flow,
+// and from the newest. Flows of one day count as one.
+struct RateBounds {
+    int above = 0, below = 0;
+};
+
+// Counts the sign changes of a run of sums, zeros passed over.
+class SignChanges {
+  public:
+    void add(double sum) {
+        const int s = (sum > 0) - (sum < 0);
+        if (s == 0) return;
+        if (sign_ != 0 && s != sign_) ++changes_;
+        sign_ = s;
+    }
+    int count() const { return changes_; }
+
+  private:
+    int sign_ = 0, changes_ = 0;
+};
+
+// byDay: the flows' days and amounts, in any order; sorted here.
+RateBounds rateBounds(std::vector<std::pair<long, double>>& byDay) {
+    const auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
+    // Records are mostly kept in date order already.
+    if (!std::is_sorted(byDay.begin(), byDay.end(), earlier))
+        std::sort(byDay.begin(), byDay.end(), earlier);
+    const std::size_t n = byDay.size();
+    SignChanges fromOldest, fromNewest;
+    double sum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sum += byDay[i].second;
+        if (i + 1 == n || byDay[i + 1].first != byDay[i].first) fromOldest.add(sum);
+    }
+    sum = 0;
+    for (std::size_t i = n; i-- > 0;) {
+        sum += byDay[i].second;
+        if (i == 0 || byDay[i - 1].first != byDay[i].first) fromNewest.add(sum);
+    }
+    return {fromOldest.count(), fromNewest.count()};
+}
+
+// Rates nearer each other than this are one rate found twice.
+constexpr double kSameRate = 1e-9;
+
 }  // namespace
 
-std::optional<double> AnnualReturn(std::span<const CashFlow> flows, long valuationDay) {
+AnnualRate AnnualReturn(std::span<const CashFlow> flows, long valuationDay) {
     std::vector<double> amounts, years;
+    std::vector<std::pair<long, double>> byDay;
+    amounts.reserve(flows.size());
+    years.reserve(flows.size());
+    byDay.reserve(flows.size());
     long first = 0, last = 0;
     bool paidIn = false, received = false;
     for (const CashFlow& flow : flows) {
@@ -189,29 +242,53 @@ std::optional<double> AnnualReturn(std::span<const CashFlow> flows, long valuati
         (flow.amount > 0 ? paidIn : received) = true;
         amounts.push_back(flow.amount);
         years.push_back(static_cast<double>(valuationDay - flow.day) / kDaysPerYear);
+        byDay.emplace_back(flow.day, flow.amount);
     }
     // Money only paid in or only received has no rate; nor has money that stays a day.
-    if (!paidIn || !received || last - first < 1) return std::nullopt;
+    if (!paidIn || !received || last - first < 1) return {};
 
     double atZero = 0;
     for (double amount : amounts) atZero += amount;
-    if (atZero == 0) return 0.0;
     const auto [oldest, newest] =
         std::minmax_element(years.begin(), years.end(), [](double a, double b) { return a > b; });
     SideWalk up(amounts, years, *oldest, std::log1p(kHighestRate), atZero);
     SideWalk down(amounts, years, *newest, std::log1p(kLowestRate), atZero);
     std::optional<double> nearest;
+    if (atZero == 0) nearest = 0.0;
+    // The rates found on each side; the 0 % of flows that cancel is counted apart.
+    int upFound = 0, downFound = 0;
+    const auto take = [&](SideWalk& side, int& count) {
+        const std::optional<double> rate = side.next();
+        if (!rate) return;
+        if (nearest && std::abs(*rate - *nearest) <= kSameRate) return;
+        ++count;
+        if (!nearest || std::abs(*rate) < std::abs(*nearest)) nearest = rate;
+    };
     const auto nearer = [&nearest](SideWalk& side) {
         return side.open() && (!nearest || side.nearRate() < std::abs(*nearest));
     };
     while (nearer(up) || nearer(down)) {
         // The side whose next step starts nearer 0 goes first.
-        SideWalk& side =
-            !nearer(down) || (nearer(up) && up.nearRate() <= down.nearRate()) ? up : down;
-        const std::optional<double> rate = side.next();
-        if (rate && (!nearest || std::abs(*rate) < std::abs(*nearest))) nearest = rate;
+        const bool upNext = !nearer(down) || (nearer(up) && up.nearRate() <= down.nearRate());
+        upNext ? take(up, upFound) : take(down, downFound);
     }
-    return nearest;
+    if (!nearest) return {};
+
+    // Only where the signs leave room for another rate is the rest of the range walked.
+    const RateBounds bounds = rateBounds(byDay);
+    const auto several = [&] {
+        return up.twoInOneStep() || down.twoInOneStep() ||
+               upFound + downFound + (atZero == 0 ? 1 : 0) >= 2;
+    };
+    const auto mayHoldMore = [&](SideWalk& side, int found, int bound) {
+        return side.open() && found < bound;
+    };
+    while (!several() &&
+           (mayHoldMore(up, upFound, bounds.above) || mayHoldMore(down, downFound, bounds.below))) {
+        if (mayHoldMore(up, upFound, bounds.above)) take(up, upFound);
+        if (mayHoldMore(down, downFound, bounds.below)) take(down, downFound);
+    }
+    return {nearest, several()};
 }
 
 FundReturns ComputeFundReturns(const FundStore& store, const Table<Currency>& FundTotals,
@@ -244,8 +321,14 @@ FundReturns ComputeFundReturns(const FundStore& store, const Table<Currency>& Fu
     return returns;
 }
 
-std::string returnText(const std::optional<double>& rate) {
-    if (!rate) return "n/a";
+bool anyOfSeveral(const FundReturns& returns) {
+    return std::any_of(returns.begin(), returns.end(),
+                       [](const AnnualRate& r) { return r.oneOfSeveral; });
+}
+
+std::string returnText(const AnnualRate& annual) {
+    if (!annual.rate) return "n/a";
     // The mask's percent shifts the digits, as the export's percent does: the same figure.
-    return formatMask(*rate, NumKind::Double, "##0.00%");
+    const std::string text = formatMask(*annual.rate, NumKind::Double, "##0.00%");
+    return annual.oneOfSeveral ? text + "*" : text;
 }

@@ -90,7 +90,7 @@ std::string totalsPrintLine(const Table<Currency>& t) {
            WholeCell(t(all, TotGainPct), "##0.00", 9) + std::string(CrLf);
 }
 
-std::string allFundsLine(const std::optional<double>& rate, long valuationDay) {
+std::string allFundsLine(const AnnualRate& rate, long valuationDay) {
     return "Annual return of all funds " + returnText(rate) + " (money-weighted, valued " +
            tk::dateText(valuationDay) + ")";
 }
@@ -207,7 +207,8 @@ void CurrValue::ShowReport(long valuationDay) {
         print +=
             fundTitle(session_, f, rate, kPrintWidth) + LineEnds(2) + fundPrintFigures(totals, f);
     }
-    const std::string allFunds = allFundsLine(returns[kAllFundsRow], valuationDay);
+    std::string allFunds = allFundsLine(returns[kAllFundsRow], valuationDay);
+    if (anyOfSeveral(returns)) allFunds += std::string(CrLf) + kSeveralRatesNote;
     // The last line ends the text: a line end after it would give the box a twentieth row.
     screen += totalsScreenLine(totals) + std::string(CrLf) + allFunds;
     print += totalsPrintLine(totals) + std::string(CrLf) + allFunds + std::string(CrLf);

@@ -2,7 +2,9 @@
 // entry, the record display and the current value report, and returning to the main menu.
 #include "funds/vmenu2.h"
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "funds/fundfile.h"
 #include "funds/fundimport.h"
@@ -18,6 +20,8 @@
 #include "windows/vmydir.h"
 
 namespace {
+
+constexpr std::size_t kStatusColumns = 45;  // the status box's width
 
 void addCommand(tk::Form& form, std::string name, int row, int col, std::string caption,
                 std::function<void()> click) {
@@ -36,7 +40,7 @@ FundMenu::FundMenu() : tk::Form("FundMenu", "Fund Management ", 0, 0, 25, 80) {
     addCommand(*this, "Exitbutton", 10, 53, "E&xit to Main Menu", [this] { Exitbutton_Click(); });
     addLabel("Label1", 19, 31, 1, 15, "  Information");
     addFrame("Frame1", 20, 15, 3, 47, "");
-    infoBox_ = &addLabel("InfoBox", 21, 16, 1, 45, "  Status Box");
+    infoBox_ = &addLabel("InfoBox", 21, 16, 1, static_cast<int>(kStatusColumns), "  Status Box");
 }
 
 void FundMenu::Form_Load() {
@@ -140,8 +144,18 @@ void FundMenu::Exitbutton_Click() {
 
 std::string StatusLineText(const FundSession& session) {
     const FundStore& s = session.store;
-    return session.CurFile.name + "    Funds =" + messageText(s.ItemCount, NumKind::Integer) +
-           "    Records =" + messageText(s.RecCount, NumKind::Integer);
+    const std::string counts = "    Funds =" + messageText(s.ItemCount, NumKind::Integer) +
+                               "    Records =" + messageText(s.RecCount, NumKind::Integer);
+    // The counts always show: a name too long for the rest of the box loses its middle, so
+    // both its start and its extension stay. The code page has no ellipsis glyph.
+    constexpr std::string_view kCut = "...";
+    const std::size_t room = kStatusColumns - std::min(counts.size(), kStatusColumns);
+    const std::string& name = session.CurFile.name;
+    if (name.size() <= room) return name + counts;
+    if (room <= kCut.size()) return counts;
+    const std::size_t kept = room - kCut.size();
+    const std::size_t head = kept / 2;
+    return name.substr(0, head).append(kCut).append(name, name.size() - (kept - head)) + counts;
 }
 
 void FundMenu::showStatusLine() {

@@ -39,5 +39,6 @@ class FundMenu : public tk::Form {
     tk::Control* infoBox_ = nullptr;
 };
 
-// The file name and the counts of funds and records, as the fund menu's status box shows them.
+// The file name and the counts of funds and records, as the fund menu's status box shows them:
+// a name too long to leave room for the counts is shortened in its middle.
 std::string StatusLineText(const FundSession& session);

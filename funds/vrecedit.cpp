@@ -238,6 +238,17 @@ bool RecordEntry::AddMode() {
 void RecordEntry::setAddMode(bool adding) {
     addMode_ = adding;
     addRec_->caption = adding ? kSaveCaption : kAddCaption;
+    // Exit to Menu is hidden while adding, so the hint names the way back to browsing.
+    keyHintNote = adding ? "  Esc cancel" : "";
+}
+
+// While adding, Esc and Alt+X (the hidden Exit's letter) cancel the new record: a person who
+// pressed Add Record by mistake need not learn that an empty save is the way back.
+bool RecordEntry::keyPreview(int key, bool alt) {
+    if (!AddMode()) return false;
+    if (alt ? key != 'x' && key != 'X' : key != tk::KeyEsc) return false;
+    CancelAddMode();
+    return true;
 }
 
 bool RecordEntry::FundSelected() {
@@ -280,6 +291,17 @@ void RecordEntry::EnterAddMode() {
     setAddMode(true);
     ShowBrowseControls(false);
     type_->setFocus();
+}
+
+void RecordEntry::CancelAddMode() {
+    // Emptied before the focus leaves them, so a half-typed date or amount is neither tested
+    // nor taken.
+    ClearEntries();
+    addRec_->setFocus();
+    setAddMode(false);
+    ShowBrowseControls(true);
+    ShowAllBoxes();
+    ShowForward();
 }
 
 bool RecordEntry::ShowForward() {

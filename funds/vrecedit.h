@@ -16,6 +16,7 @@ class RecordEntry : public NumericForm {
     // records, and on the way back (the fund menu shows the counts).
     RecordEntry(FundSession& session, std::function<void()> storeChanged);
     void Form_Load() override;
+    bool keyPreview(int key, bool alt) override;
 
   private:
     void Funds_Click();
@@ -47,6 +48,8 @@ class RecordEntry : public NumericForm {
     bool FundSelected();
     bool FundRecordShown();
     void EnterAddMode();
+    // Back to browsing, as a refused save leaves it, with nothing stored and no message.
+    void CancelAddMode();
     // Browse mode's buttons and the record ordinal shown (true) or hidden for add mode.
     void ShowBrowseControls(bool shown);
     void ShowAllBoxes();

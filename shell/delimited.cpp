@@ -193,25 +193,34 @@ bool DelimitedReader::atEnd() const {
     return true;
 }
 
-std::vector<std::string> readFileLineItems(std::string_view line, std::size_t count) {
+std::string checkedFileText(std::string_view text) {
     const auto refuse = [] { throw Failure(FailureKind::BadFileFormat); };
-    std::string plain(line);
+    std::string plain(text);
     bool quoted = false;
-    for (char& c : plain) {
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        char& c = plain[i];
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"') {
             quoted = !quoted;
+        } else if (c == '\r' || c == '\n') {
+            // Texts never hold a quote, so one left open at a line end is a broken line.
+            if (quoted) refuse();
+            if (c == '\r' && (i + 1 == plain.size() || plain[i + 1] != '\n')) c = '\n';
         } else if (c == '\t' && quoted) {
             c = ' ';
         } else if (byte < 32 || byte == 127) {
             refuse();
         }
     }
-    // Texts never hold a quote, so one left open is a broken line.
     if (quoted) refuse();
+    return plain;
+}
+
+std::vector<std::string> readFileLineItems(std::string_view line, std::size_t count) {
+    const std::string plain = checkedFileText(line);
     DelimitedReader reader(plain);
     std::vector<std::string> items;
     for (std::size_t n = 0; n < count; ++n) items.push_back(reader.readText());
-    if (!reader.atEnd()) refuse();
+    if (!reader.atEnd()) throw Failure(FailureKind::BadFileFormat);
     return items;
 }

@@ -55,6 +55,12 @@ class DelimitedReader {
     bool afterComma_ = false;  // the next item may be empty: "a,,b" and "a," at a line end
 };
 
+// The text of a fund or net worth file made ready for DelimitedReader, or a Failure
+// (BadFileFormat): lines end in CR LF, LF or CR (a bare CR becomes LF); texts hold no double
+// quote, so one still open at a line end is refused; a control byte is refused, except a tab
+// inside a quoted text (as an editor may leave one), which reads as a blank.
+std::string checkedFileText(std::string_view text);
+
 // The items of one line of a fund or net worth file: exactly `count` of them, or a Failure
 // (BadFileFormat). Texts hold no double quote, and a control byte is refused, except a tab
 // inside a quoted text (as an editor may leave one), which reads as a blank.

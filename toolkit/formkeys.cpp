@@ -67,8 +67,8 @@ Control* backButtonOf(const Form& f) {
     return back;
 }
 
-// Esc belongs to the form: where there is no way back (the main menu, record entry adding a
-// record) it does nothing, rather than reach a box that would take it for a typed character.
+// Esc belongs to the form: where there is no way back (the main menu) it does nothing, rather
+// than reach a box that would take it for a typed character.
 bool formKey(Form& f, int key, bool alt) {
     if (alt) return false;
     if (key == KeyCtrlE) {

@@ -2,11 +2,14 @@
 // price check, the summary with its percents and weights, its printout and its graph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "funds/fundexport.h"
 #include "report_fixture.h"
+#include "toolkit/dates.h"
 
 namespace {
 
@@ -104,6 +107,41 @@ TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
         "\f",
     };
     EXPECT_EQ(printPage("Our Funds"), paper);
+}
+
+// 1,000 paid in two years before the report's day, 2,300 received a year later, 1,320 more paid
+// in on the day than the holding is worth: 10 % and 20 % both fit. The report shows the rate
+// nearest 0, marked, with a line saying so; the exported table keeps a plain number.
+TEST_F(CurrentValueReport, AReturnThatIsOneOfSeveralIsMarked) {
+    const int swing = addFund("Swing");
+    addRecord(swing, "B", "12/20/2024", 10, 100);
+    addRecord(swing, "S", "12/20/2025", 23, 100);
+    addRecord(swing, "B", "12/20/2026", 23.2, 100);
+    calculate({{0, "10"}});
+    const std::string note = "* more than one rate fits these flows; the one nearest 0 is shown";
+    const Lines screen = tableLines();
+    ASSERT_GE(screen.size(), 3u);
+    EXPECT_EQ(screen.front(), "Swing (100%)  Annual return 10.00%*");
+    EXPECT_EQ(screen[screen.size() - 2],
+              "Annual return of all funds 10.00%* (money-weighted, valued 12/20/2026)");
+    EXPECT_EQ(screen.back(), note);
+    const Lines paper = printPage("Swing");
+    EXPECT_EQ(std::count(paper.begin(), paper.end(), note), 1);
+    EXPECT_EQ(std::count(paper.begin(), paper.end(), "Swing (100%)  Annual return 10.00%*"), 1);
+    const CsvTable table =
+        CurrentValueTable(store(), fundSession().FundTotals,
+                          ComputeFundReturns(store(), fundSession().FundTotals, tk::todayValue()));
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[0].back(), "10.00");
+    EXPECT_EQ(table.rows[1].back(), "10.00");
+
+    // One rate alone is not marked, and the line is not there.
+    s().click("ExitBut");
+    newStore();
+    alphaAndBeta();
+    calculate({{0, "12.5"}});
+    EXPECT_EQ(tableLines().front(), "Alpha (100%)  Annual return 0.86%");
+    EXPECT_EQ(tableLines().back().find("* more"), std::string::npos);
 }
 
 TEST_F(CurrentValueReport, EachFundsWeightInTheWhole) {

@@ -213,7 +213,8 @@ TEST_F(FundFile, AnythingButAFundFileWithinTheLimitsIsALoadErrorThatChangesNothi
         {"far beyond Currency", kCounts + "1,99999999999999999999,5,0,0,0,\"B\",\"x\"\r\n"},
         {"exponent form", kCounts + "1,1E+20,5,0,0,50,\"B\",\"01/01/1995\"\r\n"},
         {"text for a number", kCounts + "1,\"ten\",5,0,0,50,\"B\",\"01/01/1995\"\r\n"},
-        {"empty number", kCounts + "1,,5,0,0,50,\"B\",\"01/01/1995\"\r\n"},
+        {"empty fund number", kCounts + ",10,5,0,0,50,\"B\",\"01/01/1995\"\r\n"},
+        {"fund number in words", "1,1,\"All Records\",\"31\"\r\n\"Fund\",\"one\"\r\n" + rec},
         {"fund number 0", kCounts + "0,10,5,0,0,50,\"B\",\"01/01/1995\"\r\n"},
         {"fund number not listed", kCounts + "2,10,5,0,0,50,\"B\",\"01/01/1995\"\r\n"},
         {"fund line out of place", "1,1,\"All Records\",\"31\"\r\n\"Fund\",\" 2\"\r\n" + rec},
@@ -224,7 +225,10 @@ TEST_F(FundFile, AnythingButAFundFileWithinTheLimitsIsALoadErrorThatChangesNothi
         {"cut inside a text", kCounts + "1,10,5,0,0,50,\"B\",\"01/0"},
         {"cut inside a number", kCounts + "1,10,5,0,0,10"},
         {"text left open", kCounts + "1,10,5,0,0,50,\"B\",\"01/01/1995\r\n"},
-        {"bare CR", kCounts + "1,10,5,0,0,50,\"B\"\r\"01/01/1995\"\r\n"},
+        {"text over two lines", kCounts + "1,10,5,0,0,50,\"B\",\"01/01\r\n/1995\"\r\n"},
+        // A comma ending a line stands before an empty item, which is one too many here.
+        {"record line ending in a comma", kCounts + "1,10,5,0,\r\n0,50,\"B\",\"01/01/1995\"\r\n"},
+        {"an item too few, then the end", kCounts + "1,10,5,0,50,\"B\",\"01/01/1995\"\r\n"},
         {"net worth file", "2,1\r\n\"House\",\"150000\",\"Mortgage\",\"90000\"\r\n"},
     };
     fillStore();
@@ -239,6 +243,42 @@ TEST_F(FundFile, AnythingButAFundFileWithinTheLimitsIsALoadErrorThatChangesNothi
     EXPECT_EQ(readStoreFromFile(session, fileAt(path("NOSUCH.TVS"))), LoadResult::Failed);
     EXPECT_EQ(readStoreFromFile(session, fileAt(dir_.string())), LoadResult::Failed);
     EXPECT_TRUE(StoreSnapshot::take(session) == before);
+}
+
+// Files another program may write: their items as any delimited text may hold them. Each
+// holds the example's records, and saving writes them back in the system's own form.
+TEST_F(FundFile, ItemsWrittenAsDelimitedTextReadsThemLoad) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"texts without quotes",
+         "2,1,All Records,31\r\nGrowth Fund, 1\r\n1,10.5,100,25,0,1075,B,03/15/1994\r\n"
+         "1,12,-50,25,0,-575,S,11/02/1995\r\n"},
+        {"fund number without its blank",
+         "2,1,\"All Records\",\"31\"\r\n\"Growth Fund\",\"1\"\r\n"
+         "1,10.5,100,25,0,1075,\"B\",\"03/15/1994\"\r\n"
+         "1,12,-50,25,0,-575,\"S\",\"11/02/1995\"\r\n"},
+        {"empty number items",
+         "2,1,\"All Records\",\"31\"\r\n\"Growth Fund\",\" 1\"\r\n"
+         "1,10.5,100,25,,1075,\"B\",\"03/15/1994\"\r\n1,12,-50,25,,-575,\"S\",\"11/02/1995\"\r\n"},
+        {"records over two lines",
+         "2,1,\"All Records\",\"31\"\r\n\"Growth Fund\",\" 1\"\r\n"
+         "1,10.5,100,25\r\n0,1075,\"B\",\"03/15/1994\"\r\n"
+         "1,12,-50,25,0,-575\n\"S\",\"11/02/1995\"\r\n"},
+        {"a bare CR between items, a blank line between records",
+         "2,1,\"All Records\",\"31\"\r\n\"Growth Fund\",\" 1\"\r\n"
+         "1,10.5,100,25,0,1075,\"B\"\r\"03/15/1994\"\r\n\r\n"
+         "1,12,-50,25,0,-575,\"S\",\"11/02/1995\"\r\n"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        session = FundSession{};
+        writeBytes(path("OTHER.TVS"), bytes);
+        ASSERT_EQ(readStoreFromFile(session, fileAt(path("OTHER.TVS"))), LoadResult::Loaded);
+        EXPECT_EQ(store().RecCount, 2);
+        EXPECT_EQ(store().FundNames(1, ColFundNumText), " 1");
+        EXPECT_EQ(store().record(2), (FundRecord{money(1), money(12), money(-50), money(25),
+                                                 money(0), money(-575), "S", "11/02/1995"}));
+        EXPECT_EQ(formatFundFile(store()), kExampleFile);
+    }
 }
 
 TEST_F(FundFile, TheLimitsThemselvesLoad) {

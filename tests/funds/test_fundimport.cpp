@@ -248,13 +248,42 @@ TEST_F(FundImportTest, FilesThatAreNoTableOfRecords) {
     for (const auto& [bytes, text] : cases) EXPECT_EQ(refused(bytes), text) << bytes;
 }
 
+// Five failing rows are all named; from the sixth on, the rest are counted.
 TEST_F(FundImportTest, AtMostFiveFailingRowsAreNamed) {
-    std::string csv = kHeader;
-    for (int i = 0; i < 12; ++i)
-        csv += i % 3 == 1 ? "Alpha,B,01/15/1995,10,5,0,\r\n" : "Alpha,X,01/15/1995,10,5,0,\r\n";
     const std::string bad = "type \"X\" is not B, S, C, D, F or U";
-    EXPECT_EQ(refused(csv), "Line 2: " + bad + "\r\nLine 4: " + bad + "\r\nLine 5: " + bad +
-                                "\r\nLine 7: " + bad + "\r\nLine 8: " + bad + "\r\nand 3 more");
+    const std::string fiveNamed = "Line 2: " + bad + "\r\nLine 4: " + bad + "\r\nLine 5: " + bad +
+                                  "\r\nLine 7: " + bad + "\r\nLine 8: " + bad;
+    const std::pair<int, std::string> cases[] = {
+        {5, fiveNamed},
+        {6, fiveNamed + "\r\nand 1 more"},
+        {8, fiveNamed + "\r\nand 3 more"},
+    };
+    for (const auto& [failing, text] : cases) {
+        // Every third row, from the second, is good: the failing ones stand on lines 2, 4, 5, 7...
+        std::string csv = kHeader;
+        for (int i = 0, failed = 0; failed < failing; ++i) {
+            const bool good = i % 3 == 1;
+            csv += good ? "Alpha,B,01/15/1995,10,5,0,\r\n" : "Alpha,X,01/15/1995,10,5,0,\r\n";
+            if (!good) ++failed;
+        }
+        EXPECT_EQ(refused(csv), text) << failing << " failing rows";
+    }
+}
+
+// Blanks around a name, quoted or not, are not part of it: "Beta " is the fund Beta, whether
+// the store has it already (even kept with blanks of its own) or an earlier row made it.
+TEST_F(FundImportTest, AFundNameMatchesWithoutItsOuterBlanks) {
+    addFund("Beta");
+    addFund(" Delta ");
+    ASSERT_TRUE(import(kHeader + "Beta ,B,01/15/1995,10,5,0,\r\n" +
+                       "\"  Beta\t\",B,01/16/1995,10,5,0,\r\n" + "Delta,B,01/17/1995,10,5,0,\r\n" +
+                       "  Gamma  ,B,01/18/1995,10,5,0,\r\n" +
+                       "\"Gamma \",B,01/19/1995,10,5,0,\r\n"));
+    EXPECT_EQ(fundNames(), (std::vector<std::string>{" Delta ", "Beta", "Gamma"}));
+    std::vector<int> funds;
+    for (const FundRecord& r : records())
+        funds.push_back(static_cast<int>(r.fundNo.raw() / Currency::kScale));
+    EXPECT_EQ(funds, (std::vector<int>{2, 2, 1, 3, 3}));
 }
 
 // Each record fits the number range on its own; the sums the record display and the current

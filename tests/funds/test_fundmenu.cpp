@@ -46,6 +46,33 @@ TEST_F(FundMenuScreen, OpensWithAnEmptyStoreAndTheStatusLine) {
     EXPECT_NE(s().screenText().find("Funds = 0    Records = 0"), std::string::npos);
 }
 
+// The 45-column status box always shows both counts: a name that leaves them no room loses its
+// middle, keeping its start and its extension.
+TEST_F(FundMenuScreen, TheStatusLineShortensALongNameSoTheCountsShow) {
+    struct Case {
+        std::string name;
+        int funds, records;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"ABCDEFGHI.TVS", 30, 1000, "ABCDEFGHI.TVS    Funds = 30    Records = 1000"},
+        {"ABCDEFGHIJ.TVS", 30, 1000, "ABCDE...J.TVS    Funds = 30    Records = 1000"},
+        {"my-retirement-portfolio-final.TVS", 1, 2,
+         "my-reti...nal.TVS    Funds = 1    Records = 2"},
+        {std::string(300, 'n') + ".TVS", 5, 81, "nnnnnn...nnn.TVS    Funds = 5    Records = 81"},
+    };
+    startManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fundSession().CurFile.name = c.name;
+        store().ItemCount = c.funds;
+        store().RecCount = c.records;
+        dynamic_cast<FundMenu&>(s().app().form("FundMenu")).showStatusLine();
+        EXPECT_EQ(s().control("InfoBox").caption, c.shown);
+        EXPECT_NE(s().screenText().find(c.shown), std::string::npos);
+    }
+}
+
 TEST_F(FundMenuScreen, LoadThroughTheChooserShowsTheCountsAndTheFileName) {
     startManager();
     queueChosenPath(kSample);

@@ -23,6 +23,7 @@ TEST(AnnualReturn, RatesOfDatedFlows) {
         const char* what;
         std::vector<CashFlow> flows;
         std::optional<double> rate;
+        bool several = false;  // other rates fit the flows too
     };
     const long v = kValued;
     const Case cases[] = {
@@ -39,17 +40,27 @@ TEST(AnnualReturn, RatesOfDatedFlows) {
         {"9,900 % in a year", {{v - 365, 1}, {v, -100}}, 99.0},
         {"beyond 10,000 %", {{v - 365, 1}, {v, -200}}, std::nullopt},
         // 1000 x^2 - 2300 x + 1320 = 0 at x = 1.1 and 1.2: the rate nearer 0
-        {"two rates, both gains", {{v - 730, 1000}, {v - 365, -2300}, {v, 1320}}, 0.10},
+        {"two rates, both gains", {{v - 730, 1000}, {v - 365, -2300}, {v, 1320}}, 0.10, true},
         // 1000 x^2 - 2100 x + 1080 = 0 at x = 0.9 and 1.2
-        {"a loss and a gain", {{v - 730, 1000}, {v - 365, -2100}, {v, 1080}}, -0.10},
+        {"a loss and a gain", {{v - 730, 1000}, {v - 365, -2100}, {v, 1080}}, -0.10, true},
+        // 1000 x^2 - 2100 x + 1100 = 0 at x = 1 and 1.1: the flows cancel at 0 %
+        {"0 % and a gain", {{v - 730, 1000}, {v - 365, -2100}, {v, 1100}}, 0.0, true},
         // 0.1 % and 0.5 % both solve it, closer together than the search's steps.
         {"two rates close together",
          {{v - 730, 1000000}, {v - 365, -2006000}, {v, 1006005}},
-         0.001},
+         0.001,
+         true},
+        // 1000 x^3 - 1500 x^2 + 1000 x - 600 rises everywhere: its running sums change sign
+        // often, but one rate fits.
+        {"one rate where the signs would allow more",
+         {{v - 1095, 1000}, {v - 730, -1500}, {v - 365, 1000}, {v, -600}},
+         0.08776883246140654},
         {"one flow", {{v - 365, 1000}}, std::nullopt},
         {"only paid in", {{v - 365, 1000}, {v - 100, 500}}, std::nullopt},
         {"only received", {{v - 365, -1000}, {v, -500}}, std::nullopt},
         {"less than a day", {{v, 1000}, {v, -1100}}, std::nullopt},
+        // Bought and sold again the same day, nothing left: no time for any rate, not 0 %.
+        {"one day's flows that cancel", {{v - 100, 1000}, {v - 100, -1000}, {v, 0}}, std::nullopt},
         {"nothing but zeros", {{v - 365, 0}, {v, 0}}, std::nullopt},
         // The zero of a dividend in shares adds nothing, not even a day.
         {"a zero flow does not stretch the span",
@@ -58,20 +69,22 @@ TEST(AnnualReturn, RatesOfDatedFlows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<double> rate = AnnualReturn(c.flows, kValued);
-        ASSERT_EQ(rate.has_value(), c.rate.has_value()) << (rate ? *rate : 0);
-        if (rate) {
-            EXPECT_NEAR(*rate, *c.rate, 1e-9);
+        const AnnualRate annual = AnnualReturn(c.flows, kValued);
+        ASSERT_EQ(annual.rate.has_value(), c.rate.has_value()) << annual.rate.value_or(0);
+        if (annual.rate) {
+            EXPECT_NEAR(*annual.rate, *c.rate, 1e-9);
         }
+        EXPECT_EQ(annual.oneOfSeveral, c.several);
     }
 }
 
-TEST(AnnualReturn, ShownWithTwoDecimalsOrAsNotAvailable) {
-    EXPECT_EQ(returnText(0.0785), "7.85%");
-    EXPECT_EQ(returnText(-0.031), "-3.10%");
-    EXPECT_EQ(returnText(0.0), "0.00%");
-    EXPECT_EQ(returnText(12.3456), "1234.56%");
-    EXPECT_EQ(returnText(std::nullopt), "n/a");
+TEST(AnnualReturn, ShownWithTwoDecimalsMarkedWhenOneOfSeveralOrAsNotAvailable) {
+    EXPECT_EQ(returnText({0.0785}), "7.85%");
+    EXPECT_EQ(returnText({-0.031}), "-3.10%");
+    EXPECT_EQ(returnText({0.0}), "0.00%");
+    EXPECT_EQ(returnText({12.3456}), "1234.56%");
+    EXPECT_EQ(returnText({0.04, true}), "4.00%*");
+    EXPECT_EQ(returnText({}), "n/a");
 }
 
 class FundReturnsOfTheStore : public fundtest::FundStoreFixture {
@@ -102,21 +115,22 @@ TEST_F(FundReturnsOfTheStore, EachFundAllFundsSoldOutAndUnreadableDates) {
     put(sold, "S", "12/31/2020", -2200);
     put(sold, "D", "06/01/2020", 0);
     const FundReturns both = ComputeFundReturns(store(), session.FundTotals, kValued);
-    ASSERT_TRUE(both[1] && both[2] && both[kAllFundsRow]);
-    EXPECT_NEAR(*both[1], 0.10, 1e-9);
-    EXPECT_NEAR(*both[2], 0.10, 1e-9);
+    ASSERT_TRUE(both[1].rate && both[2].rate && both[kAllFundsRow].rate);
+    EXPECT_NEAR(*both[1].rate, 0.10, 1e-9);
+    EXPECT_NEAR(*both[2].rate, 0.10, 1e-9);
     // The same rate on both sides is the rate of the whole.
-    EXPECT_NEAR(*both[kAllFundsRow], 0.10, 1e-9);
-    EXPECT_FALSE(both[3]) << "no third fund";
+    EXPECT_NEAR(*both[kAllFundsRow].rate, 0.10, 1e-9);
+    EXPECT_FALSE(both[3].rate) << "no third fund";
+    EXPECT_FALSE(anyOfSeveral(both));
 
     // A date that does not read in the computer's order takes the fund and the whole.
     const int unread = addFund("Unread");
     put(unread, "B", "13/45/2020", 100);
     worth(unread, 100);
     const FundReturns some = ComputeFundReturns(store(), session.FundTotals, kValued);
-    EXPECT_TRUE(some[1] && some[2]);
-    EXPECT_FALSE(some[unread]);
-    EXPECT_FALSE(some[kAllFundsRow]);
+    EXPECT_TRUE(some[1].rate && some[2].rate);
+    EXPECT_FALSE(some[unread].rate);
+    EXPECT_FALSE(some[kAllFundsRow].rate);
 }
 
 // 1000 records over 30 funds: fund k bought 100.00 every year for up to 34 years and grew
@@ -135,12 +149,13 @@ TEST_F(FundReturnsOfTheStore, AThousandRecordsOverThirtyFunds) {
     for (int k = 1; k <= kMaxFunds; ++k) worth(k, totals[k]);
     const FundReturns returns = ComputeFundReturns(store(), session.FundTotals, kValued);
     for (int k = 1; k <= kMaxFunds; ++k) {
-        ASSERT_TRUE(returns[k]) << k;
+        ASSERT_TRUE(returns[k].rate) << k;
         EXPECT_EQ(returnText(returns[k]), std::to_string(k) + ".00%");
     }
-    ASSERT_TRUE(returns[kAllFundsRow]);
-    EXPECT_GT(*returns[kAllFundsRow], 0.01);
-    EXPECT_LT(*returns[kAllFundsRow], 0.30);
+    ASSERT_TRUE(returns[kAllFundsRow].rate);
+    EXPECT_GT(*returns[kAllFundsRow].rate, 0.01);
+    EXPECT_LT(*returns[kAllFundsRow].rate, 0.30);
+    EXPECT_FALSE(anyOfSeveral(returns));
 }
 
 }  // namespace

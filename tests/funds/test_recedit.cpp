@@ -600,6 +600,57 @@ TEST_F(RecordScreen, TheThirtiethFundIsTakenAndTheNextRefused) {
     EXPECT_EQ(s().control("Funds").listCount(), 30);
 }
 
+// Esc and Alt+X, the hidden Exit's letter, cancel a record being added: back to browsing with
+// the record shown before, nothing stored, no message; a fund just made stays without records.
+TEST_F(RecordScreen, EscAndAltXCancelTheRecordBeingAdded) {
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"Esc", [this] { s().key(tk::KeyEsc); }},
+        {"Alt+X", [this] { s().alt('x'); }},
+    };
+    for (const auto& [what, leave] : leaves) {
+        SCOPED_TRACE(what);
+        startManager();
+        addFund("Growth");
+        addRecord(1, "B", "03/15/1994", 10, 5);
+        openRecords();
+        pickFund(1);
+        s().click("AddaRec");
+        s().app().refresh();
+        EXPECT_NE(s().terminal().hint.find("Esc cancel"), std::string::npos) << s().terminal().hint;
+        s().click("InTrans");
+        s().type("S");
+        s().click("InPrice");
+        s().type("12");
+        s().click("InDate");
+        s().type("13/45/1994");  // no date: leaving the box would be refused
+        leave();
+        EXPECT_TRUE(s().app().isLoaded("RecordEntry")) << "the screen itself stays";
+        EXPECT_EQ(s().control("AddaRec").caption, "&Add Record");
+        for (const char* back :
+             {"createfund", "DelRec", "Correctrec", "ExBut", "PrevRec", "NextRec", "Label14"})
+            EXPECT_TRUE(shown(back)) << back;
+        EXPECT_EQ(store().RecCount, 1);
+        EXPECT_EQ(store().record(1).sharePrice, money(10));
+        EXPECT_EQ(text("InTrans"), "Bought  ") << "record 1 is shown again";
+        EXPECT_EQ(s().control("Label14").caption, " Record  1");
+        EXPECT_FALSE(fundSession().FileChanged);
+        s().app().refresh();
+        EXPECT_EQ(s().terminal().hint.find("Esc cancel"), std::string::npos);
+
+        newFund("Income");
+        ASSERT_EQ(s().control("AddaRec").caption, "&Save Record");
+        leave();
+        EXPECT_EQ(s().control("AddaRec").caption, "&Add Record");
+        EXPECT_EQ(fundNames(), (std::vector<std::string>{"Growth", "Income"}));
+        EXPECT_EQ(store().RecCount, 1);
+        EXPECT_EQ(text("InTrans"), "") << "the new fund has no record to show";
+        EXPECT_TRUE(s().messages().empty());
+        // Browsing again, Esc is the way back to the fund menu.
+        s().key(tk::KeyEsc);
+        EXPECT_FALSE(s().app().isLoaded("RecordEntry"));
+    }
+}
+
 TEST_F(RecordScreen, CancellingOrAnEmptyNameAddsNoFund) {
     openRecords();
     s().queueClick("NamInput", "NAcept");

@@ -189,14 +189,24 @@ TEST_F(TableWindow, AverageCostOnlyForSharesHeldAtAPositiveCost) {
           {"S", "04/02/1998", money(8), money(10), {}, {}}},
          "    $.0000"},
         {"Held", {{"B", "04/01/1998", money(10), money(3), money(1), {}}}, "  $10.3333"},
+        // Held means more than 0.001 shares: 0.01 paid for exactly 0.001 shares is no average.
+        {"0.001 left",
+         {{"B", "04/01/1998", money(10), money(10), {}, {}},
+          {"S", "04/02/1998", money(10), money(9.999), {}, {}}},
+         "    $.0000"},
+        {"0.002 left",
+         {{"B", "04/01/1998", money(10), money(10), {}, {}},
+          {"S", "04/02/1998", money(10), money(9.998), {}, {}}},
+         "  $10.0000"},
     };
+    const int funds = static_cast<int>(std::size(cases));
     for (const Case& c : cases) addFund(c.fund);
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= funds; ++k)
         for (const auto& entry : cases[k - 1].records) {
             const int r = ++store().RecCount;
             store().putRecord(r, makeRecord(k, entry));
         }
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= funds; ++k) {
         SCOPED_TRACE(cases[k - 1].fund);
         display(k - 1);
         EXPECT_EQ(tableLines().back(),

@@ -161,22 +161,6 @@ TEST_F(FormKeys, EscCancelsTheDialogs) {
     EXPECT_EQ(state().ReplyText, "1");
 }
 
-// Record entry's add mode is left only by Save Record.
-TEST_F(FormKeys, EscDoesNothingInRecordEntryAddMode) {
-    s().alt('i');
-    s().alt('a');
-    s().queueKeys("Growth");
-    s().queueClick("NamInput", "Acept");
-    s().click("createfund");
-    ASSERT_EQ(s().control("AddaRec").caption, "&Save Record");
-    const auto shown = s().messages().size();
-    s().key(KeyEsc);
-    EXPECT_EQ(s().messages().size(), shown) << "nor is it taken for a transaction code";
-    EXPECT_EQ(top(), "RecordEntry");
-    EXPECT_EQ(s().control("AddaRec").caption, "&Save Record");
-    EXPECT_EQ(hint().find("Esc"), std::string::npos) << hint();
-}
-
 TEST_F(FormKeys, F1PressesTheHelpButtonAndOpensTheProgramGuideFromTheMenu) {
     s().key(KeyF1);
     EXPECT_EQ(top(), "GildReader");
