@@ -95,7 +95,7 @@ void BM_AnnualReturns1000RecordsOver30Funds(benchmark::State& st) {
 BENCHMARK(BM_AnnualReturns1000RecordsOver30Funds)->Unit(benchmark::kMicrosecond);
 
 // The bench file in its folder, as the chooser names it.
-FundFileName benchFile() {
+FileChoice benchFile() {
     const std::filesystem::path path = benchFilePath("bench_funds.TVS");
     return {path.parent_path().string() + "/", path.filename().string()};
 }

@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "calculators/calculation.h"
-#include "windows/vgraphs.h"
+#include "shell/chart.h"
 
 class PrintComposer;
 
-// What the screen works: a mortgage by years (asked by kRequestMortgageTable) or a loan by
-// months (kRequestLoanPayments).
+// What the screen works: a mortgage by years (asked by LoanRequest::MortgageTable) or a loan by
+// months (LoanRequest::LoanPayments).
 inline constexpr int kMortgageMode = 1;
 inline constexpr int kLoanMode = 2;
 inline constexpr int kLoanGroupMonths = 12;
@@ -127,7 +127,7 @@ LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation);
 // is emptied, HelpShown = 0, GraphKind and ItemCount as given.
 struct LoanClosing {
     bool complete = false;
-    int graphKind = kGraphYearStartValues;
+    ChartKind graphKind = kGraphYearStartValues;
     int itemCount = 0;
 };
 // ItemCount is the term, or the rows shown when an extra paid the table off sooner.

@@ -4,14 +4,14 @@
 
 #include "calculators/calcexport.h"
 #include "calculators/compound.h"
+#include "shell/chart.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
-#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
-#include "windows/vgraphs.h"
 
-FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
+FindComp::FindComp(CompoundRequest request)
+    : CalcFrame("FindComp", std::string(kCompoundCaption)), request_(request) {
     label1_ = &addLabel("Label1", 0, 0, 1, 31, " Purchase Cost of Investment");
     label2_ = &addLabel("Label2", 1, 0, 1, 31, " Present or Future Value     ");
     label3_ = &addLabel("Label3", 2, 0, 1, 31, " Term in Years ");
@@ -57,7 +57,7 @@ void FindComp::Form_Load() {
     s.PrintText.redim(3);
     s.HeaderText.redim(1);
     s.HelpShown = 0;
-    mode_ = s.CallMode == kRequestCapitalRequired ? kCapitalRequiredMode : kCompoundRateMode;
+    mode_ = request_ == CompoundRequest::CapitalRequired ? kCapitalRequiredMode : kCompoundRateMode;
     if (mode_ == kCapitalRequiredMode) {
         LoadCapitalMode();
         return;
@@ -114,14 +114,14 @@ void FindComp::Calc1_Calculate() {
         comparisons_.push_back(out.rows.front());
         headerBox().setText(CompoundListHeader());
         resultBox().setText(s.ReportText(1));
-        s.GraphKind = kGraphFundGains;  // the start value: this mode shows no Graph button
+        setChartKind(kGraphFundGains);  // the start value: this mode shows no Graph button
         s.ItemCount = 0;
     } else {
         CapitalRequired(capitalInputs(), s.NumTable, capital_);
         if (Refused(capital_.refusal)) return;
         headerBox().setText(YearTableHeader());
         resultBox().setText(CapitalTableText(capital_));
-        s.GraphKind = kGraphYearEndValues;
+        setChartKind(kGraphYearEndValues);
         s.ItemCount = static_cast<int>(capital_.rows.size());
         s.ReportText(1).clear();
     }

@@ -9,7 +9,6 @@
 #include "shell/masks.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
-#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
 
@@ -77,7 +76,7 @@ std::string helpText(int mode) {
 
 }  // namespace
 
-CdnMort::CdnMort() : CalcFrame("CdnMort", "Mortgage Tables") {
+CdnMort::CdnMort(LoanRequest request) : CalcFrame("CdnMort", "Mortgage Tables"), request_(request) {
     layOut();
     declareFields();
     comperiod_->onKeyPress = [this](int& key) { Comperiod_KeyPress(key); };
@@ -142,7 +141,7 @@ void CdnMort::Form_Load() {
     s.ReportText.redim(3);
     s.InputValues.redim(kExtraSlot);
     s.HelpShown = 0;
-    mode_ = s.CallMode == kRequestMortgageTable ? kMortgageMode : kLoanMode;
+    mode_ = request_ == LoanRequest::MortgageTable ? kMortgageMode : kLoanMode;
     const bool mortgage = mode_ == kMortgageMode;
     caption = std::string(LoanFormCaption(mode_));
     s.InputValues(1) = Currency::fromInt(mortgage ? 100000 : 10000);
@@ -237,7 +236,7 @@ void CdnMort::CloseTable() {
     const LoanClosing closing = LoanClosingSteps(loan_, s.InputValues(3));
     if (closing.complete) ShowCommands();
     s.HelpShown = 0;
-    s.GraphKind = closing.graphKind;
+    setChartKind(closing.graphKind);
     s.ItemCount = closing.itemCount;
 }
 

@@ -5,9 +5,12 @@
 #include "calculators/loans.h"
 #include "shell/calcframe.h"
 
+// What the screen is opened for.
+enum class LoanRequest { MortgageTable, LoanPayments };
+
 class CdnMort : public CalcFrame {
   public:
-    CdnMort();
+    explicit CdnMort(LoanRequest request);
     void Form_Load() override;
     // Also empties the payment figures, and takes back a pending "&Next".
     void ClearResults() override;
@@ -34,6 +37,7 @@ class CdnMort : public CalcFrame {
 
     LoanInputs CurrentInputs();
 
+    LoanRequest request_;
     int mode_ = kMortgageMode;
     LoanState loan_;        // kept from Calculate through the Next clicks that follow it
     LoanPayoff payoff_;     // of the table shown, for its printed report

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "calculators/calcexport.h"
+#include "shell/chart.h"
 #include "shell/numtext.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
-#include "windows/vgraphs.h"
 
 namespace {
 
@@ -165,8 +165,7 @@ void Income::Calc_Calculate() {
     headerBox().setText(IncomeHeader());
     resultBox().setText(IncomeTableText(last_));
     const int rows = static_cast<int>(last_.rows.size());
-    s.ReplyText = messageText(rows, NumKind::Integer);
-    s.GraphKind = in.callMode == kFixedWithdrawal ? kGraphYearStartValues : kGraphYearEndValues;
+    setChartKind(in.callMode == kFixedWithdrawal ? kGraphYearStartValues : kGraphYearEndValues);
     s.ItemCount = rows;
     setTableCurrent(true);
 }

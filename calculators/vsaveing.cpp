@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "calculators/savings.h"
+#include "shell/chart.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
-#include "shell/vmenu1.h"
 #include "toolkit/app.h"
-#include "windows/vgraphs.h"
 
-CalcInpt::CalcInpt() : CalcFrame("CalcInpt", "Savings Growth Calculations ") {
+CalcInpt::CalcInpt(SavingsRequest request)
+    : CalcFrame("CalcInpt", "Savings Growth Calculations "), request_(request) {
     addLabel("Label5", 0, 0, 1, 51, " Starting Amount Invested or Lump Sum, first Year");
     inLumpInv_ = &addComboBox("InLumpInv", 0, 51, 15, "  $1,000.00");
     addLabel("Label1", 1, 0, 1, 51, " Annual Amount of Savings Invested after first Year");
@@ -66,7 +66,7 @@ void CalcInpt::Form_Load() {
     s.PrintText.redim(3);
     s.HeaderText.redim(1);
     s.HelpShown = 0;
-    mode_ = s.CallMode == kRequestSavingsComparisons ? kSavingsComparisonMode : kSavingsGrowthMode;
+    mode_ = request_ == SavingsRequest::Comparisons ? kSavingsComparisonMode : kSavingsGrowthMode;
     if (mode_ == kSavingsComparisonMode) {
         savYear_->visible = false;
         label6_->visible = false;
@@ -113,7 +113,7 @@ void CalcInpt::Calc_Calculate() {
         headerBox().setText(s.HeaderText(1));
         resultBox().setText(s.ReportText(1));
     }
-    s.GraphKind = kGraphYearEndValues;
+    setChartKind(kGraphYearEndValues);
     s.ItemCount = last_.years;
     setTableCurrent(true);
 }

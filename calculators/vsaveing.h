@@ -7,9 +7,12 @@
 #include "calculators/savings.h"
 #include "shell/calcframe.h"
 
+// What the screen is opened for.
+enum class SavingsRequest { Growth, Comparisons };
+
 class CalcInpt : public CalcFrame {
   public:
-    CalcInpt();
+    explicit CalcInpt(SavingsRequest request);
     void Form_Load() override;
 
   private:
@@ -22,6 +25,7 @@ class CalcInpt : public CalcFrame {
     void Form_ExportKey();
     void ExitButton_Click();
 
+    SavingsRequest request_;
     int mode_ = kSavingsGrowthMode;
     tk::Control* inLumpInv_ = nullptr;
     tk::Control* inInvest_ = nullptr;

@@ -145,7 +145,7 @@ bool firstDateConverts(const FundStore& store) {
     }
 }
 
-LoadResult readStoreFromFile(FundSession& session, const FundFileName& file) {
+LoadResult readStoreFromFile(FundSession& session, const FileChoice& file) {
     try {
         readFundFile(session.store, tk::readWholeFile(file.path(), kMaxFundFileBytes));
     } catch (const Failure&) {
@@ -159,7 +159,7 @@ LoadResult readStoreFromFile(FundSession& session, const FundFileName& file) {
     return LoadResult::WrongDateFormat;
 }
 
-bool writeStoreToFile(FundSession& session, const FundFileName& file) {
+bool writeStoreToFile(FundSession& session, const FileChoice& file) {
     try {
         const std::string bytes = formatFundFile(session.store);
         // A file the load would refuse is no copy of the records.
@@ -173,9 +173,9 @@ bool writeStoreToFile(FundSession& session, const FundFileName& file) {
     return true;
 }
 
-void RunLoadCommand(FundSession& session, const FundFileName& file) {
-    if (!file.path().empty()) {
-        const LoadResult result = readStoreFromFile(session, file);
+void RunLoadCommand(FundSession& session, const FileChoice& chosen) {
+    if (!chosen.path().empty()) {
+        const LoadResult result = readStoreFromFile(session, chosen);
         if (result == LoadResult::Failed)
             tk::app().msgBox(kLoadErrorText, tk::MbOk, kLoadErrorTitle);
         if (result == LoadResult::WrongDateFormat)
@@ -192,8 +192,8 @@ bool NoRecordsToSave(const FundStore& store) {
     return true;
 }
 
-void RunSaveCommand(FundSession& session, const FundFileName& file) {
-    if (!file.name.empty() && !writeStoreToFile(session, file))
-        tk::app().msgBox(file.name + kSaveErrorSuffix, tk::MbOk, kSaveErrorTitle);
+void RunSaveCommand(FundSession& session, const FileChoice& chosen) {
+    if (!chosen.name.empty() && !writeStoreToFile(session, chosen))
+        tk::app().msgBox(chosen.name + kSaveErrorSuffix, tk::MbOk, kSaveErrorTitle);
     state().CallMode = kNoRequest;
 }

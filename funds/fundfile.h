@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "funds/fundstore.h"
+#include "shell/filechoice.h"
 
 inline constexpr const char* kLoadErrorText = "File not found. Check Filename and/or Directory. ";
 inline constexpr const char* kLoadErrorTitle = "Load Error";
@@ -38,17 +39,17 @@ enum class LoadResult { Loaded, WrongDateFormat, Failed };
 // Reads the file into the session's store; on success CurFile becomes file, FileChanged false,
 // and the date check runs when the file holds a record. On failure the session keeps
 // everything it held.
-LoadResult readStoreFromFile(FundSession& session, const FundFileName& file);
+LoadResult readStoreFromFile(FundSession& session, const FileChoice& file);
 
 // Writes the session's store to the file through a temporary file renamed over it, so a
 // failed save leaves the old file whole. A file longer than the load reads is not written. On
 // success CurFile becomes file and FileChanged false; on failure they keep their values.
-bool writeStoreToFile(FundSession& session, const FundFileName& file);
+bool writeStoreToFile(FundSession& session, const FileChoice& file);
 
 // The Load command after the file chooser returned (not cancelled): reads the file unless its
 // path is empty, shows "Load Error" or the date "Warning", clears the totals and sets
 // CallMode to kNoRequest. The caller refreshes its status line.
-void RunLoadCommand(FundSession& session, const FundFileName& file);
+void RunLoadCommand(FundSession& session, const FileChoice& file);
 
 // The Save command's first step: CallMode kNoRequest, and when there are no records the
 // "No Records to Save" message and true (the caller refreshes its status line and stops).
@@ -57,4 +58,4 @@ bool NoRecordsToSave(const FundStore& store);
 // The Save command after the file chooser returned (not cancelled): writes the file unless its
 // name is empty, shows "Save Error" on a failure, sets CallMode to kNoRequest. The caller
 // refreshes its status line.
-void RunSaveCommand(FundSession& session, const FundFileName& file);
+void RunSaveCommand(FundSession& session, const FileChoice& file);

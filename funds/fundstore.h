@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "shell/filechoice.h"
 #include "shell/numbers.h"
 #include "shell/table.h"
 
@@ -85,15 +86,6 @@ struct FundStore {
     int firstEmptyFund() const;
 };
 
-// A fund file as the session knows it: its folder (ending in a separator, as the chooser
-// gives it) and its name; both empty when no file is in memory.
-struct FundFileName {
-    std::string folder;
-    std::string name;
-    std::string path() const { return folder + name; }
-    friend bool operator==(const FundFileName&, const FundFileName&) = default;
-};
-
 // What the investment manager works on while its fund menu is open: the fund menu owns it and
 // hands it by reference to the screens it opens.
 struct FundSession {
@@ -101,7 +93,7 @@ struct FundSession {
 
     FundStore store;
     Table<Currency> FundTotals;  // the current value report's figures, 0..31 x 0..6
-    FundFileName CurFile;        // the fund file the store was loaded from or saved to
+    FileChoice CurFile;          // the fund file the store was loaded from or saved to, none: empty
     bool FileChanged = false;    // the store differs from CurFile
 
     // FundTotals made anew, all 0: the prices typed are forgotten too.

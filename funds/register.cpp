@@ -23,7 +23,6 @@ FundSession& menuSession(tk::App& app) {
 }  // namespace
 
 void registerFundForms(tk::App& app) {
-    app.registerForm("FundMenu", [] { return std::make_unique<FundMenu>(); });
     app.registerForm("FunChose",
                      [&app] { return std::make_unique<FunChose>(menuSession(app).store); });
     app.registerForm("RecordEntry", [&app] {

@@ -60,44 +60,37 @@ bool FundMenu::GoBackToSave() {
            WantsToSaveFirst(session_.CurFile.name, "Want to go back and save it to Disk?");
 }
 
-bool FundMenu::ChooseFundFile(const char* title, int callMode) {
-    SharedState& s = state();
-    s.CallMode = callMode;
-    s.DialogTitle = title;
-    tk::App& a = tk::app();
-    a.load("FileOpen").control("CurFilNam").caption = session_.CurFile.name;
-    a.showModal("FileOpen");
-    if (s.CallMode != kChooserCancelled) return true;
-    // The chooser's answer has been read; the request code is free again.
-    s.CallMode = kNoRequest;
-    return false;
-}
-
 // A .CSV file is imported into the funds in memory instead of replacing them, so only a fund
 // file's name is followed by the question about unsaved records.
 void FundMenu::Loadfile_Click() {
-    if (!ChooseFundFile("Load a File", kChooseFundFileOrCsv)) return;
-    SharedState& s = state();
-    if (IsCsvFileName(s.FileChosen)) {
-        RunImportCommand(session_, FundFileName{s.DirChosen, s.FileChosen}.path());
+    const std::optional<FileChoice> chosen =
+        chooseFile({.title = "Load a File", .inMemory = session_.CurFile.name, .csvAllowed = true});
+    if (!chosen) {
+        state().CallMode = kNoRequest;
+        return;
+    }
+    if (chosen->csv) {
+        RunImportCommand(session_, chosen->path());
         showStatusLine();
         return;
     }
     if (GoBackToSave()) {
-        s.CallMode = kNoRequest;
+        state().CallMode = kNoRequest;
         return;
     }
-    RunLoadCommand(session_, {s.DirChosen, s.FileChosen});
+    RunLoadCommand(session_, *chosen);
     showStatusLine();
 }
 
 // Saving again to the file in memory asks nothing; over any other file, No writes nothing.
 void FundMenu::SaveFile_Click() {
     constexpr const char* kSaveTitle = "Save a File";
-    const SharedState& s = state();
-    if (!NoRecordsToSave(session_.store) && ChooseFundFile(kSaveTitle, kChooseFundFile) &&
-        MayReplaceFile(s.DirChosen + s.FileChosen, session_.CurFile.path(), kSaveTitle))
-        RunSaveCommand(session_, {s.DirChosen, s.FileChosen});
+    if (!NoRecordsToSave(session_.store)) {
+        const std::optional<FileChoice> chosen =
+            chooseFile({.title = kSaveTitle, .inMemory = session_.CurFile.name, .saving = true});
+        if (chosen && MayReplaceFile(chosen->path(), session_.CurFile.path(), kSaveTitle))
+            RunSaveCommand(session_, *chosen);
+    }
     showStatusLine();
     state().CallMode = kNoRequest;
 }
@@ -107,7 +100,7 @@ void FundMenu::Display_Click() {
     SharedState& s = state();
     s.CallMode = kShowRecords;
     tk::app().showModal("FunChose");
-    if (s.FundChoice != 0) ShowScreen("Table");
+    if (s.FundChoice != 0) tk::app().show("Table");
 }
 
 void FundMenu::SortRec_Click() {
@@ -120,7 +113,7 @@ void FundMenu::SortRec_Click() {
 void FundMenu::CompCurr_Click() {
     if (NoRecordsInMemory()) return;
     state().CallMode = kNoRequest;
-    if (!EmptyFundCheck(session_.store)) ShowScreen("CurrValue");
+    if (!EmptyFundCheck(session_.store)) tk::app().show("CurrValue");
 }
 
 void FundMenu::Help7_Click() {
@@ -133,7 +126,7 @@ void FundMenu::Help7_Click() {
 }
 
 void FundMenu::Editrec_Click() {
-    ShowScreen("RecordEntry");
+    tk::app().show("RecordEntry");
 }
 
 void FundMenu::Exitbutton_Click() {

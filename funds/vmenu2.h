@@ -28,7 +28,6 @@ class FundMenu : public tk::Form {
 
     // Shows the file chooser for a fund file (callMode as the chooser takes it); false when
     // it was cancelled.
-    bool ChooseFundFile(const char* title, int callMode);
 
     // Back to the main menu unless unsaved records should be saved first.
     bool GoBackToSave();

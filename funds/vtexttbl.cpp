@@ -11,6 +11,7 @@
 #include "funds/fundfile.h"
 #include "funds/fundsums.h"
 #include "funds/vmodule.h"
+#include "shell/chart.h"
 #include "shell/entry.h"
 #include "shell/export.h"
 #include "shell/numread.h"
@@ -18,7 +19,6 @@
 #include "shell/shared_state.h"
 #include "shell/vvaluein.h"
 #include "toolkit/app.h"
-#include "windows/vgraphs.h"
 
 namespace {
 
@@ -303,15 +303,11 @@ void TextTable::ShowTotals(std::string& screen) {
 }
 
 void TextTable::CurrentValue() {
-    SharedState& s = state();
-    const int savedMode = s.CallMode;
-    s.CallMode = kAskSharePrice;
-    tk::app().showModal("InCurVal");
-    s.CallMode = savedMode;
-    if (s.ReplyText.empty()) return;
     try {
-        const ValueAtPrice v =
-            valueAtPrice(toSingle(readNumber(s.ReplyText)), sharesHeld_, bookCost_, notSales_);
+        // Inside the try: a price too large to read is "Cannot Calculate" as well.
+        const std::optional<double> price = askValue(ValueRequest::SharePrice);
+        if (!price) return;
+        const ValueAtPrice v = valueAtPrice(toSingle(*price), sharesHeld_, bookCost_, notSales_);
         const std::string screenBlock = valueScreenBlock(v);
         const std::string printBlock = valuePrintBlock(v);
         screenText_ += screenBlock;
@@ -334,13 +330,9 @@ void TextTable::DrwGraph_Click() {
         CurrentValue();
         return;
     }
-    SharedState& s = state();
-    s.GraphKind = kGraphFundGains;  // of the summary
-    // The graph window reads the gains and the fund names where the shared tables hold them.
-    s.FundTotals = session_.FundTotals;
-    s.FundNames = session_.store.FundNames;
-    s.ItemCount = session_.store.ItemCount;
-    ShowScreen("Fundgraph");
+    // Of the summary.
+    OpenChart(
+        FundGainsChart(session_.FundTotals, session_.store.FundNames, session_.store.ItemCount));
 }
 
 void TextTable::Continue_Click() {

@@ -109,7 +109,12 @@ void CalcFrame::ShowGraph(std::string_view limitText) {
     else if (items > 30)
         tk::app().msgBox(limitText, tk::MbOk, "Graph");
     else
-        ShowScreen("Fundgraph");
+        OpenChart(chartKind_ == ChartKind::FundGains
+                      ? FundGainsChart(state().FundTotals, state().FundNames, items)
+                      : YearValuesChart(chartKind_, state().NumTable, items,
+                                        chartKind_ == ChartKind::YearStartValues
+                                            ? state().InputValues(1)
+                                            : Currency{}));
 }
 
 void CalcFrame::ExportShownTable(std::string_view fileName,

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/chart.h"
 #include "shell/numfields.h"
 
 struct CsvTable;
@@ -51,6 +52,9 @@ class CalcFrame : public NumericForm {
     // Empties the shown results and starts an entry (EntryPending 1); help stays on screen.
     void ClearResults() override;
 
+    // What the Graph button draws from the rows of the last Calculate.
+    ChartKind chartKind() const { return chartKind_; }
+
   protected:
     void frame(CalcBoxes boxes);
     CalcBoxes& boxes() { return boxes_; }
@@ -72,6 +76,7 @@ class CalcFrame : public NumericForm {
     void setTableCurrent(bool current) { tableCurrent_ = current; }
     // False, after the "No Data, Calculate" message, when there is no current table.
     bool RequireTable();
+    void setChartKind(ChartKind kind) { chartKind_ = kind; }
     void ShowGraph(std::string_view limitText = "30 Year limit.");
     // Ctrl+E: offers fileName for the table on screen and exports what `table` builds; while
     // no table of the current inputs is shown (help included) "No Data, Calculate" instead.
@@ -86,4 +91,5 @@ class CalcFrame : public NumericForm {
     CalcBoxes boxes_;
     HelpButtonMode helpMode_ = HelpButtonMode::Help;
     bool tableCurrent_ = false;
+    ChartKind chartKind_ = ChartKind::FundGains;
 };

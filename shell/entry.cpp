@@ -32,14 +32,6 @@ std::string RightJustify(std::string_view text, int width) {
     return std::string(w - text.size(), ' ') + std::string(text);
 }
 
-void ShowScreen(std::string_view form) {
-    tk::app().show(form);
-}
-
-void LoadScreen(std::string_view form) {
-    tk::app().load(form);
-}
-
 std::string Blanks(int count) {
     return std::string(static_cast<std::size_t>(std::max(0, count)), ' ');
 }

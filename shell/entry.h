@@ -42,8 +42,3 @@ std::string WholeCell(T value, std::string_view mask, int width) {
         return std::string(static_cast<std::size_t>(width), '*');
     return RightJustify(text, width);
 }
-
-// Screens are opened by form name. Shows the form modeless.
-void ShowScreen(std::string_view form);
-// Loads the form without showing it (a screen that shows itself from its Load).
-void LoadScreen(std::string_view form);

@@ -7,8 +7,7 @@
 #include "shell/numbers.h"
 #include "shell/table.h"
 
-// CallMode between requests. Each value a screen reads is named once in that screen's header
-// (the main menu's in shell/vmenu1.h, as the menu sits below the screens it opens).
+// CallMode between requests. Each value a screen reads is named once in that screen's header.
 constexpr int kNoRequest = 0;
 
 // Every integer starts at 0 and every text empty; the tables are not created.
@@ -26,23 +25,18 @@ struct SharedState {
     int ItemCount = 0;
     int PageStart = 0;
     int CallMode = kNoRequest;  // a request from one screen to another
-    std::string ReplyText;
-    std::string FileChosen;
-    std::string DirChosen;
-    std::string DialogTitle;
     int NetChanged = 0;
     std::string NetFileName;  // net worth file in memory (no directory), "" when none
     std::string NetFilePath;  // the same with its directory, "" when none
-    int GraphKind = 0;
     Table<Currency> InputValues;
     int EntryPending = 0;
     int HelpShown = 0;
-    int PrintLinesPerPage = 0;
     Currency YearAmount;  // the deposits worksheet's last total; outlives the worksheet
 };
 
 // The one shared program state of the run.
 SharedState& state();
-// Back to the start-of-run state of the process: the shared state, and the toolkit's dates
-// (tk::resetDates). Every headless session (tk::Session) starts with it.
+// Back to the start-of-run state of the process: the shared state, the run's settings
+// (shell/settings.h, the date order with them) and no chart window installed. Every headless
+// session (tk::Session) starts with it.
 void resetState();

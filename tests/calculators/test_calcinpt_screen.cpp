@@ -7,6 +7,7 @@
 
 #include "app/forms.h"
 #include "calculators/growth_screen_support.h"
+#include "shell/calcframe.h"
 #include "shell/shared_state.h"
 #include "windows/vgraphs.h"
 
@@ -78,7 +79,7 @@ TEST_F(CalcInptScreen, SavingsTableWorkedExample) {
     EXPECT_EQ(lines[26], "  Total:       " + blanks(2) + "$25,000.00" + blanks(10) + blanks(3) +
                              "$541,377.31" + blanks(10) + blanks(3) + "$566,377.31");
     EXPECT_EQ(s.control("TxtBox").foreColor, 10);
-    EXPECT_EQ(state().GraphKind, kGraphYearEndValues);
+    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("CalcInpt")).chartKind(), kGraphYearEndValues);
     EXPECT_EQ(state().ItemCount, 25);
     EXPECT_EQ(state().ReportText(1), "");
 }

@@ -10,6 +10,8 @@
 #include "app/forms.h"
 #include "calculators/loans.h"
 #include "screen_test_support.h"
+#include "shell/calcframe.h"
+#include "shell/settings.h"
 #include "shell/shared_state.h"
 #include "toolkit/session.h"
 #include "windows/vgraphs.h"
@@ -96,7 +98,7 @@ TEST_F(CdnMortScreen, MortgageOfTwentyFiveYearsCompoundedSemiAnnually) {
     EXPECT_EQ(caption("Help4"), "&Help ");
     EXPECT_TRUE(commandsShown());
     EXPECT_EQ(state().ItemCount, 25);
-    EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
+    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("CdnMort")).chartKind(), kGraphYearStartValues);
     EXPECT_EQ(state().NumTable(26, 1), money(25));
 }
 
@@ -289,7 +291,6 @@ TEST_F(CdnMortScreen, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
         const std::string title = s.app().topForm()->caption;
         calculate();  // a table on screen first
         enter("InTerm", c.term);
-        state().GraphKind = 7;
         const auto before = s.messages().size();
         if (*c.refusal) s.queueKey(tk::KeyEnter);
         calculate();
@@ -300,12 +301,14 @@ TEST_F(CdnMortScreen, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
             EXPECT_EQ(text("TxtBox"), "");
             EXPECT_EQ(caption("InMonthPI"), "");
             EXPECT_EQ(state().ItemCount, 0);
-            EXPECT_EQ(state().GraphKind, 7) << "a refusal changes nothing more";
+            EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("CdnMort")).chartKind(),
+                      kGraphYearStartValues);
         } else {
             EXPECT_EQ(s.messages().size(), before);
             EXPECT_NE(text("TxtBox"), "");
             EXPECT_EQ(state().ItemCount, std::stoi(c.term));
-            EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
+            EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("CdnMort")).chartKind(),
+                      kGraphYearStartValues);
         }
         s.click("ExitButt");
     }
@@ -319,7 +322,7 @@ TEST_F(CdnMortScreen, FailureShowsWrongEntryAndStillRunsTheClosingSteps) {
     EXPECT_EQ(s.lastMessage().text, "Wrong entry, try again");
     EXPECT_EQ(s.lastMessage().title, "Help");
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
+    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("CdnMort")).chartKind(), kGraphYearStartValues);
     EXPECT_EQ(state().ItemCount, 25);  // the term, though no table was built
     EXPECT_EQ(caption("Help4"), "&Help ");
     enter("InPrincipal", "100000");  // and the screen goes on
@@ -653,7 +656,7 @@ TEST_F(CdnMortScreen, MortgageReportRunsOverTwoPagesWithItsHeadingRepeated) {
     enter("InTerm", "50");
     pickPeriod(3);
     calculate();
-    ASSERT_EQ(state().PrintLinesPerPage, 59);
+    ASSERT_EQ(settings().PrintLinesPerPage, 59);
     s.queueKeys("y");
     s.click("Ptr3");
     ASSERT_EQ(s.printed().size(), 1u);

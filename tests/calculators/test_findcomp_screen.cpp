@@ -7,6 +7,7 @@
 
 #include "app/forms.h"
 #include "calculators/growth_screen_support.h"
+#include "shell/calcframe.h"
 #include "shell/shared_state.h"
 #include "windows/vgraphs.h"
 
@@ -179,7 +180,7 @@ TEST_F(FindCompScreen, CapitalRequiredWorkedExample) {
                              "$95,585.98" + blanks(10) + blanks(3) + "$100,000.00");
     const SharedState& st = state();
     EXPECT_EQ(st.NumTable(26, 4), st.NumTable(25, 4)) << "the totals row follows the years";
-    EXPECT_EQ(st.GraphKind, kGraphYearEndValues);
+    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("FindComp")).chartKind(), kGraphYearEndValues);
     EXPECT_EQ(st.ItemCount, 25);
     EXPECT_EQ(st.ReportText(1), "") << "a year table is not kept as text";
     s.click("Graph");

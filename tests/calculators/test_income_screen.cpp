@@ -7,6 +7,7 @@
 
 #include "app/forms.h"
 #include "screen_test_support.h"
+#include "shell/calcframe.h"
 #include "shell/shared_state.h"
 #include "toolkit/session.h"
 #include "windows/vgraphs.h"
@@ -88,8 +89,7 @@ TEST_F(IncomeScreen, PercentWorkedValuesGrowByFivePercentAYear) {
     EXPECT_EQ(lines[25], "  " + std::string(72, '\xC4'));
     EXPECT_EQ(lines[26].substr(0, 12), "  Total     ");
     EXPECT_EQ(state().ItemCount, 25);
-    EXPECT_EQ(state().GraphKind, kGraphYearEndValues);
-    EXPECT_EQ(state().ReplyText, " 25");
+    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("Income")).chartKind(), kGraphYearEndValues);
     EXPECT_EQ(state().NumTable(26, 1), money(25));
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("TxtBox"));
 }
@@ -133,8 +133,7 @@ TEST_F(IncomeScreen, FixedAmountLastsSixteenYearsThenPaysOutTheRest) {
     EXPECT_EQ(lines[16].substr(lines[16].size() - 14), rj("0.00", 14));
     EXPECT_EQ(lines[18].substr(lines[18].size() - 14), rj("$0.00", 14));
     EXPECT_EQ(state().ItemCount, 17);
-    EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
-    EXPECT_EQ(state().ReplyText, " 17");
+    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("Income")).chartKind(), kGraphYearStartValues);
 }
 
 TEST_F(IncomeScreen, FixedAmountBelowTheGrowthStopsAtFiftyYears) {
@@ -327,7 +326,7 @@ TEST_F(IncomeScreen, GraphNeedsATableOfAtMostThirtyYears) {
     calculate();
     s.click("Graph");
     EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
-    EXPECT_EQ(state().GraphKind, kGraphYearEndValues);
+    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("Income")).chartKind(), kGraphYearEndValues);
 }
 
 TEST_F(IncomeScreen, FixedAmountTableIsGraphedFromTheStartOfEachYear) {
@@ -335,7 +334,7 @@ TEST_F(IncomeScreen, FixedAmountTableIsGraphedFromTheStartOfEachYear) {
     calculate();
     s.click("Graph");
     EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
-    EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
+    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("Income")).chartKind(), kGraphYearStartValues);
 }
 
 TEST_F(IncomeScreen, ExitGoesBackToTheMenuAndTheNextOpeningStartsAfresh) {

@@ -43,7 +43,7 @@ inline std::vector<std::string> dates(const FundStore& store) {
 }
 
 // The fund file at a path, its folder ending in the separator as the chooser gives it.
-inline FundFileName fileAt(const std::string& path) {
+inline FileChoice fileAt(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return {"", path};
     return {path.substr(0, slash + 1), path.substr(slash + 1)};

@@ -45,7 +45,7 @@ struct StoreSnapshot {
     std::vector<std::int64_t> numbers;
     int recCount = 0, itemCount = 0;
     bool fileChanged = false;
-    FundFileName curFile;
+    FileChoice curFile;
     bool operator==(const StoreSnapshot&) const = default;
 
     static StoreSnapshot take(const FundSession& session) {
@@ -140,7 +140,7 @@ TEST_F(FundFile, AStoreRoundTripsThroughAFileWithEveryDigitAndByteForByte) {
     ASSERT_EQ(readStoreFromFile(session, fileAt(path("OLD.TVS"))), LoadResult::Loaded);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(fundNames(), namesBefore);
-    EXPECT_EQ(session.CurFile, (FundFileName{dir_.string() + "/", "OLD.TVS"}));
+    EXPECT_EQ(session.CurFile, (FileChoice{dir_.string() + "/", "OLD.TVS"}));
     EXPECT_EQ(formatFundFile(store()), bytes);
 }
 

@@ -11,6 +11,7 @@
 #include "funds/fundfile.h"
 #include "funds/vmenu2.h"
 #include "funds/vmodule.h"
+#include "shell/settings.h"
 #include "support/text.h"
 
 namespace {
@@ -287,7 +288,7 @@ TEST_F(FundMenuScreen, LoadOpensAFileWhoseDirectoryIsTypedInAnotherCase) {
     queueChosenPath((dir.path / "SUB" / "inner.tvs").string());
     s().click("Loadfile");
     EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
-    EXPECT_EQ(state().DirChosen, (dir.path / "sub").string() + "/");
+    EXPECT_EQ(fundSession().CurFile.path(), (dir.path / "sub" / "INNER.TVS").string());
     EXPECT_EQ(s().control("InfoBox").caption, "INNER.TVS    Funds = 5    Records = 81");
 }
 
@@ -558,7 +559,7 @@ TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         startManager();
-        state().PrintLinesPerPage = 40;
+        settings().PrintLinesPerPage = 40;
         fundSession().CurFile.name = "MINE.TVS";
         addFund("Growth");
         if (c.withRecord) addRecord(1, "B", "03/15/1994", 10, 5);
@@ -583,7 +584,7 @@ TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu
             EXPECT_EQ(fundSession().CurFile.name, "MINE.TVS");
         } else {
             // The session went with the fund menu; the main menu starts afresh.
-            EXPECT_EQ(state().PrintLinesPerPage, 59);
+            EXPECT_EQ(settings().PrintLinesPerPage, 59);
         }
     }
 }

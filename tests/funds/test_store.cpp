@@ -32,7 +32,7 @@ TEST_F(FundStoreTest, ANewSessionHoldsEveryTableEmptyWithTheAllFundsRow) {
     EXPECT_EQ(s.RecCount, 0);
     EXPECT_EQ(s.ItemCount, 0);
     EXPECT_TRUE(s.noRecords());
-    EXPECT_EQ(fresh.CurFile, FundFileName{});
+    EXPECT_EQ(fresh.CurFile, FileChoice{});
     EXPECT_FALSE(fresh.FileChanged);
     EXPECT_THROW(s.NumTable(1003, 0), Failure);
 }

@@ -5,6 +5,7 @@
 
 #include "funds/fund_fixture.h"
 #include "screens/golden_fixture.h"
+#include "shell/settings.h"
 
 namespace goldentest {
 namespace {
@@ -130,12 +131,12 @@ TEST_F(FormKeys, EscInAGuideSectionGoesBackToTheContentsFirst) {
 
 // Esc in a dialog is its Cancel, with Cancel's answer.
 TEST_F(FormKeys, EscCancelsTheDialogs) {
-    const int lines = state().PrintLinesPerPage;
+    const int lines = settings().PrintLinesPerPage;
     s().queueKeys("40");
     s().queueKey(KeyEsc);
     s().alt('l');  // Printer Lines: the value entry
     EXPECT_EQ(top(), "Menu");
-    EXPECT_EQ(state().PrintLinesPerPage, lines);
+    EXPECT_EQ(settings().PrintLinesPerPage, lines);
 
     s().alt('i');
     s().queueKey(KeyEsc);
@@ -158,13 +159,13 @@ TEST_F(FormKeys, EscCancelsTheDialogs) {
     s().queueKey(KeyEsc);
     s().alt('w');
     EXPECT_EQ(top(), "GildReader");
-    EXPECT_EQ(state().ReplyText, "1");
+    EXPECT_FALSE(s().app().isLoaded("NamInput")) << "Esc cancelled the word search";
 }
 
 TEST_F(FormKeys, F1PressesTheHelpButtonAndOpensTheProgramGuideFromTheMenu) {
     s().key(KeyF1);
     EXPECT_EQ(top(), "GildReader");
-    EXPECT_EQ(state().CallMode, 6);
+    EXPECT_EQ(s().app().topForm()->caption, "How to use the Program") << "the program guide";
     s().key(KeyEsc);
 
     s().alt('m');

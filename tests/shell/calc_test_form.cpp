@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "app/vmenu1.h"
 #include "shell/entry.h"
 #include "shell/shared_state.h"
-#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 
 TestCalc::TestCalc() : CalcFrame("TestCalc", "Test Calculator") {
@@ -88,10 +88,11 @@ void TestCalc::Calc1_Calculate() {
     }
     control("TxtBox").setText(text);
     s.ItemCount = n;
+    setChartKind(kGraphYearEndValues);
     setTableCurrent(true);
 }
 
 void registerCalcTestForms(tk::App& app) {
-    registerShellForms(app);
+    registerMenu(app);
     app.registerForm("TestCalc", [] { return std::make_unique<TestCalc>(); });
 }
