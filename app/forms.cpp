@@ -4,7 +4,6 @@
 
 #include "app/vmenu1.h"
 #include "calculators/register.h"
-#include "funds/register.h"
 #include "networth/register.h"
 #include "toolkit/app.h"
 #include "windows/register.h"
@@ -12,7 +11,6 @@
 void registerAllForms(tk::App& app) {
     registerMenu(app);
     registerCalculatorForms(app);
-    registerFundForms(app);
     registerNetWorthForms(app);
     registerWindowForms(app);
 }

@@ -5,7 +5,6 @@
 
 #include "shell/delimited.h"
 #include "shell/numread.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
 #include "toolkit/files.h"
@@ -182,11 +181,9 @@ void RunLoadCommand(FundSession& session, const FileChoice& chosen) {
             tk::app().msgBox(kDateWarningText, tk::MbOk, kDateWarningTitle);
     }
     session.ClearFundTotals();
-    state().CallMode = kNoRequest;
 }
 
 bool NoRecordsToSave(const FundStore& store) {
-    state().CallMode = kNoRequest;
     if (store.RecCount != 0) return false;
     tk::app().msgBox(kNoRecordsText, tk::MbOk, "Help");
     return true;
@@ -195,5 +192,4 @@ bool NoRecordsToSave(const FundStore& store) {
 void RunSaveCommand(FundSession& session, const FileChoice& chosen) {
     if (!chosen.name.empty() && !writeStoreToFile(session, chosen))
         tk::app().msgBox(chosen.name + kSaveErrorSuffix, tk::MbOk, kSaveErrorTitle);
-    state().CallMode = kNoRequest;
 }

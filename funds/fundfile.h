@@ -46,16 +46,15 @@ LoadResult readStoreFromFile(FundSession& session, const FileChoice& file);
 // success CurFile becomes file and FileChanged false; on failure they keep their values.
 bool writeStoreToFile(FundSession& session, const FileChoice& file);
 
-// The Load command after the file chooser returned (not cancelled): reads the file unless its
-// path is empty, shows "Load Error" or the date "Warning", clears the totals and sets
-// CallMode to kNoRequest. The caller refreshes its status line.
+// The Load command after the file chooser returned a choice: reads the file unless its path
+// is empty, shows "Load Error" or the date "Warning" and clears the totals. The caller
+// refreshes its status line.
 void RunLoadCommand(FundSession& session, const FileChoice& file);
 
-// The Save command's first step: CallMode kNoRequest, and when there are no records the
-// "No Records to Save" message and true (the caller refreshes its status line and stops).
+// The Save command's first step: when there are no records, the "No Records to Save" message
+// and true (the caller refreshes its status line and stops).
 bool NoRecordsToSave(const FundStore& store);
 
-// The Save command after the file chooser returned (not cancelled): writes the file unless its
-// name is empty, shows "Save Error" on a failure, sets CallMode to kNoRequest. The caller
-// refreshes its status line.
+// The Save command after the file chooser returned a choice: writes the file unless its name
+// is empty and shows "Save Error" on a failure. The caller refreshes its status line.
 void RunSaveCommand(FundSession& session, const FileChoice& file);

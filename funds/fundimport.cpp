@@ -8,7 +8,6 @@
 
 #include "funds/fundsums.h"
 #include "shell/csv.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
 #include "toolkit/files.h"
@@ -359,7 +358,6 @@ bool RunImportCommand(FundSession& session, const std::string& path) {
     } catch (const Failure& failure) {
         import.errorText = failure.text();
     }
-    state().CallMode = kNoRequest;
     if (!import.errorText.empty()) {
         app.msgBox(import.errorText, tk::MbOk, kImportErrorTitle);
         return false;

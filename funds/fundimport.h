@@ -39,6 +39,6 @@ FundImport CheckFundImport(const FundStore& store, std::string_view bytes);
 SortResult AddImportedRecords(FundSession& session, const FundImport& import);
 
 // The Load command's import of the file at path: reads and checks it, shows "Import Error"
-// or asks "Add N records to the funds in memory?"; Yes adds them. CallMode becomes kNoRequest, as
-// after a load. The caller refreshes its status line. True when records were added.
+// or asks "Add N records to the funds in memory?"; Yes adds them. The caller refreshes its status
+// line. True when records were added.
 bool RunImportCommand(FundSession& session, const std::string& path);

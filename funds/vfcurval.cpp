@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,6 @@
 #include "shell/entry.h"
 #include "shell/numread.h"
 #include "shell/numtext.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
 #include "toolkit/terminal.h"
@@ -189,7 +189,6 @@ void CurrValue::CurValOK_Click() {
         ClearSummary(totals);
         throw;
     }
-    state().FundChoice = kAllFundsRow;
     ShowReport(tk::todayValue());
     unload();
 }
@@ -215,7 +214,7 @@ void CurrValue::ShowReport(long valuationDay) {
 
     // Its export is valued on the same day as the screen, even after midnight.
     CsvTable exported = CurrentValueTable(s, totals, returns);
-    auto& table = dynamic_cast<TextTable&>(tk::app().show("Table"));
-    table.showReport({"Current Value of all Funds", kScreenHeadings, screen, print},
-                     std::move(exported));
+    tk::app().show(std::make_unique<TextTable>(
+        session_, TableText{"Current Value of all Funds", kScreenHeadings, screen, print},
+        std::move(exported)));
 }

@@ -4,18 +4,20 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "funds/fundfile.h"
 #include "funds/fundimport.h"
 #include "funds/fundsort.h"
+#include "funds/vchosfun.h"
+#include "funds/vfcurval.h"
 #include "funds/vmodule.h"
+#include "funds/vrecedit.h"
 #include "funds/vtexttbl.h"
-#include "shell/csv.h"
-#include "shell/entry.h"
 #include "shell/filequestions.h"
 #include "shell/numtext.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "windows/vmydir.h"
 
@@ -65,19 +67,13 @@ bool FundMenu::GoBackToSave() {
 void FundMenu::Loadfile_Click() {
     const std::optional<FileChoice> chosen =
         chooseFile({.title = "Load a File", .inMemory = session_.CurFile.name, .csvAllowed = true});
-    if (!chosen) {
-        state().CallMode = kNoRequest;
-        return;
-    }
+    if (!chosen) return;
     if (chosen->csv) {
         RunImportCommand(session_, chosen->path());
         showStatusLine();
         return;
     }
-    if (GoBackToSave()) {
-        state().CallMode = kNoRequest;
-        return;
-    }
+    if (GoBackToSave()) return;
     RunLoadCommand(session_, *chosen);
     showStatusLine();
 }
@@ -92,15 +88,12 @@ void FundMenu::SaveFile_Click() {
             RunSaveCommand(session_, *chosen);
     }
     showStatusLine();
-    state().CallMode = kNoRequest;
 }
 
 void FundMenu::Display_Click() {
     if (NoRecordsInMemory()) return;
-    SharedState& s = state();
-    s.CallMode = kShowRecords;
-    tk::app().showModal("FunChose");
-    if (s.FundChoice != 0) tk::app().show("Table");
+    if (const std::optional<int> fund = chooseFund(session_.store))
+        tk::app().show(std::make_unique<TextTable>(session_, *fund));
 }
 
 void FundMenu::SortRec_Click() {
@@ -112,8 +105,7 @@ void FundMenu::SortRec_Click() {
 
 void FundMenu::CompCurr_Click() {
     if (NoRecordsInMemory()) return;
-    state().CallMode = kNoRequest;
-    if (!EmptyFundCheck(session_.store)) tk::app().show("CurrValue");
+    if (!EmptyFundCheck(session_.store)) tk::app().show(std::make_unique<CurrValue>(session_));
 }
 
 void FundMenu::Help7_Click() {
@@ -126,7 +118,7 @@ void FundMenu::Help7_Click() {
 }
 
 void FundMenu::Editrec_Click() {
-    tk::app().show("RecordEntry");
+    tk::app().show(std::make_unique<RecordEntry>(session_, [this] { showStatusLine(); }));
 }
 
 void FundMenu::Exitbutton_Click() {

@@ -16,7 +16,6 @@
 #include "shell/export.h"
 #include "shell/numread.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
 #include "shell/vvaluein.h"
 #include "toolkit/app.h"
 
@@ -208,26 +207,28 @@ TextTable::TextTable(FundSession& session)
     onExportKey = [this] { Form_ExportKey(); };
 }
 
-void TextTable::Form_Load() {
-    const SharedState& s = state();
-    fund_ = s.FundChoice;
-    if (s.CallMode == kShowRecords) {
-        offersCurrentValue_ = true;
-        graph_->caption = kCurrentValueCaption;
-    }
-    if (fund_ == kAllFundsRow) graph_->visible = true;
-    next_->visible = false;
-    recordDisplay_ = s.CallMode == kShowRecords && fund_ != 0;
-    if (recordDisplay_) RecordDisplay(false);
+TextTable::TextTable(FundSession& session, int fund) : TextTable(session) {
+    fund_ = fund;
+    recordDisplay_ = true;
+    graph_->caption = kCurrentValueCaption;
 }
 
-void TextTable::showReport(const TableText& report, CsvTable exported) {
-    nameHdr_->caption = report.title;
-    header_->setText(report.headings);
-    box_->setText(report.screen);
-    printText_ = report.print;
-    screenText_.clear();
+TextTable::TextTable(FundSession& session, TableText report, CsvTable exported)
+    : TextTable(session) {
+    report_ = std::move(report);
     exported_ = std::move(exported);
+}
+
+void TextTable::Form_Load() {
+    next_->visible = false;
+    if (recordDisplay_) {
+        RecordDisplay(false);
+        return;
+    }
+    nameHdr_->caption = report_.title;
+    header_->setText(report_.headings);
+    box_->setText(report_.screen);
+    printText_ = report_.print;
 }
 
 void TextTable::RecordDisplay(bool nextPage) {
@@ -326,7 +327,7 @@ void TextTable::Box_KeyPress(int& key) {
 }
 
 void TextTable::DrwGraph_Click() {
-    if (offersCurrentValue_) {
+    if (recordDisplay_) {
         CurrentValue();
         return;
     }
@@ -371,9 +372,6 @@ void TextTable::Form_ExportKey() {
 }
 
 void TextTable::ExitBut_Click() {
-    SharedState& s = state();
-    s.CallMode = kNoRequest;
-    s.FundChoice = 0;
     // The window only ever opens over the fund menu, which comes back in front.
     if (tk::app().isLoaded("FundMenu")) tk::app().show("FundMenu");
     unload();

@@ -1,9 +1,8 @@
 // Table window: the records of one fund or of all funds in pages of 50 with totals, the
 // average cost and a single fund's current value; also shows the current value report.
 //
-// Shown by name while CallMode is kShowRecords (the fund menu's Display command), the window
-// fills itself from its Load with the first page of the records of FundChoice. Shown with any
-// other CallMode it stays empty until its caller hands it a report (showReport).
+// Made for a fund (the fund menu's Display command), the window fills itself from its Load
+// with the first page of that fund's records; made with a report, it shows the report.
 #pragma once
 
 #include <string>
@@ -12,9 +11,6 @@
 #include "shell/csv.h"
 #include "shell/numbers.h"
 #include "toolkit/forms.h"
-
-// The CallMode of the fund menu's Display command.
-constexpr int kShowRecords = 2;
 
 // A page of text the window shows: the title over it, the column headings, the text in its
 // box and the text its To Printer prints.
@@ -28,12 +24,14 @@ struct TableText {
 // The form "Table" (the class is not named Table: that name is the checked table type).
 class TextTable : public tk::Form {
   public:
-    explicit TextTable(FundSession& session);
+    // The record display of fund `fund` (kAllFundsRow: all records), a page at a time.
+    TextTable(FundSession& session, int fund);
+    // A report made elsewhere (the current value report), with the table Ctrl+E exports.
+    TextTable(FundSession& session, TableText report, CsvTable exported);
     void Form_Load() override;
-    // Shows a report made elsewhere (the current value report), and the table Ctrl+E exports.
-    void showReport(const TableText& report, CsvTable exported);
 
   private:
+    explicit TextTable(FundSession& session);
     void RecordDisplay(bool nextPage);
     void AppendRecord(int r, std::string& screen);
     void ShowPageFull(const std::string& screen, int lastRecord);
@@ -47,10 +45,10 @@ class TextTable : public tk::Form {
     void Form_ExportKey();
 
     FundSession& session_;
-    int fund_ = 0;                // the fund whose records are shown (kAllFundsRow: all)
-    bool recordDisplay_ = false;  // showing records, not the current value report
-    // Opened by the Display command: DrwGraph reads "&Current Value" and asks for a price.
-    bool offersCurrentValue_ = false;
+    int fund_ = 0;  // the fund whose records are shown (kAllFundsRow: all)
+    // Showing records, not a report: DrwGraph reads "&Current Value" and asks for a price.
+    bool recordDisplay_ = false;
+    TableText report_;   // the report shown, when it is one
     int pageStart_ = 0;  // the record the page shown starts from
     // The shown records' running sums over the pages so far.
     Currency sharesHeld_, bookCost_, notSales_;

@@ -12,16 +12,13 @@ constexpr int kNoRequest = 0;
 
 // Every integer starts at 0 and every text empty; the tables are not created.
 struct SharedState {
-    Table<Currency> NumTable;      // a calculator's result rows
-    Table<Currency> FundTotals;    // the fund summary the graph window shows, 0..31 x 0..6
-    Table<std::string> FundNames;  // the funds the graph window names, 0..31 x 0..1
-    Table<std::string> NetLines;   // net worth rows 0..31 x 0..3
+    Table<Currency> NumTable;     // a calculator's result rows
+    Table<std::string> NetLines;  // net worth rows 0..31 x 0..3
     int AssetCount = 0;
     int LiabCount = 0;
     Table<std::string> ReportText;  // 0..3: screen text of a table being built (1 in use)
     Table<std::string> PrintText;   // 0..3: printout text (0 header, 1 body)
     Table<std::string> HeaderText;  // 0..1: a calculator's result heading
-    int FundChoice = 0;
     int ItemCount = 0;
     int PageStart = 0;
     int CallMode = kNoRequest;  // a request from one screen to another

@@ -47,7 +47,6 @@ TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
     alphaAndBeta();
     calculate({{0, "12.5"}});
     ASSERT_FALSE(s().app().isLoaded("CurrValue"));
-    EXPECT_EQ(state().FundChoice, 31);
     EXPECT_EQ(nameHeader(), "Current Value of all Funds");
     EXPECT_EQ(headings(),
               "Name of    Number         Book     Current     Current        Gain/   Gain/\r\n"

@@ -100,8 +100,8 @@ class FundExport : public fundtest::FundReports {
 TEST_F(FundExport, RecordDisplayOfOneFundHoldsWhatTheScreenShows) {
     twoFunds();
     display(0);
-    const int fund = state().FundChoice;
-    ASSERT_EQ(fund, 1);
+    const int fund = 1;
+    ASSERT_EQ(nameHeader(), store().FundNames(fund, 0));
     const csvtest::Rows rows = written(RecordDisplayTable(store(), fund));
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0],

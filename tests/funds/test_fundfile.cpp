@@ -320,7 +320,6 @@ TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
     const StoreSnapshot before = StoreSnapshot::take(session);
     writeBytes(path("CUT.TVS"), kExampleFile.substr(0, kExampleFile.size() - 20));
     session.FundTotals(1, 2) = money(8);
-    state().CallMode = 1;
     const tk::MessageRecord& error = run.answered([this] {
         RunLoadCommand(session, {dir_.string() + "/", "CUT.TVS"});
     });
@@ -329,7 +328,6 @@ TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
     EXPECT_EQ(error.kind, tk::MbOk);
     EXPECT_TRUE(StoreSnapshot::take(session) == before);
     EXPECT_EQ(session.FundTotals(1, 2), Currency());
-    EXPECT_EQ(state().CallMode, 0);
 
     std::string dayFirst = kExampleFile;
     dayFirst.replace(dayFirst.find("03/15/1994"), 10, "15.03.1994");
@@ -344,19 +342,15 @@ TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
     EXPECT_EQ(session.CurFile.name, "DMY.TVS");
 
     // An empty path reads nothing and shows nothing.
-    state().CallMode = 1;
     RunLoadCommand(session, {});
-    EXPECT_EQ(state().CallMode, 0);
     EXPECT_EQ(session.CurFile.name, "DMY.TVS");
 }
 
 TEST_F(FundFile, SaveCommandRefusesAnEmptyStoreAndNamesTheFileThatFailed) {
     StoreSession run;
-    state().CallMode = 4;
     const tk::MessageRecord& none = run.answered([this] { EXPECT_TRUE(NoRecordsToSave(store())); });
     EXPECT_EQ(none.text, "No Records to Save");
     EXPECT_EQ(none.title, "Help");
-    EXPECT_EQ(state().CallMode, 0);
 
     fillStore();
     EXPECT_FALSE(NoRecordsToSave(store()));

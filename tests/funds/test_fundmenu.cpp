@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "fund_screen_fixture.h"
 #include "funds/fundfile.h"
+#include "funds/vchosfun.h"
 #include "funds/vmenu2.h"
 #include "funds/vmodule.h"
 #include "shell/settings.h"
@@ -82,7 +85,6 @@ TEST_F(FundMenuScreen, LoadThroughTheChooserShowsTheCountsAndTheFileName) {
     EXPECT_EQ(store().RecCount, 81);
     EXPECT_EQ(store().ItemCount, 5);
     EXPECT_EQ(fundSession().CurFile.name, "Dtasampl.TVS");
-    EXPECT_EQ(state().CallMode, 0);
     EXPECT_EQ(s().control("FundMenu", "InfoBox", -1).caption,
               "Dtasampl.TVS    Funds = 5    Records = 81");
     EXPECT_FALSE(fundSession().FileChanged);
@@ -211,7 +213,6 @@ TEST_F(FundMenuScreen, LoadAsksBeforeReplacingUnsavedRecordsAndALoadedFileIsUnch
             EXPECT_TRUE(s().messages().empty());
         }
         EXPECT_FALSE(s().app().isLoaded("FileOpen"));
-        EXPECT_EQ(state().CallMode, 0);
         if (c.loads) {
             EXPECT_EQ(store().RecCount, 81);
             EXPECT_EQ(fundSession().CurFile.name, "Dtasampl.TVS");
@@ -304,7 +305,6 @@ TEST_F(FundMenuScreen, SaveWritesTheFileTheLoadReadAndClearsTheChange) {
     EXPECT_EQ(fileBytes(dir.path / "COPY.TVS"), fileBytes(kSample));
     EXPECT_EQ(fundSession().CurFile.name, "COPY.TVS");
     EXPECT_FALSE(fundSession().FileChanged);
-    EXPECT_EQ(state().CallMode, 0);
     EXPECT_EQ(s().control("InfoBox").caption, "COPY.TVS    Funds = 5    Records = 81");
 }
 
@@ -364,7 +364,6 @@ TEST_F(FundMenuScreen, SaveAsksBeforeReplacingAnyFileButTheOneInMemory) {
         EXPECT_EQ(fileBytes(target), c.written ? expected : before);
         EXPECT_EQ(fundSession().FileChanged, c.written ? 0 : 1);
         EXPECT_EQ(fundSession().CurFile.name, c.written ? target.filename().string() : inMemory);
-        EXPECT_EQ(state().CallMode, 0);
         if (c.written && c.loaded) {
             // The file just written is now the one in memory, and the loaded one another file.
             queueChosenPath(target.string());
@@ -424,22 +423,21 @@ TEST_F(FundMenuScreen, DisplayOpensTheTableForTheChosenFundAndNotAfterCancel) {
     addRecord(1, "B", "03/15/1994", 10, 5);
     s().queueClick("FunChose", "Command2");
     s().click("Display");
-    EXPECT_EQ(state().FundChoice, 0);
     EXPECT_FALSE(s().app().isLoaded("FunChose"));
     EXPECT_FALSE(s().app().isLoaded("Table"));
 
     s().queueClick("FunChose", "AllRec");
     s().click("Display");
-    EXPECT_TRUE(s().app().isLoaded("Table"));
-    EXPECT_EQ(OpenedScreen::fundChoice, 31);
-    EXPECT_EQ(OpenedScreen::callMode, 2);
+    ASSERT_TRUE(s().app().isLoaded("Table"));
+    EXPECT_EQ(s().control("Table", "NameHdr", -1).caption, "All Records");
+    EXPECT_EQ(s().control("Table", "DrwGraph", -1).caption, "&Current Value");
 }
 
 struct ChoiceCase {
     const char* what;
     int funds;
     std::function<void(tk::Session&)> answer;
-    int fundChoice;
+    std::optional<int> fund;
 };
 
 // The dialog is shown over the fund menu and answered as a person does.
@@ -456,23 +454,22 @@ TEST_F(FundMenuScreen, TheChooseFundDialogGivesTheFundNumberAllRecordsOrNothing)
         {"double click on the first fund", 3, [](tk::Session& s) { s.dblClick("Fund"); }, 1},
         {"All Records", 3, [](tk::Session& s) { s.click("AllRec"); }, 31},
         {"All Records without funds", 0, [](tk::Session& s) { s.click("AllRec"); }, 31},
-        {"Cancel", 3, [](tk::Session& s) { s.click("Command2"); }, 0},
-        {"Enter in an empty list", 0, [](tk::Session& s) { s.enter(); }, 0},
+        {"Cancel", 3, [](tk::Session& s) { s.click("Command2"); }, std::nullopt},
+        {"Enter in an empty list", 0, [](tk::Session& s) { s.enter(); }, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         startManager();
         for (const char* name : {"Zeta", "Alpha", "Mid"})
             if (store().ItemCount < c.funds) addFund(name);
-        state().FundChoice = 9;
-        s().app().show("FunChose");
+        std::optional<int> chosen;
+        s().app().show(std::make_unique<FunChose>(store(), chosen));
         const tk::Control& list = s().control("Fund");
-        EXPECT_EQ(state().FundChoice, 0);
         EXPECT_EQ(list.items, fundNames());
         EXPECT_EQ(list.listIndex(), c.funds > 0 ? 0 : -1);
         c.answer(s());
         EXPECT_FALSE(s().app().isLoaded("FunChose"));
-        EXPECT_EQ(state().FundChoice, c.fundChoice);
+        EXPECT_EQ(chosen, c.fund);
     }
 }
 
@@ -491,7 +488,6 @@ TEST_F(FundMenuScreen, CurrentValueRefusesAnEmptyFundAndOpensOtherwise) {
     s().click("CompCurr");
     EXPECT_EQ(s().messages().size(), 1u);
     EXPECT_TRUE(s().app().isLoaded("CurrValue"));
-    EXPECT_EQ(OpenedScreen::callMode, 0);
 }
 
 TEST_F(FundMenuScreen, SortOrdersFundsAndRecordsMarksTheChangeAndRefreshesTheStatus) {

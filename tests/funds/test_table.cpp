@@ -58,7 +58,6 @@ class TableWindow : public FundReports {
 TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
     alphaAndBeta();
     display(0);
-    EXPECT_EQ(state().CallMode, kShowRecords);
     EXPECT_EQ(nameHeader(), "Alpha Growth");
     EXPECT_EQ(headings(), kScreenHeading1 + "\r\n" + kScreenHeading2 + "\r\n");
     const Lines screen = {
@@ -277,7 +276,6 @@ TEST_F(TableWindow, CurrentValueOfTheFundIsAppendedEachTimeItIsAsked) {
         screenRule(1, 71) + "\r\n" + valueLine + "\r\n";
     currentValueAt("12.5");
     EXPECT_EQ(tableText(), page + block);
-    EXPECT_EQ(state().CallMode, kShowRecords) << "restored after the price was asked";
     EXPECT_TRUE(s().control("Table", "TextBox", -1).hasFocus());
     currentValueAt("12.5");
     EXPECT_EQ(tableText(), page + block + block);
@@ -326,7 +324,6 @@ TEST_F(TableWindow, PrintingStopsAtNoACancelledHeaderOrAFailingPrinter) {
     s().queueClick("NamInput", "NAcept");
     s().click("Printr");
     EXPECT_TRUE(s().printed().empty());
-    EXPECT_EQ(state().CallMode, kShowRecords);
 
     s().printer().failing = true;
     s().queueKeys("y");
@@ -336,7 +333,6 @@ TEST_F(TableWindow, PrintingStopsAtNoACancelledHeaderOrAFailingPrinter) {
     s().click("Printr");
     EXPECT_TRUE(s().printed().empty());
     EXPECT_EQ(s().lastMessage().text, "Printer not ready");
-    EXPECT_EQ(state().CallMode, kShowRecords);
 }
 
 TEST_F(TableWindow, BoxesTakeNoTypingAndExitGoesBackToTheFundMenu) {

@@ -151,7 +151,6 @@ TEST_F(FormKeys, EscCancelsTheDialogs) {
     s().queueKey(KeyEsc);
     s().alt('d');  // Display Data: the choose-fund dialog
     EXPECT_EQ(top(), "FundMenu");
-    EXPECT_EQ(state().FundChoice, 0);
 
     s().key(KeyEsc);
     s().alt('h');  // the guide, then its Word Search: the text entry
