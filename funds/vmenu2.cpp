@@ -55,8 +55,7 @@ bool FundMenu::NoRecordsInMemory() {
     return true;
 }
 
-// Asked before unsaved records would be replaced or discarded; true when the user wants to go
-// back and save them first. Esc goes back too: it never throws work away.
+// Esc goes back too: it never throws work away.
 bool FundMenu::GoBackToSave() {
     return session_.FileChanged && session_.store.RecCount != 0 &&
            WantsToSaveFirst(session_.CurFile.name, "Want to go back and save it to Disk?");

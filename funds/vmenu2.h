@@ -26,10 +26,8 @@ class FundMenu : public tk::Form {
     void Editrec_Click();
     void Exitbutton_Click();
 
-    // Shows the file chooser for a fund file (callMode as the chooser takes it); false when
-    // it was cancelled.
-
-    // Back to the main menu unless unsaved records should be saved first.
+    // Asked before unsaved records would be replaced or discarded: true when the user wants to
+    // go back and save them first.
     bool GoBackToSave();
     // True, after the "No Records in Memory" message, when there is no record to work on.
     bool NoRecordsInMemory();
