@@ -4,13 +4,11 @@
 
 #include "app/vmenu1.h"
 #include "calculators/register.h"
-#include "funds/register.h"
 #include "toolkit/app.h"
 #include "windows/register.h"
 
 void registerAllForms(tk::App& app) {
     registerMenu(app);
     registerCalculatorForms(app);
-    registerFundForms(app);
     registerWindowForms(app);
 }

@@ -11,23 +11,19 @@
 #include "funds/fundexport.h"
 #include "funds/fundimport.h"
 #include "funds/vmodule.h"
-#include "shell/shared_state.h"
 #include "toolkit/dates.h"
 
 namespace {
 
 // 30 funds, one with a name that needs quotes, and 1000 records of every type on random dates.
-void fillFullStore() {
+FundStore fullStore() {
     tk::setDateOrder(tk::DateOrder::MonthDayYear);
-    resetState();
-    CreateFundStore();
-    SharedState& s = state();
+    FundStore s;
     std::mt19937 random(2026);
     for (int k = 1; k <= kMaxFunds; ++k) {
         char name[32];
         std::snprintf(name, sizeof name, k == 7 ? "Fund %02d, \x82quity" : "Fund %02d", k);
-        s.FundNames(k, ColFundName) = name;
-        s.FundNames(k, ColFundNumText) = fundNumText(k);
+        s.addFund(name);
     }
     const char* const codes[] = {"B", "S", "C", "D", "F", "U"};
     for (int r = 1; r <= kMaxRecords; ++r) {
@@ -40,34 +36,33 @@ void fillFullStore() {
         if (code == "C") entry = {code, date, {}, {}, {}, money(31.5)};
         if (code == "F") entry = {code, date, {}, {}, money(25), {}};
         if (code == "D" || code == "U") entry.fees = {};
-        putRecord(r, makeRecord(1 + static_cast<int>(random() % kMaxFunds), entry));
+        s.putRecord(r, makeRecord(1 + static_cast<int>(random() % kMaxFunds), entry));
     }
     s.RecCount = kMaxRecords;
-    s.ItemCount = kMaxFunds;
+    return s;
 }
 
 void BM_ExportRecordDisplay1000(benchmark::State& st) {
-    fillFullStore();
+    const FundStore store = fullStore();
     for (auto _ : st) {
-        const std::string file = writeCsv(RecordDisplayTable(kAllFundsRow));
+        const std::string file = writeCsv(RecordDisplayTable(store, kAllFundsRow));
         benchmark::DoNotOptimize(file.data());
     }
 }
 BENCHMARK(BM_ExportRecordDisplay1000)->Unit(benchmark::kMillisecond);
 
 void BM_Import1000RowsIntoAnEmptyStore(benchmark::State& st) {
-    fillFullStore();
-    const std::string file = writeCsv(RecordDisplayTable(kAllFundsRow));
+    const std::string file = writeCsv(RecordDisplayTable(fullStore(), kAllFundsRow));
+    FundSession session;
     for (auto _ : st) {
         st.PauseTiming();
-        resetState();
-        CreateFundStore();
+        session = FundSession{};
         st.ResumeTiming();
-        const FundImport import = CheckFundImport(file);
+        const FundImport import = CheckFundImport(session.store, file);
         if (!import.errorText.empty()) st.SkipWithError(import.errorText.c_str());
-        AddImportedRecords(import);
+        AddImportedRecords(session, import);
     }
-    if (state().RecCount != kMaxRecords) st.SkipWithError("not every row was added");
+    if (session.store.RecCount != kMaxRecords) st.SkipWithError("not every row was added");
 }
 BENCHMARK(BM_Import1000RowsIntoAnEmptyStore)->Unit(benchmark::kMillisecond);
 

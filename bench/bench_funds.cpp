@@ -12,6 +12,7 @@
 #include "funds/fundfile.h"
 #include "funds/fundreturn.h"
 #include "funds/fundsort.h"
+#include "funds/vmenu2.h"
 #include "funds/vmodule.h"
 #include "shell/shared_state.h"
 #include "toolkit/dates.h"
@@ -19,15 +20,13 @@
 
 namespace {
 
-// 30 funds in reverse name order and 1000 records on random dates, into a created store.
-void fillRecords() {
-    SharedState& s = state();
+// 30 funds in reverse name order and 1000 records on random dates, into an empty store.
+void fillRecords(FundStore& s) {
     std::mt19937 random(1994);
     for (int k = 1; k <= kMaxFunds; ++k) {
         char name[32];
         std::snprintf(name, sizeof name, "Fund %02d", kMaxFunds + 1 - k);
-        s.FundNames(k, ColFundName) = name;
-        s.FundNames(k, ColFundNumText) = fundNumText(k);
+        s.addFund(name);
     }
     for (int r = 1; r <= kMaxRecords; ++r) {
         char date[16];
@@ -35,43 +34,38 @@ void fillRecords() {
                       1 + static_cast<int>(random() % 28), 1980 + static_cast<int>(random() % 20));
         const int fund = 1 + static_cast<int>(random() % kMaxFunds);
         const double price = 1 + static_cast<double>(random() % 100000) / 1000;
-        putRecord(r, makeRecord(fund, {"B", date, money(price), money(100), money(9.95), {}}));
+        s.putRecord(r, makeRecord(fund, {"B", date, money(price), money(100), money(9.95), {}}));
     }
     s.RecCount = kMaxRecords;
-    s.ItemCount = kMaxFunds;
 }
 
-void fillFullStore() {
+FundSession fullSession() {
     tk::setDateOrder(tk::DateOrder::MonthDayYear);
-    resetState();
-    CreateFundStore();
-    fillRecords();
+    FundSession session;
+    fillRecords(session.store);
+    return session;
 }
 
 void BM_RecordSort1000RandomDates(benchmark::State& st) {
-    fillFullStore();
-    const Table<Currency> numbers = state().NumTable;
-    const Table<std::string> texts = state().RecText;
+    const FundStore full = fullSession().store;
+    FundStore store = full;
     for (auto _ : st) {
         st.PauseTiming();
-        state().NumTable = numbers;
-        state().RecText = texts;
+        store = full;
         st.ResumeTiming();
-        if (RecordSort() != SortResult::Sorted) st.SkipWithError("a date did not convert");
+        if (RecordSort(store) != SortResult::Sorted) st.SkipWithError("a date did not convert");
     }
 }
 BENCHMARK(BM_RecordSort1000RandomDates)->Unit(benchmark::kMillisecond);
 
 void BM_FundSort30FundsOver1000Records(benchmark::State& st) {
-    fillFullStore();
-    const Table<Currency> numbers = state().NumTable;
-    const Table<std::string> names = state().FundNames;
+    const FundStore full = fullSession().store;
+    FundStore store = full;
     for (auto _ : st) {
         st.PauseTiming();
-        state().NumTable = numbers;
-        state().FundNames = names;
+        store = full;
         st.ResumeTiming();
-        FundSort();
+        FundSort(store);
     }
 }
 BENCHMARK(BM_FundSort30FundsOver1000Records)->Unit(benchmark::kMicrosecond);
@@ -79,18 +73,19 @@ BENCHMARK(BM_FundSort30FundsOver1000Records)->Unit(benchmark::kMicrosecond);
 // The current value report's annual returns over the full store: every fund's and all
 // funds', each fund worth its book cost grown by a tenth.
 void BM_AnnualReturns1000RecordsOver30Funds(benchmark::State& st) {
-    fillFullStore();
-    SharedState& s = state();
+    FundSession session = fullSession();
+    const FundStore& s = session.store;
+    Table<Currency>& totals = session.FundTotals;
     for (int r = 1; r <= s.RecCount; ++r) {
         const int f = static_cast<int>(s.NumTable(r, ColFundNo).toDouble());
-        s.FundTotals(f, TotCurTotal) += s.NumTable(r, ColBookValue) * Currency::fromDouble(1.1);
+        totals(f, TotCurTotal) += s.NumTable(r, ColBookValue) * Currency::fromDouble(1.1);
     }
     for (int f = 1; f <= s.ItemCount; ++f)
-        s.FundTotals(kAllFundsRow, TotCurTotal) += s.FundTotals(f, TotCurTotal);
+        totals(kAllFundsRow, TotCurTotal) += totals(f, TotCurTotal);
     const long valued = tk::dateValue("12/20/2026");
     int shown = 0;
     for (auto _ : st) {
-        const FundReturns returns = ComputeFundReturns(valued);
+        const FundReturns returns = ComputeFundReturns(s, totals, valued);
         shown = 0;
         for (const AnnualRate& annual : returns) shown += annual.rate.has_value();
         benchmark::DoNotOptimize(returns);
@@ -99,24 +94,26 @@ void BM_AnnualReturns1000RecordsOver30Funds(benchmark::State& st) {
 }
 BENCHMARK(BM_AnnualReturns1000RecordsOver30Funds)->Unit(benchmark::kMicrosecond);
 
-std::string benchFile() {
-    return benchFilePath("bench_funds.TVS");
+// The bench file in its folder, as the chooser names it.
+FileChoice benchFile() {
+    const std::filesystem::path path = benchFilePath("bench_funds.TVS");
+    return {path.parent_path().string() + "/", path.filename().string()};
 }
 
 void BM_Save1000Records(benchmark::State& st) {
-    fillFullStore();
+    FundSession session = fullSession();
     for (auto _ : st)
-        if (!writeStoreToFile(benchFile(), "bench_funds.TVS")) st.SkipWithError("save failed");
+        if (!writeStoreToFile(session, benchFile())) st.SkipWithError("save failed");
 }
 BENCHMARK(BM_Save1000Records)->Unit(benchmark::kMillisecond);
 
 void BM_Load1000Records(benchmark::State& st) {
-    fillFullStore();
-    if (!writeStoreToFile(benchFile(), "bench_funds.TVS")) st.SkipWithError("save failed");
+    FundSession session = fullSession();
+    if (!writeStoreToFile(session, benchFile())) st.SkipWithError("save failed");
     for (auto _ : st)
-        if (readStoreFromFile(benchFile(), "bench_funds.TVS") == LoadResult::Failed)
+        if (readStoreFromFile(session, benchFile()) == LoadResult::Failed)
             st.SkipWithError("load failed");
-    std::filesystem::remove(benchFile());
+    std::filesystem::remove(benchFile().path());
 }
 BENCHMARK(BM_Load1000Records)->Unit(benchmark::kMillisecond);
 
@@ -131,7 +128,7 @@ std::unique_ptr<tk::Session> fundMenuOverFullStore(benchmark::State& st) {
         st.SkipWithError("the fund menu did not open");
         return nullptr;
     }
-    fillRecords();
+    fillRecords(dynamic_cast<FundMenu&>(s->app().form("FundMenu")).session().store);
     return s;
 }
 

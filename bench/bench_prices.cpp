@@ -15,7 +15,6 @@
 #include "funds/prices.h"
 #include "funds/valuehistory.h"
 #include "funds/vmodule.h"
-#include "shell/shared_state.h"
 #include "toolkit/dates.h"
 
 namespace {
@@ -67,29 +66,26 @@ FullPortfolio fullPortfolio() {
     return p;
 }
 
-// The store the money-weighted return reads: the records, and each fund's value on the
+// The session the money-weighted return reads: the records, and each fund's value on the
 // valuation day as the report leaves it.
-void fillStore(const FullPortfolio& p, const PriceBook& book) {
-    resetState();
-    CreateFundStore();
-    SharedState& s = state();
-    for (int k = 1; k <= kMaxFunds; ++k) {
-        s.FundNames(k, ColFundName) = p.names[static_cast<std::size_t>(k - 1)];
-        s.FundNames(k, ColFundNumText) = fundNumText(k);
-    }
+FundSession fullSession(const FullPortfolio& p, const PriceBook& book) {
+    FundSession session;
+    FundStore& s = session.store;
+    Table<Currency>& totals = session.FundTotals;
+    for (const std::string& name : p.names) s.addFund(name);
     for (int r = 1; r <= kMaxRecords; ++r) {
         const FundRecord& rec = p.records[static_cast<std::size_t>(r - 1)];
-        putRecord(r, rec);
+        s.putRecord(r, rec);
         const int f = static_cast<int>(rec.fundNo.toDouble());
-        s.FundTotals(f, TotSharesHeld) += rec.shares;
+        totals(f, TotSharesHeld) += rec.shares;
     }
     s.RecCount = kMaxRecords;
-    s.ItemCount = kMaxFunds;
     for (int f = 1; f <= kMaxFunds; ++f) {
-        const Currency value = s.FundTotals(f, TotSharesHeld) * *book.latest(f, p.valued);
-        s.FundTotals(f, TotCurTotal) = value;
-        s.FundTotals(kAllFundsRow, TotCurTotal) += value;
+        const Currency value = totals(f, TotSharesHeld) * *book.latest(f, p.valued);
+        totals(f, TotCurTotal) = value;
+        totals(kAllFundsRow, TotCurTotal) += value;
     }
+    return session;
 }
 
 // What the price form's load and a Calculate with both returns cost: the records' dates read,
@@ -97,14 +93,16 @@ void fillStore(const FullPortfolio& p, const PriceBook& book) {
 // returns.
 void BM_PricesAndBothReturns1000Records30Funds10000Prices(benchmark::State& st) {
     const FullPortfolio p = fullPortfolio();
-    fillStore(p, PriceBook(datedRecords(p.records, kMaxFunds), p.names, p.kept));
+    const FundSession session =
+        fullSession(p, PriceBook(datedRecords(p.records, kMaxFunds), p.names, p.kept));
     int shown = 0;
     for (auto _ : st) {
         const DatedRecords dated = datedRecords(p.records, kMaxFunds);
         const PriceBook book(dated, p.names, p.kept);
         const std::vector<std::optional<Currency>> latest = book.latestAll(p.valued);
         const TimeWeightedReturns timeWeighted = timeWeightedReturns(dated, book, p.valued);
-        const FundReturns moneyWeighted = ComputeFundReturns(p.valued);
+        const FundReturns moneyWeighted =
+            ComputeFundReturns(session.store, session.FundTotals, p.valued);
         shown = timeWeighted.all.has_value() + moneyWeighted[kAllFundsRow].rate.has_value();
         for (std::size_t f = 0; f < latest.size(); ++f)
             shown += latest[f].has_value() + timeWeighted.funds[f].has_value();
@@ -112,7 +110,6 @@ void BM_PricesAndBothReturns1000Records30Funds10000Prices(benchmark::State& st) 
         benchmark::DoNotOptimize(moneyWeighted);
     }
     if (shown != 2 + 2 * kMaxFunds) st.SkipWithError("a fund has no price or no return");
-    resetState();
 }
 BENCHMARK(BM_PricesAndBothReturns1000Records30Funds10000Prices)->Unit(benchmark::kMicrosecond);
 

@@ -1,14 +1,11 @@
 // The record display and the current value report as CSV tables.
 #include "funds/fundexport.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
-#include "funds/fundreturn.h"
 #include "funds/fundsums.h"
 #include "funds/vmodule.h"
-#include "shell/shared_state.h"
 
 namespace {
 
@@ -16,11 +13,9 @@ namespace {
 constexpr int kAmount = 2;
 constexpr int kFine = 4;  // shares and prices
 
-std::string fundNameOf(Currency fundNo) {
-    const SharedState& s = state();
-    const std::int64_t k = fundNo.raw() / Currency::kScale;
-    if (fundNo.raw() % Currency::kScale != 0 || k < 1 || k > s.ItemCount) return {};
-    return s.FundNames(static_cast<int>(k), ColFundName);
+std::string fundNameOf(const FundStore& store, int r) {
+    const int k = store.fundOf(r);
+    return k == 0 ? std::string() : store.FundNames(k, ColFundName);
 }
 
 // The type name the display shows, without the blanks that pad it to eight.
@@ -38,15 +33,14 @@ std::string csvReturn(const AnnualRate& annual) {
 
 }  // namespace
 
-CsvTable RecordDisplayTable(int fundChoice) {
-    const SharedState& s = state();
+CsvTable RecordDisplayTable(const FundStore& s, int fund) {
     CsvTable table;
     table.header = {"Fund", "Type", "Date", "Price", "Shares", "Fees", "Cash", "Book Value"};
     Currency shares, cost;
     for (int r = 1; r <= s.RecCount; ++r) {
-        if (!RecordDisplayShows(fundChoice, r)) continue;
-        const FundRecord rec = getRecord(r);
-        table.rows.push_back({fundNameOf(rec.fundNo), shownTypeName(rec), rec.tradeDate,
+        if (!RecordDisplayShows(s, fund, r)) continue;
+        const FundRecord rec = s.record(r);
+        table.rows.push_back({fundNameOf(s, r), shownTypeName(rec), rec.tradeDate,
                               csvExactNumber(rec.sharePrice, kAmount),
                               csvExactNumber(rec.shares, 0), csvExactNumber(rec.fees, kAmount),
                               csvExactNumber(rec.cashDiv, kAmount),
@@ -59,10 +53,8 @@ CsvTable RecordDisplayTable(int fundChoice) {
     return table;
 }
 
-CsvTable CurrentValueTable(long valuationDay) {
-    const SharedState& s = state();
-    const Table<Currency>& t = s.FundTotals;
-    const FundReturns returns = ComputeFundReturns(valuationDay);
+CsvTable CurrentValueTable(const FundStore& s, const Table<Currency>& t,
+                           const FundReturns& returns) {
     CsvTable table;
     table.header = {"Name of Fund", "Weight %",      "Number Shares",
                     "Book Cost",    "Current Price", "Current Total",

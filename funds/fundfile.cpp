@@ -3,10 +3,8 @@
 
 #include <vector>
 
-#include "funds/vmodule.h"
 #include "shell/delimited.h"
 #include "shell/numread.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
 #include "toolkit/files.h"
@@ -57,18 +55,7 @@ int countFromText(std::string_view text, int max) {
     return static_cast<int>(c.raw() / Currency::kScale);
 }
 
-// The store's tables as a load starts from them: a copy of what is held (rows above the
-// new counts keep their contents), made to the store's bounds when they are not.
-template <class T>
-Table<T> startingCopy(const Table<T>& held, int rows, int cols) {
-    if (held.created() && held.rows() == rows && held.cols() == cols) return held;
-    Table<T> fresh;
-    fresh.redim(rows, cols);
-    return fresh;
-}
-
-std::vector<DelimitedItem> recordItems(int r) {
-    const FundRecord rec = getRecord(r);
+std::vector<DelimitedItem> recordItems(const FundRecord& rec) {
     return {DelimitedItem::ofCurrency(rec.fundNo),  DelimitedItem::ofCurrency(rec.sharePrice),
             DelimitedItem::ofCurrency(rec.shares),  DelimitedItem::ofCurrency(rec.fees),
             DelimitedItem::ofCurrency(rec.cashDiv), DelimitedItem::ofCurrency(rec.bookValue),
@@ -83,8 +70,7 @@ std::string textLine(std::vector<DelimitedItem> items) {
 
 }  // namespace
 
-std::string formatFundFile() {
-    const SharedState& s = state();
+std::string formatFundFile(const FundStore& s) {
     std::string out =
         textLine({DelimitedItem::ofInteger(s.RecCount), DelimitedItem::ofInteger(s.ItemCount),
                   DelimitedItem::ofText(s.FundNames(kAllFundsRow, ColFundName)),
@@ -92,11 +78,11 @@ std::string formatFundFile() {
     for (int k = 1; k <= s.ItemCount; ++k)
         out += textLine({DelimitedItem::ofText(s.FundNames(k, ColFundName)),
                          DelimitedItem::ofText(s.FundNames(k, ColFundNumText))});
-    for (int r = 1; r <= s.RecCount; ++r) out += textLine(recordItems(r));
+    for (int r = 1; r <= s.RecCount; ++r) out += textLine(recordItems(s.record(r)));
     return out;
 }
 
-void readFundFile(std::string_view bytes) {
+void readFundFile(FundStore& s, std::string_view bytes) {
     constexpr char kEndOfFile = 26;
     if (bytes.ends_with(kEndOfFile)) bytes.remove_suffix(1);
     // Items are read in order across commas and line ends, as any delimited text is, so a
@@ -114,10 +100,10 @@ void readFundFile(std::string_view bytes) {
     const int itemCount = countFromText(counts[1], kMaxFunds);
     if (counts[2] != "All Records" || counts[3] != "31") notAFundFile();
 
-    SharedState& s = state();
-    Table<std::string> names = startingCopy(s.FundNames, kAllFundsRow, ColFundNumText);
-    Table<Currency> numbers = startingCopy(s.NumTable, kRecordRows, ColBookValue);
-    Table<std::string> texts = startingCopy(s.RecText, kRecordRows, ColTradeDate);
+    // Read into copies: rows above the new counts keep what they held.
+    Table<std::string> names = s.FundNames;
+    Table<Currency> numbers = s.NumTable;
+    Table<std::string> texts = s.RecText;
     names(kAllFundsRow, ColFundName) = counts[2];
     names(kAllFundsRow, ColFundNumText) = counts[3];
 
@@ -149,66 +135,61 @@ void readFundFile(std::string_view bytes) {
     s.ItemCount = itemCount;
 }
 
-bool firstDateConverts() {
+bool firstDateConverts(const FundStore& store) {
     try {
-        tk::dateValue(state().RecText(1, ColTradeDate));
+        tk::dateValue(store.RecText(1, ColTradeDate));
         return true;
     } catch (const Failure&) {
         return false;
     }
 }
 
-LoadResult readStoreFromFile(const std::string& path, const std::string& fileName) {
+LoadResult readStoreFromFile(FundSession& session, const FileChoice& file) {
     try {
-        readFundFile(tk::readWholeFile(path, kMaxFundFileBytes));
+        readFundFile(session.store, tk::readWholeFile(file.path(), kMaxFundFileBytes));
     } catch (const Failure&) {
         return LoadResult::Failed;
     }
-    state().CurFileName = fileName;
-    state().CurFilePath = path;
+    session.CurFile = file;
     // The store now holds just what the file holds.
-    state().FileChanged = 0;
+    session.FileChanged = false;
     // Rows above the counts are not the file's: with no records there is no date to check.
-    if (state().RecCount == 0 || firstDateConverts()) return LoadResult::Loaded;
+    if (session.store.RecCount == 0 || firstDateConverts(session.store)) return LoadResult::Loaded;
     return LoadResult::WrongDateFormat;
 }
 
-bool writeStoreToFile(const std::string& path, const std::string& fileName) {
+bool writeStoreToFile(FundSession& session, const FileChoice& file) {
     try {
-        const std::string bytes = formatFundFile();
+        const std::string bytes = formatFundFile(session.store);
         // A file the load would refuse is no copy of the records.
         if (bytes.size() > kMaxFundFileBytes) return false;
-        tk::writeFileAtomically(path, bytes);
+        tk::writeFileAtomically(file.path(), bytes);
     } catch (const Failure&) {
         return false;
     }
-    state().CurFileName = fileName;
-    state().CurFilePath = path;
-    state().FileChanged = 0;
+    session.CurFile = file;
+    session.FileChanged = false;
     return true;
 }
 
-void RunLoadCommand(const FileChoice& chosen) {
+void RunLoadCommand(FundSession& session, const FileChoice& chosen) {
     if (!chosen.path().empty()) {
-        const LoadResult result = readStoreFromFile(chosen.path(), chosen.name);
+        const LoadResult result = readStoreFromFile(session, chosen);
         if (result == LoadResult::Failed)
             tk::app().msgBox(kLoadErrorText, tk::MbOk, kLoadErrorTitle);
         if (result == LoadResult::WrongDateFormat)
             tk::app().msgBox(kDateWarningText, tk::MbOk, kDateWarningTitle);
     }
-    ClearFundTotals();
-    state().CallMode = kNoRequest;
+    session.ClearFundTotals();
 }
 
-bool NoRecordsToSave() {
-    state().CallMode = kNoRequest;
-    if (state().RecCount != 0) return false;
+bool NoRecordsToSave(const FundStore& store) {
+    if (store.RecCount != 0) return false;
     tk::app().msgBox(kNoRecordsText, tk::MbOk, "Help");
     return true;
 }
 
-void RunSaveCommand(const FileChoice& chosen) {
-    if (!chosen.name.empty() && !writeStoreToFile(chosen.path(), chosen.name))
+void RunSaveCommand(FundSession& session, const FileChoice& chosen) {
+    if (!chosen.name.empty() && !writeStoreToFile(session, chosen))
         tk::app().msgBox(chosen.name + kSaveErrorSuffix, tk::MbOk, kSaveErrorTitle);
-    state().CallMode = kNoRequest;
 }

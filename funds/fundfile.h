@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "funds/fundstore.h"
 #include "shell/filechoice.h"
 
 inline constexpr const char* kLoadErrorText = "File not found. Check Filename and/or Directory. ";
@@ -18,7 +19,7 @@ inline constexpr const char* kSaveErrorTitle = "Save Error";
 
 // The file's bytes for the store as it stands. A text that could not be read back (one
 // holding a double quote or a control character) is a Failure (BadFileFormat).
-std::string formatFundFile();
+std::string formatFundFile(const FundStore& store);
 
 // Reads a fund file's bytes into the store: all or nothing. Items are read as delimited text
 // is, in order across commas and line ends: a text may stand without quotes, a fund's number
@@ -29,32 +30,31 @@ std::string formatFundFile();
 // it was. Rows above the new counts keep what they held. Lines may end in CR LF, LF or CR,
 // the last one need not end, a final byte 26 is passed over, and a tab inside a quoted text
 // reads as a blank.
-void readFundFile(std::string_view bytes);
+void readFundFile(FundStore& store, std::string_view bytes);
 
 // True when record 1's TradeDate converts in the computer's date order.
-bool firstDateConverts();
+bool firstDateConverts(const FundStore& store);
 
 enum class LoadResult { Loaded, WrongDateFormat, Failed };
-// Reads the file at path into the store; on success CurFileName becomes fileName,
-// CurFilePath path, FileChanged 0, and the date check runs when the file holds a record. On failure
-// all three keep their values.
-LoadResult readStoreFromFile(const std::string& path, const std::string& fileName);
+// Reads the file into the session's store; on success CurFile becomes file, FileChanged false,
+// and the date check runs when the file holds a record. On failure the session keeps
+// everything it held.
+LoadResult readStoreFromFile(FundSession& session, const FileChoice& file);
 
-// Writes the store to path through a temporary file renamed over it, so a failed save leaves
-// the old file whole. A file longer than the load reads is not written. On success CurFileName
-// becomes fileName, CurFilePath path and FileChanged 0; on failure they keep their values.
-bool writeStoreToFile(const std::string& path, const std::string& fileName);
+// Writes the session's store to the file through a temporary file renamed over it, so a
+// failed save leaves the old file whole. A file longer than the load reads is not written. On
+// success CurFile becomes file and FileChanged false; on failure they keep their values.
+bool writeStoreToFile(FundSession& session, const FileChoice& file);
 
-// The Load command after the file chooser returned a choice: reads it unless its name is
-// empty, shows "Load Error" or the date "Warning", clears the
-// totals and sets CallMode to kNoRequest. The caller refreshes its status line.
-void RunLoadCommand(const FileChoice& chosen);
+// The Load command after the file chooser returned a choice: reads the file unless its path
+// is empty, shows "Load Error" or the date "Warning" and clears the totals. The caller
+// refreshes its status line.
+void RunLoadCommand(FundSession& session, const FileChoice& file);
 
-// The Save command's first step: CallMode kNoRequest, and when there are no records the
-// "No Records to Save" message and true (the caller refreshes its status line and stops).
-bool NoRecordsToSave();
+// The Save command's first step: when there are no records, the "No Records to Save" message
+// and true (the caller refreshes its status line and stops).
+bool NoRecordsToSave(const FundStore& store);
 
-// The Save command after the file chooser returned a choice: writes it unless its name is
-// empty, shows "Save Error" on a failure, sets CallMode to
-// kNoRequest. The caller refreshes its status line.
-void RunSaveCommand(const FileChoice& chosen);
+// The Save command after the file chooser returned a choice: writes the file unless its name
+// is empty and shows "Save Error" on a failure. The caller refreshes its status line.
+void RunSaveCommand(FundSession& session, const FileChoice& file);

@@ -8,7 +8,6 @@
 
 #include "funds/fundsums.h"
 #include "shell/csv.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
 #include "toolkit/files.h"
@@ -192,8 +191,7 @@ class RowReader {
 struct FundLookup {
     std::vector<std::string> names;  // fund k at k - 1, without outer blanks
 
-    FundLookup() {
-        const SharedState& s = state();
+    explicit FundLookup(const FundStore& s) {
         for (int k = 1; k <= s.ItemCount; ++k)
             names.emplace_back(trimmed(s.FundNames(k, ColFundName)));
     }
@@ -209,13 +207,9 @@ struct FundLookup {
 // share divides.
 class DisplayFigures {
   public:
-    DisplayFigures() {
-        const SharedState& s = state();
-        for (int r = 1; r <= s.RecCount && fits_; ++r) fits_ = sums_.take(getRecord(r));
-        for (int r = 1; r <= s.RecCount && fits_; ++r) {
-            const FundRecord rec = getRecord(r);
-            count(static_cast<int>(rec.fundNo.raw() / Currency::kScale), rec);
-        }
+    explicit DisplayFigures(const FundStore& s) {
+        for (int r = 1; r <= s.RecCount && fits_; ++r) fits_ = sums_.take(s.record(r));
+        for (int r = 1; r <= s.RecCount && fits_; ++r) count(s.fundOf(r), s.record(r));
     }
     // Only the first row that takes a sum out of range is named: the rows after it are no
     // worse for it.
@@ -280,7 +274,7 @@ std::string failingText(const std::vector<Failing>& failing) {
 
 }  // namespace
 
-FundImport CheckFundImport(std::string_view bytes) {
+FundImport CheckFundImport(const FundStore& s, std::string_view bytes) {
     FundImport result;
     const std::vector<CsvRow> rows = readCsv(bytes);
     if (rows.empty()) {
@@ -297,10 +291,9 @@ FundImport CheckFundImport(std::string_view bytes) {
         return result;
     }
 
-    const SharedState& s = state();
-    FundLookup funds;
+    FundLookup funds(s);
     std::vector<Failing> failing;
-    DisplayFigures figures;
+    DisplayFigures figures(s);
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const CsvRow& row = rows[i];
         if (row.error.empty() && (emptyRow(row) || totalsRow(row, header))) continue;
@@ -345,31 +338,26 @@ FundImport CheckFundImport(std::string_view bytes) {
     return result;
 }
 
-SortResult AddImportedRecords(const FundImport& import) {
-    SharedState& s = state();
-    for (const std::string& name : import.newFunds) {
-        const int k = ++s.ItemCount;
-        s.FundNames(k, ColFundName) = name;
-        s.FundNames(k, ColFundNumText) = fundNumText(k);
-    }
-    const FundLookup funds;
+SortResult AddImportedRecords(FundSession& session, const FundImport& import) {
+    FundStore& s = session.store;
+    for (const std::string& name : import.newFunds) s.addFund(name);
+    const FundLookup funds(s);
     for (const ImportedRecord& imported : import.records) {
         FundRecord record = imported.record;
         record.fundNo = Currency::fromInt(funds.find(imported.fundName));
-        putRecord(++s.RecCount, record);
+        s.putRecord(++s.RecCount, record);
     }
-    return SortFundStore();
+    return SortFundStore(session);
 }
 
-bool RunImportCommand(const std::string& path) {
+bool RunImportCommand(FundSession& session, const std::string& path) {
     tk::App& app = tk::app();
     FundImport import;
     try {
-        import = CheckFundImport(tk::readWholeFile(path, kMaxImportBytes));
+        import = CheckFundImport(session.store, tk::readWholeFile(path, kMaxImportBytes));
     } catch (const Failure& failure) {
         import.errorText = failure.text();
     }
-    state().CallMode = kNoRequest;
     if (!import.errorText.empty()) {
         app.msgBox(import.errorText, tk::MbOk, kImportErrorTitle);
         return false;
@@ -377,6 +365,6 @@ bool RunImportCommand(const std::string& path) {
     const std::string question =
         "Add " + std::to_string(import.records.size()) + " records to the funds in memory?";
     if (app.msgBox(question, tk::MbYesNo, "Import") != tk::IdYes) return false;
-    if (AddImportedRecords(import) == SortResult::BadDate) ShowSortError();
+    if (AddImportedRecords(session, import) == SortResult::BadDate) ShowSortError();
     return true;
 }

@@ -12,9 +12,7 @@
 #include <limits>
 #include <vector>
 
-#include "funds/vmodule.h"
 #include "shell/masks.h"
-#include "shell/shared_state.h"
 #include "toolkit/dates.h"
 #include "toolkit/failure.h"
 
@@ -293,32 +291,31 @@ AnnualRate AnnualReturn(std::span<const CashFlow> flows, long valuationDay) {
     return {nearest, several()};
 }
 
-FundReturns ComputeFundReturns(long valuationDay) {
-    const SharedState& s = state();
+FundReturns ComputeFundReturns(const FundStore& store, const Table<Currency>& FundTotals,
+                               long valuationDay) {
     std::array<std::vector<CashFlow>, kAllFundsRow + 1> flows;
     std::array<bool, kAllFundsRow + 1> unreadable{};
-    for (int r = 1; r <= s.RecCount; ++r) {
-        const Currency fundNo = s.NumTable(r, ColFundNo);
-        const std::int64_t k = fundNo.raw() / Currency::kScale;
-        if (fundNo.raw() % Currency::kScale != 0 || k < 1 || k > s.ItemCount) continue;
+    for (int r = 1; r <= store.RecCount; ++r) {
+        const int k = store.fundOf(r);
+        if (k == 0) continue;
         const auto f = static_cast<std::size_t>(k);
         long day = 0;
         try {
-            day = tk::dateValue(s.RecText(r, ColTradeDate));
+            day = tk::dateValue(store.RecText(r, ColTradeDate));
         } catch (const Failure&) {
             unreadable[f] = unreadable[kAllFundsRow] = true;
             continue;
         }
-        const CashFlow flow{day, s.NumTable(r, ColBookValue).toDouble()};
+        const CashFlow flow{day, store.NumTable(r, ColBookValue).toDouble()};
         flows[f].push_back(flow);
         flows[kAllFundsRow].push_back(flow);
     }
     FundReturns returns;
     for (int f = 1; f <= kAllFundsRow; ++f) {
-        if (f > s.ItemCount && f != kAllFundsRow) continue;
+        if (f > store.ItemCount && f != kAllFundsRow) continue;
         if (unreadable[f]) continue;
         // The value on the valuation day is cash received when the fund is sold then.
-        flows[f].push_back({valuationDay, -s.FundTotals(f, TotCurTotal).toDouble()});
+        flows[f].push_back({valuationDay, -FundTotals(f, TotCurTotal).toDouble()});
         returns[f] = AnnualReturn(flows[f], valuationDay);
     }
     return returns;

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "funds/fundstore.h"
+
 // One cash flow: its day number (as tk::dateValue counts) and the amount, positive for cash
 // paid in, negative for cash received.
 struct CashFlow {
@@ -27,11 +29,12 @@ struct AnnualRate {
 AnnualRate AnnualReturn(std::span<const CashFlow> flows, long valuationDay);
 
 // The annual return of every fund (rows 1 to ItemCount) and of all funds together (row 31),
-// from the store's records and the CurTotal that the current value report left in FundTotals,
+// from the store's records and the CurTotal that the current value report left in its totals,
 // valued on the given day. A fund whose records hold a date that cannot be read has none,
 // and then neither have all funds.
 using FundReturns = std::array<AnnualRate, 32>;
-FundReturns ComputeFundReturns(long valuationDay);
+FundReturns ComputeFundReturns(const FundStore& store, const Table<Currency>& FundTotals,
+                               long valuationDay);
 
 // A return as the report shows it: "7.85%", "7.85%*" when other rates fit too, or "n/a".
 std::string returnText(const AnnualRate& annual);

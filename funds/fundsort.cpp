@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include "funds/vmodule.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
 
@@ -22,8 +20,7 @@ void shellSort(int n, MustFollow mustFollow, Exchange exchange) {
     }
 }
 
-void exchangeFunds(int a, int b) {
-    SharedState& s = state();
+void exchangeFunds(FundStore& s, int a, int b) {
     std::swap(s.FundNames(a, ColFundName), s.FundNames(b, ColFundName));
     // FundNumText is the row's own number and stays; the records follow their name.
     const Currency ca = Currency::fromInt(a), cb = Currency::fromInt(b);
@@ -37,8 +34,7 @@ void exchangeFunds(int a, int b) {
     }
 }
 
-void exchangeRecords(int a, int b) {
-    SharedState& s = state();
+void exchangeRecords(FundStore& s, int a, int b) {
     for (int c = ColFundNo; c <= ColBookValue; ++c) std::swap(s.NumTable(a, c), s.NumTable(b, c));
     for (int c = ColTypeCode; c <= ColTradeDate; ++c) std::swap(s.RecText(a, c), s.RecText(b, c));
 }
@@ -46,8 +42,8 @@ void exchangeRecords(int a, int b) {
 // Thrown out of a comparison to stop the record sort where it stands.
 struct BadDateStop {};
 
-long tradeDay(int r) {
-    const std::string& text = state().RecText(r, ColTradeDate);
+long tradeDay(const FundStore& s, int r) {
+    const std::string& text = s.RecText(r, ColTradeDate);
     try {
         return tk::dateValue(text);
     } catch (const Failure&) {
@@ -57,19 +53,18 @@ long tradeDay(int r) {
 
 }  // namespace
 
-void FundSort() {
-    const SharedState& s = state();
+void FundSort(FundStore& s) {
     shellSort(
         s.ItemCount,
         [&s](int j, int k) { return s.FundNames(j, ColFundName) > s.FundNames(k, ColFundName); },
-        exchangeFunds);
+        [&s](int a, int b) { exchangeFunds(s, a, b); });
 }
 
-SortResult RecordSort() {
+SortResult RecordSort(FundStore& s) {
     try {
         shellSort(
-            state().RecCount, [](int j, int k) { return tradeDay(j) > tradeDay(k); },
-            exchangeRecords);
+            s.RecCount, [&s](int j, int k) { return tradeDay(s, j) > tradeDay(s, k); },
+            [&s](int a, int b) { exchangeRecords(s, a, b); });
     } catch (const BadDateStop&) {
         return SortResult::BadDate;
     }
@@ -80,10 +75,10 @@ void ShowSortError() {
     tk::app().msgBox(kSortErrorText, tk::MbOk, kSortErrorTitle);
 }
 
-SortResult SortFundStore() {
-    ClearFundTotals();
-    FundSort();
-    const SortResult result = RecordSort();
-    state().FileChanged = 1;
+SortResult SortFundStore(FundSession& session) {
+    session.ClearFundTotals();
+    FundSort(session.store);
+    const SortResult result = RecordSort(session.store);
+    session.FileChanged = true;
     return result;
 }

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/shared_state.h"
-
 namespace {
 
 const Currency kZero;
@@ -18,17 +16,66 @@ bool addSize(std::int64_t& sum, Currency value) {
     return !__builtin_add_overflow(sum, raw < 0 ? -raw : raw, &sum);
 }
 
+// A ratio in percent, worked in double precision and held as Currency.
+Currency percentOf(Currency part, Currency whole) {
+    return Currency::fromDouble(checkedDivide(part.toDouble(), whole.toDouble()) * 100);
+}
+
 }  // namespace
 
-bool RecordDisplayShows(int fundChoice, int r) {
-    const SharedState& s = state();
-    return s.FundNames(fundChoice, ColFundNumText) == "31" ||
-           s.NumTable(r, ColFundNo) == Currency::fromInt(fundChoice);
+bool RecordDisplayShows(const FundStore& store, int fund, int r) {
+    return fund == kAllFundsRow || store.NumTable(r, ColFundNo) == Currency::fromInt(fund);
 }
 
 Currency AverageCostPerShare(Currency shares, Currency cost) {
     if (shares <= kThousandth || cost < kThousandth) return kZero;
     return Currency::fromDouble(cost.toDouble() / shares.toDouble());
+}
+
+void ClearSummary(Table<Currency>& totals) {
+    for (int row = 1; row <= kAllFundsRow; ++row)
+        for (int col = 0; col <= TotBookExSales; ++col)
+            if (col != TotCurPrice) totals(row, col) = kZero;
+}
+
+void SumRecords(const FundStore& s, Table<Currency>& t) {
+    for (int r = 1; r <= s.RecCount; ++r) {
+        const int f = s.fundOf(r);
+        if (f == 0) continue;
+        t(f, TotSharesHeld) += s.NumTable(r, ColShares);
+        t(f, TotBookCost) += s.NumTable(r, ColBookValue);
+        if (s.RecText(r, ColTypeCode) != "S") t(f, TotBookExSales) += s.NumTable(r, ColBookValue);
+    }
+}
+
+bool PriceMissing(const FundStore& s, const Table<Currency>& t) {
+    for (int f = 1; f <= s.ItemCount; ++f) {
+        if (s.FundNames(f, ColFundName).empty()) continue;
+        if (t(f, TotCurPrice) <= kZero && t(f, TotSharesHeld) != kZero) return true;
+    }
+    return false;
+}
+
+void ComputeSummary(const FundStore& s, Table<Currency>& t) {
+    for (int f = 1; f <= s.ItemCount; ++f) {
+        t(f, TotCurTotal) = t(f, TotSharesHeld) * t(f, TotCurPrice);
+        t(f, TotGainLoss) = t(f, TotCurTotal) - t(f, TotBookCost);
+        t(f, TotGainPct) = t(f, TotBookCost) != kZero
+                               ? percentOf(t(f, TotGainLoss), t(f, TotBookCost))
+                               : Currency::fromInt(100);
+        if (t(f, TotBookCost) < kThousandth && t(f, TotBookExSales) != kZero)
+            t(f, TotGainPct) = percentOf(t(f, TotGainLoss), t(f, TotBookExSales));
+        for (int col : {TotCurTotal, TotSharesHeld, TotBookCost, TotGainLoss, TotBookExSales})
+            t(kAllFundsRow, col) += t(f, col);
+    }
+    const Currency cost = t(kAllFundsRow, TotBookCost);
+    const Currency exSales = t(kAllFundsRow, TotBookExSales);
+    Currency& pct = t(kAllFundsRow, TotGainPct);
+    // Unlike a fund row, the totals never claim 100 percent for a zero cost.
+    if (cost >= kThousandth)
+        pct = percentOf(t(kAllFundsRow, TotGainLoss), cost);
+    else if (cost != kZero && exSales != kZero)
+        pct = percentOf(t(kAllFundsRow, TotGainLoss), exSales);
 }
 
 // With no current value in total (other funds' shares held below 0) there is nothing to

@@ -1,11 +1,21 @@
-// Choose-fund dialog: picks the fund (or all records) the record display shows, in FundChoice.
+// Choose-fund dialog: picks the fund (or all records) the record display shows.
 #include "funds/vchosfun.h"
 
-#include "funds/vmodule.h"
-#include "shell/shared_state.h"
+#include <memory>
+
+#include "toolkit/app.h"
 #include "toolkit/terminal.h"
 
-FunChose::FunChose() : tk::Form("FunChose", "Choose a Fund to display", 2, 23, 18, 34) {
+std::optional<int> chooseFund(const FundStore& store) {
+    std::optional<int> answer;
+    tk::app().showModal(std::make_unique<FunChose>(store, answer));
+    return answer;
+}
+
+FunChose::FunChose(const FundStore& store, std::optional<int>& answer)
+    : tk::Form("FunChose", "Choose a Fund to display", 2, 23, 18, 34),
+      store_(store),
+      answer_(answer) {
     list_ = &addListBox("Fund", 0, 0, 13, 32);
     list_->onDblClick = [this] { Fund_DblClick(); };
     list_->onKeyPress = [this](int& key) { Fund_KeyPress(key); };
@@ -14,15 +24,13 @@ FunChose::FunChose() : tk::Form("FunChose", "Choose a Fund to display", 2, 23, 1
 }
 
 void FunChose::Form_Load() {
-    SharedState& s = state();
-    s.FundChoice = 0;
-    for (int k = 1; k <= s.ItemCount; ++k) list_->addItem(s.FundNames(k, ColFundName));
+    for (int k = 1; k <= store_.ItemCount; ++k) list_->addItem(store_.FundNames(k, ColFundName));
     if (list_->listCount() > 0) list_->setListIndex(0);
 }
 
-// The list is in fund order, so the position counted from 1 is the fund's number.
+// The list is in fund order, so the position counted from 1 is the fund's row.
 void FunChose::Fund_DblClick() {
-    state().FundChoice = list_->listIndex() + 1;
+    if (list_->listIndex() >= 0) answer_ = list_->listIndex() + 1;
     unload();
 }
 
@@ -33,11 +41,11 @@ void FunChose::Fund_KeyPress(int& key) {
 }
 
 void FunChose::AllRec_Click() {
-    state().FundChoice = kAllFundsRow;
+    answer_ = kAllFundsRow;
     unload();
 }
 
 void FunChose::Command2_Click() {
-    state().FundChoice = 0;
+    answer_.reset();
     unload();
 }

@@ -4,16 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "funds/fundexport.h"
 #include "funds/fundreturn.h"
 #include "funds/fundsums.h"
 #include "funds/vmodule.h"
+#include "funds/vtexttbl.h"
 #include "shell/entry.h"
 #include "shell/numread.h"
 #include "shell/numtext.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
 #include "toolkit/terminal.h"
@@ -26,12 +28,6 @@ constexpr char kPriceMask[] = "###,###.0000";
 constexpr std::size_t kScreenWidth = 77, kPrintWidth = 78;
 
 const Currency kZero;
-const Currency kThousandth = Currency::fromRaw(10);  // 0.001
-
-// A ratio in percent, worked in double precision and held as Currency.
-Currency percentOf(Currency part, Currency whole) {
-    return Currency::fromDouble(checkedDivide(part.toDouble(), whole.toDouble()) * 100);
-}
 
 std::string weightText(float weight) {
     const std::string text = messageText(weight, NumKind::Single);
@@ -44,19 +40,19 @@ const char kScreenHeadings[] =
 
 // A fund's first line: its name, its weight and its annual return within `width` columns,
 // the name cut rather than the figures.
-std::string fundTitle(int f, const std::string& rate, std::size_t width) {
-    const Table<Currency>& t = state().FundTotals;
+std::string fundTitle(const FundSession& session, int f, const std::string& rate,
+                      std::size_t width) {
+    const Table<Currency>& t = session.FundTotals;
     const std::string weight =
         " (" + weightText(FundWeight(t(f, TotCurTotal), t(kAllFundsRow, TotCurTotal))) + "%)";
     const std::string annual = "  Annual return " + rate;
-    std::string name = state().FundNames(f, ColFundName);
+    std::string name = session.store.FundNames(f, ColFundName);
     const std::size_t room = width - std::min(width, weight.size() + annual.size());
     if (name.size() > room) name.resize(room);
     return name + weight + annual;
 }
 
-std::string fundScreenFigures(int f) {
-    const Table<Currency>& t = state().FundTotals;
+std::string fundScreenFigures(const Table<Currency>& t, int f) {
     return WholeCell(t(f, TotSharesHeld), "###,###.0000", 16) +
            WholeCell(t(f, TotBookCost), "#,##,###.00", 14) +
            WholeCell(t(f, TotCurPrice), "##,###.0000", 12) +
@@ -65,8 +61,7 @@ std::string fundScreenFigures(int f) {
            WholeCell(t(f, TotGainPct), "###.00", 8) + LineEnds(2);
 }
 
-std::string fundPrintFigures(int f) {
-    const Table<Currency>& t = state().FundTotals;
+std::string fundPrintFigures(const Table<Currency>& t, int f) {
     return Blanks(7) + WholeCell(t(f, TotSharesHeld), "#,###.000", 12) +
            WholeCell(t(f, TotBookCost), "##,###.00", 14) +
            WholeCell(t(f, TotCurPrice), "###.0000", 10) +
@@ -75,8 +70,7 @@ std::string fundPrintFigures(int f) {
            LineEnds(2);
 }
 
-std::string totalsScreenLine() {
-    const Table<Currency>& t = state().FundTotals;
+std::string totalsScreenLine(const Table<Currency>& t) {
     const int all = kAllFundsRow;
     return ScreenRule(0, 75) + std::string(CrLf) + "Total" +
            WholeCell(t(all, TotSharesHeld), "##,###.0000", 11) +
@@ -86,8 +80,7 @@ std::string totalsScreenLine() {
            WholeCell(t(all, TotGainPct), "##0.00", 8) + std::string(CrLf);
 }
 
-std::string totalsPrintLine() {
-    const Table<Currency>& t = state().FundTotals;
+std::string totalsPrintLine(const Table<Currency>& t) {
     const int all = kAllFundsRow;
     return PrintRule(0, 78) + LineEnds(2) + "Total" +
            WholeCell(t(all, TotSharesHeld), "###,###.0000", 14) +
@@ -111,7 +104,8 @@ std::string printHeadings() {
 
 }  // namespace
 
-CurrValue::CurrValue() : tk::Form("CurrValue", "Enter Current Price Per Share", 0, 0, 25, 80) {
+CurrValue::CurrValue(FundSession& session)
+    : tk::Form("CurrValue", "Enter Current Price Per Share", 0, 0, 25, 80), session_(session) {
     for (int i = 0; i < kBoxes; ++i) {
         const bool left = i < kColumnRows;
         const int row = left ? i + 1 : i - 14;
@@ -127,46 +121,44 @@ CurrValue::CurrValue() : tk::Form("CurrValue", "Enter Current Price Per Share", 
 }
 
 void CurrValue::Form_Load() {
-    SharedState& s = state();
-    s.EntryPending = 0;
+    const FundStore& s = session_.store;
+    entryPending_ = false;
     // A first fund without a price means no prices were kept: start from nothing.
-    if (s.FundTotals(1, TotCurPrice) == kZero) ClearFundTotals();
+    if (session_.FundTotals(1, TotCurPrice) == kZero) session_.ClearFundTotals();
     for (int i = 0; i < kBoxes; ++i) {
         names_[i]->visible = false;
         prices_[i]->visible = false;
     }
-    ClearSummary();
+    ClearSummary(session_.FundTotals);
     for (int k = 1; k <= s.ItemCount; ++k) {
         tk::Control& label = *names_[k - 1];
         label.caption = s.FundNames(k, ColFundName);
         label.visible = true;
         tk::Control& box = *prices_[k - 1];
         box.visible = true;
-        const Currency price = s.FundTotals(k, TotCurPrice);
+        const Currency price = session_.FundTotals(k, TotCurPrice);
         if (price != kZero) box.setText(MaskCell(price, kPriceMask, 10));
     }
 }
 
 void CurrValue::InCurrVal_KeyPress(int i, int& key) {
-    SharedState& s = state();
     if (key == tk::KeyEnter) {
         key = 0;
-        (i == s.ItemCount - 1 ? calculate_ : prices_[i + 1])->setFocus();
+        (i == session_.store.ItemCount - 1 ? calculate_ : prices_[i + 1])->setFocus();
         return;
     }
     key = FilterAmountKey(key);
     // The first key typed into a box replaces its price, even a refused one.
-    if (s.EntryPending == 0) {
+    if (!entryPending_) {
         prices_[i]->setText("");
-        s.EntryPending = 1;
+        entryPending_ = true;
     }
 }
 
 void CurrValue::InCurrVal_LostFocus(int i) {
-    SharedState& s = state();
-    if (s.EntryPending != 1) return;
+    if (!entryPending_) return;
     tk::Control& box = *prices_[i];
-    Currency& price = s.FundTotals(i + 1, TotCurPrice);
+    Currency& price = session_.FundTotals(i + 1, TotCurPrice);
     try {
         price = Currency::fromDouble(readNumber(box.text()));
     } catch (const Failure&) {
@@ -174,7 +166,7 @@ void CurrValue::InCurrVal_LostFocus(int i) {
         tk::app().beep();
     }
     box.setText(MaskCell(price, kPriceMask, 10));
-    s.EntryPending = 0;
+    entryPending_ = false;
 }
 
 void CurrValue::CancButt_Click() {
@@ -182,101 +174,47 @@ void CurrValue::CancButt_Click() {
 }
 
 void CurrValue::CurValOK_Click() {
-    SumRecords();
-    if (PriceMissing()) {
+    Table<Currency>& totals = session_.FundTotals;
+    SumRecords(session_.store, totals);
+    if (PriceMissing(session_.store, totals)) {
         tk::app().msgBox("Check missing entry", tk::MbOk, "Entry Error");
         prices_[0]->setFocus();
-        ClearSummary();
+        ClearSummary(totals);
         return;
     }
     try {
-        ComputeSummary();
+        ComputeSummary(session_.store, totals);
     } catch (const Failure&) {
         // A summary beyond the number range: the next Calculate must start from the records.
-        ClearSummary();
+        ClearSummary(totals);
         throw;
     }
-    state().FundChoice = kAllFundsRow;
     ShowReport(tk::todayValue());
     unload();
 }
 
-void CurrValue::ClearSummary() {
-    Table<Currency>& totals = state().FundTotals;
-    for (int row = 1; row <= kAllFundsRow; ++row)
-        for (int col = 0; col <= TotBookExSales; ++col)
-            if (col != TotCurPrice) totals(row, col) = kZero;
-}
-
-void CurrValue::SumRecords() {
-    SharedState& s = state();
-    for (int r = 1; r <= s.RecCount; ++r) {
-        for (int f = 1; f <= s.ItemCount; ++f) {
-            if (s.NumTable(r, ColFundNo) != Currency::fromInt(f)) continue;
-            s.FundTotals(f, TotSharesHeld) += s.NumTable(r, ColShares);
-            s.FundTotals(f, TotBookCost) += s.NumTable(r, ColBookValue);
-            if (s.RecText(r, ColTypeCode) != "S")
-                s.FundTotals(f, TotBookExSales) += s.NumTable(r, ColBookValue);
-        }
-    }
-}
-
-bool CurrValue::PriceMissing() const {
-    const SharedState& s = state();
-    for (int f = 1; f <= s.ItemCount; ++f) {
-        if (s.FundNames(f, ColFundName).empty()) continue;
-        // A fund whose shares are all sold needs no price.
-        if (s.FundTotals(f, TotCurPrice) <= kZero && s.FundTotals(f, TotSharesHeld) != kZero)
-            return true;
-    }
-    return false;
-}
-
-void CurrValue::ComputeSummary() {
-    SharedState& s = state();
-    Table<Currency>& t = s.FundTotals;
-    for (int f = 1; f <= s.ItemCount; ++f) {
-        t(f, TotCurTotal) = t(f, TotSharesHeld) * t(f, TotCurPrice);
-        t(f, TotGainLoss) = t(f, TotCurTotal) - t(f, TotBookCost);
-        t(f, TotGainPct) = t(f, TotBookCost) != kZero
-                               ? percentOf(t(f, TotGainLoss), t(f, TotBookCost))
-                               : Currency::fromInt(100);
-        if (t(f, TotBookCost) < kThousandth && t(f, TotBookExSales) != kZero)
-            t(f, TotGainPct) = percentOf(t(f, TotGainLoss), t(f, TotBookExSales));
-        for (int col : {TotCurTotal, TotSharesHeld, TotBookCost, TotGainLoss, TotBookExSales})
-            t(kAllFundsRow, col) += t(f, col);
-    }
-    const Currency cost = t(kAllFundsRow, TotBookCost);
-    const Currency exSales = t(kAllFundsRow, TotBookExSales);
-    Currency& pct = t(kAllFundsRow, TotGainPct);
-    // Unlike a fund row, the totals never claim 100 percent for a zero cost.
-    if (cost >= kThousandth)
-        pct = percentOf(t(kAllFundsRow, TotGainLoss), cost);
-    else if (cost != kZero && exSales != kZero)
-        pct = percentOf(t(kAllFundsRow, TotGainLoss), exSales);
-}
-
 void CurrValue::ShowReport(long valuationDay) {
-    SharedState& s = state();
-    s.ReportDay = valuationDay;  // its export is valued on the same day, even after midnight
-    const FundReturns returns = ComputeFundReturns(valuationDay);
+    const FundStore& s = session_.store;
+    const Table<Currency>& totals = session_.FundTotals;
+    const FundReturns returns = ComputeFundReturns(s, totals, valuationDay);
     std::string screen;
     std::string print = printHeadings();
     for (int f = 1; f <= s.ItemCount; ++f) {
         const std::string rate = returnText(returns[static_cast<std::size_t>(f)]);
-        screen += fundTitle(f, rate, kScreenWidth) + std::string(CrLf) + fundScreenFigures(f);
-        print += fundTitle(f, rate, kPrintWidth) + LineEnds(2) + fundPrintFigures(f);
+        screen += fundTitle(session_, f, rate, kScreenWidth) + std::string(CrLf) +
+                  fundScreenFigures(totals, f);
+        print +=
+            fundTitle(session_, f, rate, kPrintWidth) + LineEnds(2) + fundPrintFigures(totals, f);
     }
     std::string allFunds = allFundsLine(returns[kAllFundsRow], valuationDay);
     if (anyOfSeveral(returns)) allFunds += std::string(CrLf) + kSeveralRatesNote;
     // The last line ends the text: a line end after it would give the box a twentieth row.
-    screen += totalsScreenLine() + std::string(CrLf) + allFunds;
-    print += totalsPrintLine() + std::string(CrLf) + allFunds + std::string(CrLf);
+    screen += totalsScreenLine(totals) + std::string(CrLf) + allFunds;
+    print += totalsPrintLine(totals) + std::string(CrLf) + allFunds + std::string(CrLf);
 
-    tk::Form& table = tk::app().show("Table");
-    table.control("NameHdr").caption = "Current Value of all Funds";
-    table.control("Header5").setText(kScreenHeadings);
-    table.control("TextBox").setText(screen);
-    s.PrintText(1) = print;
-    s.ReportText.redim(3);
+    // Its export is valued on the same day as the screen, even after midnight.
+    CsvTable exported = CurrentValueTable(s, totals, returns);
+    tk::app().show(std::make_unique<TextTable>(
+        session_, TableText{"Current Value of all Funds", kScreenHeadings, screen, print},
+        std::move(exported)));
 }

@@ -4,12 +4,13 @@
 
 #include <array>
 
+#include "funds/fundstore.h"
 #include "shell/numbers.h"
 #include "toolkit/forms.h"
 
 class CurrValue : public tk::Form {
   public:
-    CurrValue();
+    explicit CurrValue(FundSession& session);
     void Form_Load() override;
 
   private:
@@ -17,13 +18,11 @@ class CurrValue : public tk::Form {
     void InCurrVal_LostFocus(int i);
     void CancButt_Click();
     void CurValOK_Click();
-    void ClearSummary();
-    void SumRecords();
-    bool PriceMissing() const;
-    void ComputeSummary();
     // The report valued on the given day (a day number).
     void ShowReport(long valuationDay);
 
+    FundSession& session_;
+    bool entryPending_ = false;                  // a key was typed into the focused price box
     static constexpr int kBoxes = 30;            // one name and price per fund
     std::array<tk::Control*, kBoxes> names_{};   // CFund(0..29)
     std::array<tk::Control*, kBoxes> prices_{};  // InCurrVal(0..29)

@@ -4,39 +4,26 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "funds/fundfile.h"
 #include "funds/fundimport.h"
 #include "funds/fundsort.h"
+#include "funds/vchosfun.h"
+#include "funds/vfcurval.h"
 #include "funds/vmodule.h"
+#include "funds/vrecedit.h"
 #include "funds/vtexttbl.h"
-#include "shell/csv.h"
-#include "shell/entry.h"
 #include "shell/filequestions.h"
 #include "shell/numtext.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "windows/vmydir.h"
 
 namespace {
 
 constexpr std::size_t kStatusColumns = 45;  // the status box's width
-
-// True, after the "No Records in Memory" message, when the store holds no record to work on.
-bool NoRecordsInMemory() {
-    if (!state().RecText(1, ColTypeCode).empty()) return false;
-    tk::app().msgBox("No Records in Memory", tk::MbOk, "Help");
-    return true;
-}
-
-// Asked before unsaved records would be replaced or discarded; true when the user wants to go
-// back and save them first. Esc goes back too: it never throws work away.
-bool GoBackToSave() {
-    const SharedState& s = state();
-    return s.FileChanged == 1 && s.RecCount != 0 &&
-           WantsToSaveFirst(s.CurFileName, "Want to go back and save it to Disk?");
-}
 
 void addCommand(tk::Form& form, std::string name, int row, int col, std::string caption,
                 std::function<void()> click) {
@@ -60,66 +47,64 @@ FundMenu::FundMenu() : tk::Form("FundMenu", "Fund Management ", 0, 0, 25, 80) {
 
 void FundMenu::Form_Load() {
     showStatusLine();
-    CreateFundStore();
+}
+
+bool FundMenu::NoRecordsInMemory() {
+    if (!session_.store.noRecords()) return false;
+    tk::app().msgBox("No Records in Memory", tk::MbOk, "Help");
+    return true;
+}
+
+// Esc goes back too: it never throws work away.
+bool FundMenu::GoBackToSave() {
+    return session_.FileChanged && session_.store.RecCount != 0 &&
+           WantsToSaveFirst(session_.CurFile.name, "Want to go back and save it to Disk?");
 }
 
 // A .CSV file is imported into the funds in memory instead of replacing them, so only a fund
 // file's name is followed by the question about unsaved records.
 void FundMenu::Loadfile_Click() {
     const std::optional<FileChoice> chosen =
-        chooseFile({.title = "Load a File", .inMemory = state().CurFileName, .csvAllowed = true});
-    if (!chosen) {
-        state().CallMode = kNoRequest;
-        return;
-    }
+        chooseFile({.title = "Load a File", .inMemory = session_.CurFile.name, .csvAllowed = true});
+    if (!chosen) return;
     if (chosen->csv) {
-        RunImportCommand(chosen->path());
-        StatusLine();
+        RunImportCommand(session_, chosen->path());
+        showStatusLine();
         return;
     }
-    if (GoBackToSave()) {
-        state().CallMode = kNoRequest;
-        return;
-    }
-    RunLoadCommand(*chosen);
-    StatusLine();
+    if (GoBackToSave()) return;
+    RunLoadCommand(session_, *chosen);
+    showStatusLine();
 }
 
 // Saving again to the file in memory asks nothing; over any other file, No writes nothing.
 void FundMenu::SaveFile_Click() {
     constexpr const char* kSaveTitle = "Save a File";
-    const SharedState& s = state();
-    if (!NoRecordsToSave()) {
+    if (!NoRecordsToSave(session_.store)) {
         const std::optional<FileChoice> chosen =
-            chooseFile({.title = kSaveTitle, .inMemory = s.CurFileName, .saving = true});
-        if (chosen && MayReplaceFile(chosen->path(), s.CurFilePath, kSaveTitle))
-            RunSaveCommand(*chosen);
+            chooseFile({.title = kSaveTitle, .inMemory = session_.CurFile.name, .saving = true});
+        if (chosen && MayReplaceFile(chosen->path(), session_.CurFile.path(), kSaveTitle))
+            RunSaveCommand(session_, *chosen);
     }
-    StatusLine();
-    state().CallMode = kNoRequest;
+    showStatusLine();
 }
 
 void FundMenu::Display_Click() {
     if (NoRecordsInMemory()) return;
-    SharedState& s = state();
-    s.CallMode = kShowRecords;
-    tk::app().showModal("FunChose");
-    if (s.FundChoice != 0) tk::app().show("Table");
+    if (const std::optional<int> fund = chooseFund(session_.store))
+        tk::app().show(std::make_unique<TextTable>(session_, *fund));
 }
 
 void FundMenu::SortRec_Click() {
     // Seen only while a long sort runs; the status line replaces it.
     infoBox_->caption = "Sorting Funds and Records.";
-    if (SortFundStore() == SortResult::BadDate) ShowSortError();
-    StatusLine();
+    if (SortFundStore(session_) == SortResult::BadDate) ShowSortError();
+    showStatusLine();
 }
 
 void FundMenu::CompCurr_Click() {
     if (NoRecordsInMemory()) return;
-    SharedState& s = state();
-    s.CallMode = kNoRequest;
-    EmptyFundCheck();
-    if (s.CallMode != kEmptyFund) tk::app().show("CurrValue");
+    if (!EmptyFundCheck(session_.store)) tk::app().show(std::make_unique<CurrValue>(session_));
 }
 
 void FundMenu::Help7_Click() {
@@ -132,25 +117,24 @@ void FundMenu::Help7_Click() {
 }
 
 void FundMenu::Editrec_Click() {
-    tk::app().show("RecordEntry");
+    tk::app().show(std::make_unique<RecordEntry>(session_, [this] { showStatusLine(); }));
 }
 
 void FundMenu::Exitbutton_Click() {
     if (GoBackToSave()) return;
-    DiscardFundStore();
     tk::app().show("Menu");
     unload();
 }
 
-std::string StatusLineText() {
-    const SharedState& s = state();
+std::string StatusLineText(const FundSession& session) {
+    const FundStore& s = session.store;
     const std::string counts = "    Funds =" + messageText(s.ItemCount, NumKind::Integer) +
                                "    Records =" + messageText(s.RecCount, NumKind::Integer);
     // The counts always show: a name too long for the rest of the box loses its middle, so
     // both its start and its extension stay. The code page has no ellipsis glyph.
     constexpr std::string_view kCut = "...";
     const std::size_t room = kStatusColumns - std::min(counts.size(), kStatusColumns);
-    const std::string& name = s.CurFileName;
+    const std::string& name = session.CurFile.name;
     if (name.size() <= room) return name + counts;
     if (room <= kCut.size()) return counts;
     const std::size_t kept = room - kCut.size();
@@ -159,10 +143,5 @@ std::string StatusLineText() {
 }
 
 void FundMenu::showStatusLine() {
-    infoBox_->caption = StatusLineText();
-}
-
-void StatusLine() {
-    if (auto* menu = dynamic_cast<FundMenu*>(tk::app().findForm("FundMenu")))
-        menu->showStatusLine();
+    infoBox_->caption = StatusLineText(session_);
 }

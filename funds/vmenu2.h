@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "funds/fundstore.h"
 #include "toolkit/forms.h"
 
 class FundMenu : public tk::Form {
@@ -12,6 +13,8 @@ class FundMenu : public tk::Form {
     void Form_Load() override;
     // The status box shows StatusLineText().
     void showStatusLine();
+    // The funds and records the investment manager works on while this menu is open.
+    FundSession& session() { return session_; }
 
   private:
     void Loadfile_Click();
@@ -23,14 +26,16 @@ class FundMenu : public tk::Form {
     void Editrec_Click();
     void Exitbutton_Click();
 
-    // Shows the file chooser for a fund file (callMode as the chooser takes it); false when
-    // it was cancelled.
+    // Asked before unsaved records would be replaced or discarded: true when the user wants to
+    // go back and save them first.
+    bool GoBackToSave();
+    // True, after the "No Records in Memory" message, when there is no record to work on.
+    bool NoRecordsInMemory();
 
+    FundSession session_;
     tk::Control* infoBox_ = nullptr;
 };
 
 // The file name and the counts of funds and records, as the fund menu's status box shows them:
 // a name too long to leave room for the counts is shortened in its middle.
-std::string StatusLineText();
-// Refreshes the fund menu's status box (nothing happens when the fund menu is not loaded).
-void StatusLine();
+std::string StatusLineText(const FundSession& session);

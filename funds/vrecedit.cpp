@@ -3,11 +3,11 @@
 #include "funds/vrecedit.h"
 
 #include <cctype>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "funds/fundsort.h"
-#include "funds/vmenu2.h"
 #include "shell/entry.h"
 #include "shell/masks.h"
 #include "shell/numread.h"
@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kQuote = '"';
-constexpr int kHelpWidth = 34;  // the help box's 36 columns less its scroll bar and a blank
 constexpr const char* kAddCaption = "&Add Record";
 constexpr const char* kSaveCaption = "&Save Record";
 constexpr const char* kMoneyMask = "$#,###,##0.0000";
@@ -49,22 +48,6 @@ std::string joinLines(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) out += CrLf;
         out += lines[i];
-    }
-    return out;
-}
-
-// The help box does not wrap, so long lines are broken at blanks to fit it.
-std::vector<std::string> wrapped(const std::vector<std::string>& lines, std::size_t width) {
-    std::vector<std::string> out;
-    for (std::string_view rest : lines) {
-        while (rest.size() > width) {
-            std::size_t cut = rest.rfind(' ', width);
-            if (cut == std::string_view::npos || cut == 0) cut = width;
-            out.emplace_back(rest.substr(0, cut));
-            rest.remove_prefix(cut);
-            if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-        }
-        out.emplace_back(rest);
     }
     return out;
 }
@@ -130,7 +113,7 @@ std::string entryHelpText(const std::string& today) {
         std::string(15, ' ') + "End",
     };
     lines.insert(lines.end(), closing.begin(), closing.end());
-    return joinLines(wrapped(lines, kHelpWidth));
+    return joinLines(lines);
 }
 
 std::string shownAmount(Currency value, const char* mask) {
@@ -145,22 +128,13 @@ void help(std::string_view text, std::string_view title = "Help") {
     tk::app().msgBox(text, tk::MbOk, title);
 }
 
-// Back to the fund menu underneath, with its status line brought up to date.
-void returnToFundMenu(tk::Form& screen) {
-    SharedState& s = state();
-    s.InputValues.erase();
-    s.CurRecord = 0;
-    s.LastShown = 0;
-    screen.unload();
-    tk::App& a = tk::app();
-    if (a.isLoaded("FundMenu")) a.show("FundMenu");
-    StatusLine();
-}
-
 }  // namespace
 
-RecordEntry::RecordEntry()
-    : NumericForm("RecordEntry", "Add,  Delete  or  Correct  Records. Add New Funds") {
+RecordEntry::RecordEntry(FundSession& session, std::function<void()> storeChanged)
+    : NumericForm("RecordEntry", "Add,  Delete  or  Correct  Records. Add New Funds"),
+      session_(session),
+      store_(session.store),
+      storeChanged_(std::move(storeChanged)) {
     layOut();
     funds_->onClick = [this] { Funds_Click(); };
     funds_->onKeyPress = [this](int& key) { Funds_KeyPress(key); };
@@ -182,10 +156,10 @@ RecordEntry::RecordEntry()
     addRec_->onClick = [this] { AddaRec_Click(); };
     nextRec_->onClick = [this] { NextRec_Click(); };
     prevRec_->onClick = [this] { PrevRec_Click(); };
-    control("Correctrec").onClick = [this] { Correctrec_Click(); };
-    control("DelRec").onClick = [this] { DelRec_Click(); };
-    control("createfund").onClick = [this] { createfund_Click(); };
-    control("ExBut").onClick = [this] { ExBut_Click(); };
+    correctRec_->onClick = [this] { Correctrec_Click(); };
+    delRec_->onClick = [this] { DelRec_Click(); };
+    createFund_->onClick = [this] { createfund_Click(); };
+    exBut_->onClick = [this] { ExBut_Click(); };
 }
 
 void RecordEntry::layOut() {
@@ -214,17 +188,17 @@ void RecordEntry::layOut() {
     ordinal_ = &addLabel("Label14", 18, 2, 1, 14, " Record");
     nextRec_ = &addButton("NextRec", 18, 19, 2, 18, "&Next Record");
     addRec_ = &addButton("AddaRec", 18, 41, 2, 14, kAddCaption);
-    tk::Control& delRec = addButton("DelRec", 18, 59, 2, 16, "&Delete Record");
-    tk::Control& exBut = addButton("ExBut", 20, 2, 2, 14, "E&xit to Menu");
+    delRec_ = &addButton("DelRec", 18, 59, 2, 16, "&Delete Record");
+    exBut_ = &addButton("ExBut", 20, 2, 2, 14, "E&xit to Menu");
     prevRec_ = &addButton("PrevRec", 20, 19, 2, 18, "&Previous Record");
-    tk::Control& createFund = addButton("createfund", 20, 41, 2, 14, "Add New &Fund");
-    tk::Control& correctRec = addButton("Correctrec", 20, 59, 2, 16, "&Correct Record");
+    createFund_ = &addButton("createfund", 20, 41, 2, 14, "Add New &Fund");
+    correctRec_ = &addButton("Correctrec", 20, 59, 2, 16, "&Correct Record");
     addLabel("Label8", 22, 7, 1, 11, " Funds  =");
     numFunds_ = &addLabel("NumFunds", 22, 18, 1, 8, "");
     done_ = &addLabel("Done", 22, 26, 1, 24, "");
     addLabel("Label9", 22, 50, 1, 13, " Records  =");
     numRec_ = &addLabel("NumRec", 22, 63, 1, 8, "");
-    browseControls_ = {&createFund, &delRec, &correctRec, &exBut, prevRec_, nextRec_, ordinal_};
+    browseControls_ = {createFund_, delRec_, correctRec_, exBut_, prevRec_, nextRec_, ordinal_};
 }
 
 void RecordEntry::followTypeOnEnter(CalcField& declared) {
@@ -252,13 +226,9 @@ void RecordEntry::Form_Load() {
     const std::string today = tk::todayText();
     dateLabel_->caption = " Date (" + today + ")";
     tk::Control& funds = *funds_;
-    for (int k = 1; k <= s.ItemCount; ++k) funds.addItem(s.FundNames(k, ColFundName));
-    done_->caption = std::string(6, ' ') + s.CurFileName;
+    for (int k = 1; k <= store_.ItemCount; ++k) funds.addItem(store_.FundNames(k, ColFundName));
+    done_->caption = std::string(6, ' ') + session_.CurFile.name;
     ShowCounts();
-    s.ShownFund = 0;
-    s.CurRecord = 0;
-    s.LastShown = 0;
-    s.FundChoice = 0;
     help_->setText(entryHelpText(today));
 }
 
@@ -283,13 +253,12 @@ bool RecordEntry::keyPreview(int key, bool alt) {
 }
 
 bool RecordEntry::FundSelected() {
-    const SharedState& s = state();
-    return s.FundChoice >= 1 && s.FundChoice <= s.ItemCount &&
-           funds_->text() == s.FundNames(s.FundChoice, ColFundName);
+    return fundChoice_ >= 1 && fundChoice_ <= store_.ItemCount &&
+           funds_->text() == store_.FundNames(fundChoice_, ColFundName);
 }
 
 void RecordEntry::ShowCounts() {
-    const SharedState& s = state();
+    const FundStore& s = store_;
     numFunds_->caption = messageText(s.ItemCount, NumKind::Integer);
     numRec_->caption = messageText(s.RecCount, NumKind::Integer);
 }
@@ -337,9 +306,9 @@ void RecordEntry::CancelAddMode() {
 }
 
 bool RecordEntry::ShowForward() {
-    const SharedState& s = state();
-    const Currency fund = fundNumber(s.ShownFund);
-    for (int i = std::max(s.CurRecord, 1); i <= s.RecCount; ++i) {
+    const FundStore& s = store_;
+    const Currency fund = fundNumber(shownFund_);
+    for (int i = std::max(curRecord_, 1); i <= s.RecCount; ++i) {
         if (s.NumTable(i, ColFundNo) != fund) continue;
         ShowRecord(i);
         return true;
@@ -348,9 +317,9 @@ bool RecordEntry::ShowForward() {
 }
 
 bool RecordEntry::ShowBackward() {
-    const SharedState& s = state();
-    const Currency fund = fundNumber(s.ShownFund);
-    for (int i = std::min(s.CurRecord, s.RecCount); i >= 1; --i) {
+    const FundStore& s = store_;
+    const Currency fund = fundNumber(shownFund_);
+    for (int i = std::min(curRecord_, s.RecCount); i >= 1; --i) {
         if (s.NumTable(i, ColFundNo) != fund) continue;
         ShowRecord(i);
         return true;
@@ -360,10 +329,9 @@ bool RecordEntry::ShowBackward() {
 
 void RecordEntry::ShowRecord(int r) {
     SharedState& s = state();
-    s.CurRecord = s.LastShown = s.RecIndex = r;
-    TypeNameLookup();
-    type_->setText(s.TypeName);
-    const FundRecord rec = getRecord(r);
+    curRecord_ = lastShown_ = r;
+    const FundRecord rec = store_.record(r);
+    type_->setText(typeNameOfCode(rec.typeCode));
     date_->setText(rec.tradeDate);
     // Sales and unit fees hold their shares negative; the box shows what was typed.
     const Currency shares = rec.shares < Currency{} ? -rec.shares : rec.shares;
@@ -381,35 +349,32 @@ void RecordEntry::ShowRecord(int r) {
 
 // The position of the record shown among the records of its fund.
 void RecordEntry::SetOrdinal() {
-    const SharedState& s = state();
-    if (s.LastShown == 0) return;
-    const Currency fund = fundNumber(s.ShownFund);
+    if (lastShown_ == 0) return;
+    const Currency fund = fundNumber(shownFund_);
     int ordinal = 0;
-    for (int i = 1; i <= s.LastShown; ++i)
-        if (s.NumTable(i, ColFundNo) == fund) ++ordinal;
+    for (int i = 1; i <= lastShown_; ++i)
+        if (store_.NumTable(i, ColFundNo) == fund) ++ordinal;
     ordinal_->caption = " Record " + messageText(ordinal, NumKind::Integer);
 }
 
 void RecordEntry::Funds_Click() {
-    SharedState& s = state();
     tk::Control& funds = *funds_;
     if (AddMode()) {
         help("Save Record before changing Fund.");
-        funds.setText(s.FundNames(s.FundChoice, ColFundName));
+        funds.setText(store_.FundNames(fundChoice_, ColFundName));
         type_->setFocus();
         return;
     }
-    for (int k = 1; k <= s.ItemCount; ++k) {
-        if (s.FundNames(k, ColFundName) != funds.text()) continue;
-        s.FundChoice = s.ShownFund = static_cast<int>(readNumber(s.FundNames(k, ColFundNumText)));
-    }
+    // With two funds of one name the later one is taken.
+    for (int k = 1; k <= store_.ItemCount; ++k)
+        if (store_.FundNames(k, ColFundName) == funds.text()) fundChoice_ = shownFund_ = k;
     nextRec_->enabled = true;
-    s.CurRecord = 1;
+    curRecord_ = 1;
     ClearEntries();
     ShowForward();
     if (type_->text().empty()) {
         // A fund without records can only be added to.
-        s.CurRecord = 0;
+        curRecord_ = 0;
         EnterAddMode();
     }
 }
@@ -499,8 +464,6 @@ RecordEntryValues RecordEntry::EntryValues() {
 }
 
 bool RecordEntry::EntryRules() {
-    SharedState& s = state();
-    s.EntryRejected = 0;
     if (entriesAccepted(EntryValues())) return true;
     help(
         "Record not Saved. Entries must be exactly\r\nas shown in Entry Help. Select it,\r\n"
@@ -508,7 +471,6 @@ bool RecordEntry::EntryRules() {
         "Entry Error");
     ClearEntries();
     ShowForward();
-    s.EntryRejected = 1;
     return false;
 }
 
@@ -530,54 +492,53 @@ void RecordEntry::AddaRec_Click() {
 
 void RecordEntry::StoreNewRecord() {
     if (!EntryRules()) return;
-    SharedState& s = state();
+    FundStore& s = store_;
     if (s.RecCount >= kMaxRecords) {
         help("Files are limited to 1000 records\r\nYou will have to start a new\r\nFile.");
         return;
     }
     // Made before the store changes, so an amount beyond range leaves the store as it was.
-    const FundRecord record = makeRecord(s.FundChoice, EntryValues());
-    s.FundNames(s.FundChoice, ColFundName) = funds_->text();
+    const FundRecord record = makeRecord(fundChoice_, EntryValues());
+    s.FundNames(fundChoice_, ColFundName) = funds_->text();
     const int n = ++s.RecCount;
-    putRecord(n, record);
-    s.CurRecord = n;
+    s.putRecord(n, record);
+    curRecord_ = n;
     ShowForward();
     ShowCounts();
-    StatusLine();
-    RecordChangeNotice(*this);
+    storeChanged_();
+    RecordChangeNotice();
 }
 
 void RecordEntry::Correctrec_Click() {
-    SharedState& s = state();
+    FundStore& s = store_;
     tk::Control& type = *type_;
-    if (type.text().size() >= 2) type.setText(s.RecText(s.CurRecord, ColTypeCode));
+    if (type.text().size() >= 2) type.setText(s.RecText(curRecord_, ColTypeCode));
     if (!FundRecordShown()) {
         help("Cannot Save.\r\nUse Add Record not Correct Record.\r\nSee Help.", "Entry Error");
         ClearEntries();
         return;
     }
     if (!EntryRules()) return;
-    const FundRecord record = makeRecord(s.FundChoice, EntryValues());
-    std::string& name = s.FundNames(s.FundChoice, ColFundName);
+    const FundRecord record = makeRecord(fundChoice_, EntryValues());
+    std::string& name = s.FundNames(fundChoice_, ColFundName);
     const bool renamed = name != funds_->text();
     name = funds_->text();
-    putRecord(s.CurRecord, record);
-    RecordChangeNotice(*this);
+    s.putRecord(curRecord_, record);
+    RecordChangeNotice();
     ShowForward();
-    StatusLine();
-    s.CallMode = kNoRequest;
+    storeChanged_();
     if (!renamed) return;
     // The new name takes its place in name order; the screen's list is read afresh next time.
-    FundSort();
-    returnToFundMenu(*this);
+    FundSort(s);
+    ReturnToFundMenu();
 }
 
 // CurRecord names a record of the selected fund. When the fund shows none, Next and Previous
 // fall back on the record shown last, which may since belong to another fund or be gone.
 bool RecordEntry::FundRecordShown() {
-    const SharedState& s = state();
-    const int r = s.CurRecord;
-    return r >= 1 && r <= s.RecCount && s.NumTable(r, ColFundNo) == fundNumber(s.FundChoice);
+    const int r = curRecord_;
+    return r >= 1 && r <= store_.RecCount &&
+           store_.NumTable(r, ColFundNo) == fundNumber(fundChoice_);
 }
 
 void RecordEntry::DelRec_Click() {
@@ -588,8 +549,8 @@ void RecordEntry::DelRec_Click() {
     if (tk::app().msgBox("Are you sure you wish to delete the current record.", tk::MbOkCancel,
                          "Help") != tk::IdOk)
         return;
-    const SharedState& s = state();
-    const Currency fund = fundNumber(s.FundChoice);
+    const FundStore& s = store_;
+    const Currency fund = fundNumber(fundChoice_);
     bool hasRecords = false;
     for (int r = 1; r <= s.RecCount && !hasRecords; ++r)
         hasRecords = s.NumTable(r, ColFundNo) == fund;
@@ -600,53 +561,47 @@ void RecordEntry::DelRec_Click() {
 }
 
 void RecordEntry::DeleteShownRecord() {
-    SharedState& s = state();
-    const int r = s.CurRecord;
+    const int r = curRecord_;
     if (!FundRecordShown()) {
         // No record of this fund is on screen: there is nothing to delete.
         tk::app().beep();
         return;
     }
     // Taken out directly, so the rest stays whole even when a date stops the sort.
-    RemoveRecord(r);
-    if (RecordSort() == SortResult::BadDate) ShowSortError();
+    store_.RemoveRecord(r);
+    if (RecordSort(store_) == SortResult::BadDate) ShowSortError();
     ShowCounts();
-    StatusLine();
+    storeChanged_();
     ClearEntries();
-    s.CurRecord = 1;
-    RecordChangeNotice(*this);
-    if (!ShowForward()) s.CurRecord = 0;
+    curRecord_ = 1;
+    RecordChangeNotice();
+    if (!ShowForward()) curRecord_ = 0;
 }
 
 void RecordEntry::DeleteFund() {
-    SharedState& s = state();
-    RemoveFund(s.FundChoice);
-    FundSort();
+    store_.RemoveFund(fundChoice_);
+    FundSort(store_);
     // The fund list differs from the file now, so leaving asks before it is lost.
-    s.FileChanged = 1;
-    s.FundChoice = 0;
-    s.ShownFund = 0;
-    returnToFundMenu(*this);
+    session_.FileChanged = true;
+    ReturnToFundMenu();
 }
 
 void RecordEntry::NextRec_Click() {
-    SharedState& s = state();
-    ++s.CurRecord;
+    ++curRecord_;
     const bool found = ShowForward();
     prevRec_->enabled = true;
     if (found) return;
-    s.CurRecord = s.LastShown;
+    curRecord_ = lastShown_;
     nextRec_->enabled = false;
     tk::app().beep();
 }
 
 void RecordEntry::PrevRec_Click() {
-    SharedState& s = state();
-    --s.CurRecord;
+    --curRecord_;
     const bool found = ShowBackward();
     nextRec_->enabled = true;
     if (found) return;
-    s.CurRecord = s.LastShown;
+    curRecord_ = lastShown_;
     prevRec_->enabled = false;
     nextRec_->setFocus();
     tk::app().beep();
@@ -666,26 +621,59 @@ void RecordEntry::createfund_Click() {
     const std::optional<std::string> typed = askText(" New Fund Name", "", fundNameKey);
     if (!typed || typed->empty()) return;
     const std::string& reply = *typed;
-    SharedState& s = state();
-    if (s.ItemCount >= kMaxFunds) {
+    if (store_.ItemCount >= kMaxFunds) {
         help("Funds are limited to 30. \r\nYou will have to start a new\r\n File.");
         return;
     }
-    const int k = ++s.ItemCount;
-    s.FundChoice = k;
-    s.FundNames(k, ColFundName) = reply;
-    s.FundNames(k, ColFundNumText) = fundNumText(k);
+    const int k = store_.addFund(reply);
+    fundChoice_ = shownFund_ = k;
     tk::Control& funds = *funds_;
     funds.addItem(reply);
     funds.setText(reply);
-    s.ShownFund = k;
-    s.CurRecord = 0;
+    curRecord_ = 0;
     ShowCounts();
     // The new fund stands last in the list until the next fund sort.
     EnterAddMode();
 }
 
+void RecordEntry::ReturnToFundMenu() {
+    storeChanged_();
+    state().InputValues.erase();
+    tk::App& a = app();
+    unload();  // the screen is gone from here on
+    if (a.isLoaded("FundMenu")) a.show("FundMenu");
+}
+
 void RecordEntry::ExBut_Click() {
-    state().CallMode = kNoRequest;
-    returnToFundMenu(*this);
+    ReturnToFundMenu();
+}
+
+namespace {
+
+// The notice's steps: what Done shows, and for how long. Two blinks, the text held longer than
+// the blank, so the user sees the change was made; then the file name again.
+struct NoticeStep {
+    bool text;
+    int milliseconds;
+};
+constexpr NoticeStep kNoticeSteps[] = {{true, 250}, {false, 100}, {true, 250}, {false, 100}};
+constexpr std::size_t kNoticeStepCount = std::size(kNoticeSteps);
+
+}  // namespace
+
+void RecordEntry::RecordChangeNotice() {
+    session_.FileChanged = true;
+    ShowCounts();
+    showNoticeStep(0);
+}
+
+void RecordEntry::showNoticeStep(std::size_t step) {
+    if (step == kNoticeStepCount) {
+        done_->caption = std::string(7, ' ') + session_.CurFile.name;
+        return;
+    }
+    done_->caption = kNoticeSteps[step].text ? " Instruction completed" : std::string(21, ' ');
+    // The event loop draws each step while keys and clicks go on.
+    app().setTimer(*this, "Done", kNoticeSteps[step].milliseconds,
+                   [this, step] { showNoticeStep(step + 1); });
 }

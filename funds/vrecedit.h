@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "funds/vmodule.h"
@@ -10,7 +12,9 @@
 
 class RecordEntry : public NumericForm {
   public:
-    RecordEntry();
+    // Works on the session's store; storeChanged runs after each change of its funds or
+    // records, and on the way back (the fund menu shows the counts).
+    RecordEntry(FundSession& session, std::function<void()> storeChanged);
     void Form_Load() override;
     bool keyPreview(int key, bool alt) override;
 
@@ -32,6 +36,8 @@ class RecordEntry : public NumericForm {
     void ExBut_Click();
 
     void layOut();
+    // Back to the fund menu underneath, its status line brought up to date.
+    void ReturnToFundMenu();
     // Enter in a numeric box moves on by the type code, so the target is looked up then.
     void followTypeOnEnter(CalcField& declared);
     tk::Control& EnterTarget(const tk::Control& box);
@@ -51,7 +57,14 @@ class RecordEntry : public NumericForm {
     void ClearEntries();
     void ShowCounts();
 
-    // Shows the first record of ShownFund at or after (or before) CurRecord; false when none.
+    // After a record was added, corrected or deleted: marks the file changed and shows the
+    // counts at once, then blinks Done from timers (about 0.7 s) and shows the file name in it
+    // again.
+    void RecordChangeNotice();
+    void showNoticeStep(std::size_t step);
+
+    // Shows the first record of the shown fund at or after (or before) the current record;
+    // false when none.
     bool ShowForward();
     bool ShowBackward();
     void ShowRecord(int r);
@@ -64,7 +77,14 @@ class RecordEntry : public NumericForm {
     void DeleteShownRecord();
     void DeleteFund();
 
+    FundSession& session_;
+    FundStore& store_;
+    std::function<void()> storeChanged_;
     bool addMode_ = false;
+    int fundChoice_ = 0;  // the fund selected in the list, records are added to
+    int shownFund_ = 0;   // the fund whose records Next and Previous go through
+    int curRecord_ = 0;   // the record shown, or where Next and Previous go on from
+    int lastShown_ = 0;   // the record shown last, 0 when none
     tk::Control* funds_ = nullptr;
     tk::Control* type_ = nullptr;
     tk::Control* dateLabel_ = nullptr;
@@ -79,6 +99,10 @@ class RecordEntry : public NumericForm {
     tk::Control* nextRec_ = nullptr;
     tk::Control* prevRec_ = nullptr;
     tk::Control* addRec_ = nullptr;
+    tk::Control* delRec_ = nullptr;
+    tk::Control* exBut_ = nullptr;
+    tk::Control* createFund_ = nullptr;
+    tk::Control* correctRec_ = nullptr;
     tk::Control* done_ = nullptr;
     tk::Control* numFunds_ = nullptr;
     tk::Control* numRec_ = nullptr;

@@ -16,7 +16,6 @@
 #include "shell/export.h"
 #include "shell/numread.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
 #include "shell/vvaluein.h"
 #include "toolkit/app.h"
 
@@ -24,8 +23,6 @@ namespace {
 
 constexpr int kPageRecords = 50;
 constexpr char kCurrentValueCaption[] = "&Current Value";
-// FundTotals columns of the running totals in row 31.
-constexpr int kSharesHeld = 0, kBookCost = 1, kNotSales = 2;
 
 const Currency kZero;
 const Currency kThousandth = Currency::fromRaw(10);  // 0.001
@@ -194,7 +191,8 @@ std::string valuePrintBlock(const ValueAtPrice& v) {
 
 }  // namespace
 
-TextTable::TextTable() : tk::Form("Table", "Display ", 0, 0, 25, 80) {
+TextTable::TextTable(FundSession& session)
+    : tk::Form("Table", "Display ", 0, 0, 25, 80), session_(session) {
     nameHdr_ = &addLabel("NameHdr", 0, 0, 1, 78, "");
     header_ = &addTextBox("Header5", 1, 0, 2, 79, "", true);
     box_ = &addTextBox("TextBox", 3, 0, 19, 78, "", true);
@@ -209,41 +207,51 @@ TextTable::TextTable() : tk::Form("Table", "Display ", 0, 0, 25, 80) {
     onExportKey = [this] { Form_ExportKey(); };
 }
 
-void TextTable::Form_Load() {
-    const SharedState& s = state();
-    if (s.CallMode == kShowRecords) {
-        offersCurrentValue_ = true;
-        graph_->caption = kCurrentValueCaption;
-    }
-    if (s.FundChoice == kAllFundsRow) graph_->visible = true;
-    next_->visible = false;
-    recordDisplay_ = s.CallMode == kShowRecords && s.FundChoice != 0;
-    if (recordDisplay_) RecordDisplay();
+TextTable::TextTable(FundSession& session, int fund) : TextTable(session) {
+    fund_ = fund;
+    recordDisplay_ = true;
+    graph_->caption = kCurrentValueCaption;
 }
 
-void TextTable::RecordDisplay() {
-    SharedState& s = state();
+TextTable::TextTable(FundSession& session, TableText report, CsvTable exported)
+    : TextTable(session) {
+    report_ = std::move(report);
+    exported_ = std::move(exported);
+}
+
+void TextTable::Form_Load() {
+    next_->visible = false;
+    if (recordDisplay_) {
+        RecordDisplay(false);
+        return;
+    }
+    nameHdr_->caption = report_.title;
+    header_->setText(report_.headings);
+    box_->setText(report_.screen);
+    printText_ = report_.print;
+}
+
+void TextTable::RecordDisplay(bool nextPage) {
+    const FundStore& s = session_.store;
     graph_->visible = false;
-    if (s.CallMode == kNextPage) {
-        s.PageStart = checkedInteger(s.PageStart + 1);
+    if (nextPage) {
+        pageStart_ = checkedInteger(pageStart_ + 1);
         box_->setText("");
     } else {
-        s.PageStart = 1;
-        for (int col : {kSharesHeld, kBookCost, kNotSales}) s.FundTotals(kAllFundsRow, col) = kZero;
-        s.AvgCost = kZero;
+        pageStart_ = 1;
+        sharesHeld_ = bookCost_ = notSales_ = kZero;
     }
     // Each page's print text holds that page alone.
-    s.PrintText(1).clear();
-    const std::string& fundName = s.FundNames(s.FundChoice, ColFundName);
+    const std::string& fundName = s.FundNames(fund_, ColFundName);
     nameHdr_->caption = fundName;
     header_->setText(kScreenHeadings);
-    s.ReportText(1).clear();
-    s.PrintText(1) += printHeadings(fundName);
+    screenText_.clear();
+    printText_ = printHeadings(fundName);
 
-    std::string& screen = s.ReportText(1);
+    std::string& screen = screenText_;
     int shown = 0;
-    for (int r = s.PageStart; r <= s.RecCount; ++r) {
-        if (!RecordDisplayShows(s.FundChoice, r)) continue;
+    for (int r = pageStart_; r <= s.RecCount; ++r) {
+        if (!RecordDisplayShows(s, fund_, r)) continue;
         AppendRecord(r, screen);
         if (++shown % kPageRecords == 0) {
             ShowPageFull(screen, r);
@@ -254,69 +262,62 @@ void TextTable::RecordDisplay() {
 }
 
 void TextTable::AppendRecord(int r, std::string& screen) {
-    SharedState& s = state();
-    s.RecIndex = r;
-    TypeNameLookup();
-    const FundRecord rec = getRecord(r);
-    screen += screenLine(rec, s.TypeName);
-    s.PrintText(1) += printLine(rec, s.TypeName);
-    s.FundTotals(kAllFundsRow, kSharesHeld) += rec.shares;
-    s.FundTotals(kAllFundsRow, kBookCost) += rec.bookValue;
-    if (rec.typeCode != "S") s.FundTotals(kAllFundsRow, kNotSales) += rec.bookValue;
+    const FundRecord rec = session_.store.record(r);
+    const std::string typeName = typeNameOfCode(rec.typeCode);
+    screen += screenLine(rec, typeName);
+    printText_ += printLine(rec, typeName);
+    sharesHeld_ += rec.shares;
+    bookCost_ += rec.bookValue;
+    if (rec.typeCode != "S") notSales_ += rec.bookValue;
 }
 
 void TextTable::ShowPageFull(const std::string& screen, int lastRecord) {
-    SharedState& s = state();
     next_->visible = true;
     box_->setText(screen + LineEnds(2) + " Display shows Pages of 50 records each." + LineEnds(2) +
                   " To see next Page, press Next Page." + LineEnds(2) +
                   " For printout, press To Printer and current Page will be printed." +
                   std::string(CrLf));
-    s.ReportText(1).clear();
-    s.PageStart = lastRecord;
+    screenText_.clear();
+    pageStart_ = lastRecord;
 }
 
 void TextTable::ShowTotals(std::string& screen) {
-    SharedState& s = state();
-    const Currency shares = s.FundTotals(kAllFundsRow, kSharesHeld);
-    const Currency cost = s.FundTotals(kAllFundsRow, kBookCost);
-    s.AvgCost = AverageCostPerShare(shares, cost);
+    const Currency shares = sharesHeld_;
+    const Currency cost = bookCost_;
+    const Currency avgCost = AverageCostPerShare(shares, cost);
 
     // The totals stand under the columns of the shares and the book value.
     screen += ScreenRule(1, 76) + std::string(CrLf) + " Total:" + Blanks(23) +
               WholeCell(shares, "#,###,###.0000", 14) + Blanks(19) +
               WholeCell(cost, "$#,###,###.00", 14) + LineEnds(3) +
-              " Average Cost per Share   =" + lineEndCell(s.AvgCost, "$##,###.0000", 10, 50);
-    s.PrintText(1) += PrintRule(0, 78) + LineEnds(2) + "Total:" + Blanks(24) +
-                      WholeCell(shares, "###,###.0000", 12) + Blanks(23) +
-                      WholeCell(cost, "$###,###.00", 13) + LineEnds(3) +
-                      "Average Cost per Share   =" + lineEndCell(s.AvgCost, "$##,###.0000", 12, 52);
+              " Average Cost per Share   =" + lineEndCell(avgCost, "$##,###.0000", 10, 50);
+    printText_ += PrintRule(0, 78) + LineEnds(2) + "Total:" + Blanks(24) +
+                  WholeCell(shares, "###,###.0000", 12) + Blanks(23) +
+                  WholeCell(cost, "$###,###.00", 13) + LineEnds(3) +
+                  "Average Cost per Share   =" + lineEndCell(avgCost, "$##,###.0000", 12, 52);
 
     // The last page hides Next Page; the focus must not stay on a button no one can see.
     if (next_->hasFocus()) box_->setFocus();
     next_->visible = false;
     box_->setText(screen);
-    if (s.FundChoice != kAllFundsRow) graph_->visible = true;
+    if (fund_ != kAllFundsRow) graph_->visible = true;
 }
 
 void TextTable::CurrentValue() {
-    SharedState& s = state();
     try {
         // Inside the try: a price too large to read is "Cannot Calculate" as well.
         const std::optional<double> price = askValue(ValueRequest::SharePrice);
         if (!price) return;
-        const ValueAtPrice v = valueAtPrice(
-            toSingle(*price), s.FundTotals(kAllFundsRow, kSharesHeld),
-            s.FundTotals(kAllFundsRow, kBookCost), s.FundTotals(kAllFundsRow, kNotSales));
+        const ValueAtPrice v = valueAtPrice(toSingle(*price), sharesHeld_, bookCost_, notSales_);
         const std::string screenBlock = valueScreenBlock(v);
         const std::string printBlock = valuePrintBlock(v);
-        s.ReportText(1) += screenBlock;
-        s.PrintText(1) += printBlock;
+        screenText_ += screenBlock;
+        printText_ += printBlock;
     } catch (const Failure&) {
         tk::app().msgBox("Cannot Calculate", tk::MbOk, "Error");
         return;
     }
-    box_->setText(s.ReportText(1));
+    box_->setText(screenText_);
     box_->setFocus();
 }
 
@@ -326,44 +327,43 @@ void TextTable::Box_KeyPress(int& key) {
 }
 
 void TextTable::DrwGraph_Click() {
-    if (offersCurrentValue_) {
+    if (recordDisplay_) {
         CurrentValue();
         return;
     }
-    const SharedState& s = state();
-    OpenChart(FundGainsChart(s.FundTotals, s.FundNames, s.ItemCount));  // of the summary
+    // Of the summary.
+    OpenChart(
+        FundGainsChart(session_.FundTotals, session_.store.FundNames, session_.store.ItemCount));
 }
 
 void TextTable::Continue_Click() {
-    state().CallMode = kNextPage;
-    RecordDisplay();
+    reuseHeader_ = true;
+    RecordDisplay(true);
 }
 
 void TextTable::Printr_Click() {
-    SharedState& s = state();
-    const auto header = [&s] {
-        if (s.CallMode == kNextPage) return true;  // the header of the first page again
+    const auto header = [this] {
+        if (reuseHeader_) return true;  // the header of the first page again
         const std::optional<std::string> typed = AskPrintoutHeader();
         if (!typed) return false;
-        s.PrintText(0) = *typed;
+        printHeader_ = *typed;
         return true;
     };
-    const auto body = [&s](PrintComposer& out) {
+    const auto body = [this](PrintComposer& out) {
         out.blank();
-        out.text(s.PrintText(0));
-        out.text(s.PrintText(1));
+        out.text(printHeader_);
+        out.text(printText_);
     };
-    if (RunPrintJob(header, body)) s.CallMode = kNoRequest;
+    if (RunPrintJob(header, body)) reuseHeader_ = false;
 }
 
-// Every record of the display, on all its pages, or the current value report its caller
-// filled in.
+// Every record of the display, on all its pages, or the report its caller handed it.
 void TextTable::Form_ExportKey() {
     if (!recordDisplay_) {
-        ExportTable(kCurrentValueCsvName, CurrentValueTable(state().ReportDay));
+        ExportTable(kCurrentValueCsvName, exported_);
         return;
     }
-    const CsvTable table = RecordDisplayTable(state().FundChoice);
+    const CsvTable table = RecordDisplayTable(session_.store, fund_);
     // The totals row alone: the chosen fund holds no record.
     if (table.rows.size() <= 1)
         tk::app().msgBox(kNoRecordsText, tk::MbOk, "Help");
@@ -372,13 +372,6 @@ void TextTable::Form_ExportKey() {
 }
 
 void TextTable::ExitBut_Click() {
-    SharedState& s = state();
-    s.CallMode = kNoRequest;
-    graph_->visible = true;
-    s.ReportText.redim(3);
-    s.PrintText.redim(3);
-    s.PageStart = 0;
-    s.FundChoice = 0;
     // The window only ever opens over the fund menu, which comes back in front.
     if (tk::app().isLoaded("FundMenu")) tk::app().show("FundMenu");
     unload();

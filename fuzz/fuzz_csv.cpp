@@ -29,17 +29,16 @@ void numberReadsBack(const std::string& field) {
 }
 
 void importWithinLimits(std::string_view bytes) {
-    resetState();
-    CreateFundStore();
-    const FundImport import = CheckFundImport(bytes);
+    FundSession session;
+    const FundImport import = CheckFundImport(session.store, bytes);
     if (!import.errorText.empty()) {
         fuzzCheck(import.records.empty() && import.newFunds.empty(),
                   "a refused file still offers records");
         return;
     }
     fuzzCheck(!import.records.empty(), "an accepted file offers no record");
-    AddImportedRecords(import);
-    const SharedState& s = state();
+    AddImportedRecords(session, import);
+    const FundStore& s = session.store;
     fuzzCheck(s.RecCount <= kMaxRecords && s.ItemCount <= kMaxFunds, "the import broke a limit");
     fuzzCheck(s.RecCount == static_cast<int>(import.records.size()), "records went missing");
 }

@@ -18,55 +18,49 @@ struct Store {
     std::vector<FundRecord> records;
     bool operator==(const Store&) const = default;
 
-    static Store take() {
-        const SharedState& s = state();
+    static Store take(const FundStore& s) {
         Store store;
         for (int k = 1; k <= s.ItemCount; ++k) store.funds.push_back(s.FundNames(k, ColFundName));
-        for (int r = 1; r <= s.RecCount; ++r) store.records.push_back(getRecord(r));
+        for (int r = 1; r <= s.RecCount; ++r) store.records.push_back(s.record(r));
         return store;
     }
 };
 
-void emptyStore() {
-    resetState();
-    CreateFundStore();
-}
-
-// Imports the bytes into an empty store; false when the file is refused.
-bool importInto(std::string_view bytes) {
-    emptyStore();
-    const FundImport import = CheckFundImport(bytes);
+// Imports the bytes into an empty session; false when the file is refused.
+bool importInto(FundSession& session, std::string_view bytes) {
+    session = FundSession{};
+    const FundImport import = CheckFundImport(session.store, bytes);
     if (!import.errorText.empty()) {
         fuzzCheck(import.records.empty() && import.newFunds.empty(), "a refused file has records");
         return false;
     }
-    AddImportedRecords(import);
+    AddImportedRecords(session, import);
     return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (!importInto(asText(data, size))) return 0;
-    const Store imported = Store::take();
+    FundSession session;
+    if (!importInto(session, asText(data, size))) return 0;
+    const Store imported = Store::take(session.store);
 
-    std::string file;
+    FundStore loaded;
     try {
-        file = formatFundFile();
-        emptyStore();
-        readFundFile(file);
+        readFundFile(loaded, formatFundFile(session.store));
     } catch (const Failure&) {
         fuzzCheck(false, "imported records do not save and load");
     }
-    fuzzCheck(Store::take() == imported, "a save and a load changed imported records");
+    fuzzCheck(Store::take(loaded) == imported, "a save and a load changed imported records");
 
     std::string exported;
     try {
-        exported = writeCsv(RecordDisplayTable(kAllFundsRow));
+        exported = writeCsv(RecordDisplayTable(session.store, kAllFundsRow));
     } catch (const Failure&) {
         fuzzCheck(false, "the record display of imported records cannot be exported");
     }
-    fuzzCheck(importInto(exported), "the export of imported records is refused");
-    fuzzCheck(Store::take() == imported, "an export and an import changed the records");
+    fuzzCheck(importInto(session, exported), "the export of imported records is refused");
+    fuzzCheck(Store::take(session.store) == imported,
+              "an export and an import changed the records");
     return 0;
 }

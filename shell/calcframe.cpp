@@ -102,19 +102,17 @@ bool CalcFrame::RequireTable() {
     return false;
 }
 
+// A calculator charts its years; the funds' gains are the record display's chart alone.
 void CalcFrame::ShowGraph(std::string_view limitText) {
     const int items = state().ItemCount;
-    if (items == 0 || !tableCurrent_)
+    if (items == 0 || !tableCurrent_ || chartKind_ == ChartKind::FundGains)
         showNoData();
     else if (items > 30)
         tk::app().msgBox(limitText, tk::MbOk, "Graph");
     else
-        OpenChart(chartKind_ == ChartKind::FundGains
-                      ? FundGainsChart(state().FundTotals, state().FundNames, items)
-                      : YearValuesChart(chartKind_, state().NumTable, items,
-                                        chartKind_ == ChartKind::YearStartValues
-                                            ? state().InputValues(1)
-                                            : Currency{}));
+        OpenChart(YearValuesChart(
+            chartKind_, state().NumTable, items,
+            chartKind_ == ChartKind::YearStartValues ? state().InputValues(1) : Currency{}));
 }
 
 void CalcFrame::ExportShownTable(std::string_view fileName,

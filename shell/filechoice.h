@@ -9,4 +9,5 @@ struct FileChoice {
     bool csv = false;    // a CSV file to import, where the request allowed one
 
     std::string path() const { return folder + name; }
+    friend bool operator==(const FileChoice&, const FileChoice&) = default;
 };

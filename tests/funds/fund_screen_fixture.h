@@ -15,41 +15,24 @@
 
 namespace fundtest {
 
-// A stand-in for a screen built elsewhere: it remembers the request it was opened with.
-class OpenedScreen : public tk::Form {
-  public:
-    explicit OpenedScreen(std::string name) : tk::Form(std::move(name), "", 2, 2, 10, 40) {}
-    void Form_Load() override {
-        fundChoice = state().FundChoice;
-        callMode = state().CallMode;
-    }
-    static inline int fundChoice = -1;
-    static inline int callMode = -1;
-};
-
-class FundScreens : public ::testing::Test {
+class FundScreens : public ::testing::Test, public StoreBuilder {
   protected:
     void TearDown() override {
         session_.reset();
         resetState();
     }
 
-    // Starts at the main menu and opens the fund menu, with Table and CurrValue stood in for.
+    // Starts at the main menu and opens the fund menu.
     tk::Session& startManager() {
         session_.reset();
-        session_ = std::make_unique<tk::Session>(
-            [](tk::App& app) {
-                registerAllForms(app);
-                for (const char* name : {"Table", "CurrValue"})
-                    app.registerForm(name, [name] { return std::make_unique<OpenedScreen>(name); });
-            },
-            "Menu");
-        OpenedScreen::fundChoice = OpenedScreen::callMode = -1;
+        session_ = std::make_unique<tk::Session>(registerAllForms, "Menu");
         session_->click("Manager");
         EXPECT_TRUE(session_->app().isLoaded("FundMenu"));
         return *session_;
     }
     tk::Session& s() { return *session_; }
+    FundSession& fundSession() { return menuSession(s()); }
+    FundStore& store() override { return fundSession().store; }
     bool started() const { return session_ != nullptr; }
 
     // Answers the file chooser with a path typed into its name box.

@@ -18,7 +18,7 @@
 
 namespace fundtest {
 
-class FundReports : public ::testing::Test {
+class FundReports : public ::testing::Test, public StoreBuilder {
   protected:
     // The day the reports take for today.
     static constexpr const char* kReportDay = "12/20/2026";
@@ -35,6 +35,8 @@ class FundReports : public ::testing::Test {
         resetState();
     }
     tk::Session& s() { return *session_; }
+    FundSession& fundSession() { return menuSession(s()); }
+    FundStore& store() override { return fundSession().store; }
 
     // The fund menu's Display command, choosing list item `item` (0 is the first fund) or,
     // with -1, All Records.

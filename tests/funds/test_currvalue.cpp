@@ -13,8 +13,6 @@
 
 namespace {
 
-using fundtest::addFund;
-using fundtest::addRecord;
 using Lines = std::vector<std::string>;
 
 class CurrentValueReport : public fundtest::FundReports {
@@ -32,9 +30,8 @@ class CurrentValueReport : public fundtest::FundReports {
     std::string box(int i) { return s().control("CurrValue", "InCurrVal", i).text(); }
     // A fresh store for the next case, as the fund menu makes it.
     void newStore() {
-        state().RecCount = 0;
-        state().ItemCount = 0;
-        CreateFundStore();
+        store() = FundStore{};
+        fundSession().ClearFundTotals();
     }
     // Alpha was bought for 1,000.00 and is priced at 12.50; Beta was bought and sold again.
     void alphaAndBeta() {
@@ -50,7 +47,6 @@ TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
     alphaAndBeta();
     calculate({{0, "12.5"}});
     ASSERT_FALSE(s().app().isLoaded("CurrValue"));
-    EXPECT_EQ(state().FundChoice, 31);
     EXPECT_EQ(nameHeader(), "Current Value of all Funds");
     EXPECT_EQ(headings(),
               "Name of    Number         Book     Current     Current        Gain/   Gain/\r\n"
@@ -77,7 +73,6 @@ TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
     EXPECT_FALSE(visible("Continue"));
     EXPECT_TRUE(visible("DrwGraph"));
     EXPECT_EQ(s().control("Table", "DrwGraph", -1).caption, "&Graphs");
-    EXPECT_EQ(state().ReportText(1), "");
 
     const Lines paper = {
         "",
@@ -132,7 +127,9 @@ TEST_F(CurrentValueReport, AReturnThatIsOneOfSeveralIsMarked) {
     const Lines paper = printPage("Swing");
     EXPECT_EQ(std::count(paper.begin(), paper.end(), note), 1);
     EXPECT_EQ(std::count(paper.begin(), paper.end(), "Swing (100%)  Annual return 10.00%*"), 1);
-    const CsvTable table = CurrentValueTable(tk::todayValue());
+    const CsvTable table =
+        CurrentValueTable(store(), fundSession().FundTotals,
+                          ComputeFundReturns(store(), fundSession().FundTotals, tk::todayValue()));
     ASSERT_EQ(table.rows.size(), 2u);
     EXPECT_EQ(table.rows[0].back(), "10.00");
     EXPECT_EQ(table.rows[1].back(), "10.00");
@@ -177,8 +174,8 @@ TEST_F(CurrentValueReport, EachFundsWeightInTheWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         newStore();
-        putRecord(++state().RecCount, makeRecord(addFund("A"), c.first));
-        putRecord(++state().RecCount, makeRecord(addFund("B"), c.second));
+        store().putRecord(++store().RecCount, makeRecord(addFund("A"), c.first));
+        store().putRecord(++store().RecCount, makeRecord(addFund("B"), c.second));
         calculate({{0, "10"}, {1, "10"}});
         ASSERT_TRUE(s().app().isLoaded("Table"));
         const Lines lines = tableLines();
@@ -203,7 +200,7 @@ TEST_F(CurrentValueReport, PercentsOverCostOverPurchasesOrAHundred) {
         {"Cash dividend", {"C", "03/01/2003", {}, {}, {}, money(30)}, " -100.00"},
     };
     for (const Case& c : cases)
-        putRecord(++state().RecCount, makeRecord(addFund(c.fund), c.record));
+        store().putRecord(++store().RecCount, makeRecord(addFund(c.fund), c.record));
     calculate({{0, "2"}, {1, "5"}});
     const Lines lines = tableLines();
     ASSERT_EQ(lines.size(), 13u);
@@ -218,7 +215,7 @@ TEST_F(CurrentValueReport, PercentsOverCostOverPurchasesOrAHundred) {
 
     // A total cost of 0 never shows 100 percent, unlike the fund.
     newStore();
-    putRecord(++state().RecCount, makeRecord(addFund("Dividends"), cases[1].record));
+    store().putRecord(++store().RecCount, makeRecord(addFund("Dividends"), cases[1].record));
     calculate({{0, "5"}});
     const Lines zero = tableLines();
     ASSERT_EQ(zero.size(), 7u);
@@ -241,8 +238,8 @@ TEST_F(CurrentValueReport, TypedPricesAreKeptUnlessTheFirstFundHasNone) {
     s().key(tk::KeyBackspace);
     EXPECT_EQ(box(0), "");
     s().click("CancButt");
-    EXPECT_EQ(state().FundTotals(1, 2), Currency());
-    EXPECT_EQ(state().FundTotals(2, 2), money(7));
+    EXPECT_EQ(fundSession().FundTotals(1, 2), Currency());
+    EXPECT_EQ(fundSession().FundTotals(2, 2), money(7));
     EXPECT_EQ(s().app().topForm()->name(), "FundMenu");
 
     openCurrentValue();
@@ -274,8 +271,8 @@ TEST_F(CurrentValueReport, EnterMovesOnAndTheFirstKeyReplacesThePrice) {
     EXPECT_EQ(box(1), "8.25");
     s().tab();
     EXPECT_EQ(box(1), "    8.2500");
-    EXPECT_EQ(state().FundTotals(2, 2), money(8.25));
-    EXPECT_EQ(state().FundTotals(3, 2), money(7));
+    EXPECT_EQ(fundSession().FundTotals(2, 2), money(8.25));
+    EXPECT_EQ(fundSession().FundTotals(3, 2), money(7));
 }
 
 TEST_F(CurrentValueReport, AMissingPriceIsRefusedAndTheNextCalculateStartsAfresh) {
@@ -291,14 +288,14 @@ TEST_F(CurrentValueReport, AMissingPriceIsRefusedAndTheNextCalculateStartsAfresh
     EXPECT_EQ(s().lastMessage().kind, 0);
     EXPECT_FALSE(s().app().isLoaded("Table"));
     EXPECT_TRUE(s().control("CurrValue", "InCurrVal", 0).hasFocus());
-    EXPECT_EQ(state().FundTotals(1, 0), Currency());
-    EXPECT_EQ(state().FundTotals(1, 2), money(10));
+    EXPECT_EQ(fundSession().FundTotals(1, 0), Currency());
+    EXPECT_EQ(fundSession().FundTotals(1, 2), money(10));
 
     typePrice(1, "20");
     s().click("CurValOK");
     ASSERT_TRUE(s().app().isLoaded("Table"));
-    EXPECT_EQ(state().FundTotals(1, 0), money(10)) << "shares summed once";
-    EXPECT_EQ(state().FundTotals(31, 3), money(300));
+    EXPECT_EQ(fundSession().FundTotals(1, 0), money(10)) << "shares summed once";
+    EXPECT_EQ(fundSession().FundTotals(31, 3), money(300));
 }
 
 TEST_F(CurrentValueReport, GraphOfTheGainsAndBackToTheFundMenu) {
@@ -312,7 +309,6 @@ TEST_F(CurrentValueReport, GraphOfTheGainsAndBackToTheFundMenu) {
     s().click("ExitBut");
     EXPECT_EQ(s().app().topForm()->name(), "FundMenu");
     EXPECT_FALSE(s().app().isLoaded("Table"));
-    EXPECT_EQ(state().PrintText(1), "");
 }
 
 }  // namespace
@@ -326,7 +322,7 @@ TEST_F(CurrentValueReport, AValueBeyondTheNumberRangeLeavesTheFormToTryAgain) {
     typePrice(0, "123456789012345678901");
     s().tab();
     EXPECT_EQ(box(0), "     .0000");
-    EXPECT_EQ(state().FundTotals(1, 2), Currency());
+    EXPECT_EQ(fundSession().FundTotals(1, 2), Currency());
 
     // 10,000 shares at 99,999,999,999.00 are worth more than an amount can hold.
     typePrice(0, "99999999999");
@@ -337,12 +333,12 @@ TEST_F(CurrentValueReport, AValueBeyondTheNumberRangeLeavesTheFormToTryAgain) {
     EXPECT_EQ(s().lastMessage().title, "Error");
     EXPECT_TRUE(s().app().isLoaded("CurrValue"));
     EXPECT_FALSE(s().app().isLoaded("Table"));
-    EXPECT_EQ(state().FundTotals(1, 0), Currency());
+    EXPECT_EQ(fundSession().FundTotals(1, 0), Currency());
 
     typePrice(0, "2");
     s().click("CurValOK");
     ASSERT_TRUE(s().app().isLoaded("Table"));
-    EXPECT_EQ(state().FundTotals(31, 3), money(20000)) << "shares summed once";
+    EXPECT_EQ(fundSession().FundTotals(31, 3), money(20000)) << "shares summed once";
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 
 namespace {
 
-using fundtest::addFund;
-using fundtest::addRecord;
 using Fields = std::vector<std::string>;
 
 // A masked screen number as plain text: no "$", no grouping, a 0 before a bare point.
@@ -102,13 +100,13 @@ class FundExport : public fundtest::FundReports {
 TEST_F(FundExport, RecordDisplayOfOneFundHoldsWhatTheScreenShows) {
     twoFunds();
     display(0);
-    const int fund = state().FundChoice;
-    ASSERT_EQ(fund, 1);
-    const csvtest::Rows rows = written(RecordDisplayTable(fund));
+    const int fund = 1;
+    ASSERT_EQ(nameHeader(), store().FundNames(fund, 0));
+    const csvtest::Rows rows = written(RecordDisplayTable(store(), fund));
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0],
               (Fields{"Fund", "Type", "Date", "Price", "Shares", "Fees", "Cash", "Book Value"}));
-    EXPECT_EQ(expectRowsAsShown(rows, state().FundNames(fund, 0)), 6u);
+    EXPECT_EQ(expectRowsAsShown(rows, store().FundNames(fund, 0)), 6u);
 
     // The totals: average cost, shares held and book cost as the two total lines show them.
     const std::vector<std::string> lines = tableLines();
@@ -126,7 +124,7 @@ TEST_F(FundExport, RecordDisplayOfOneFundHoldsWhatTheScreenShows) {
 
 TEST_F(FundExport, AFundNameWithACommaAndAQuoteComesBackWhole) {
     twoFunds();
-    const csvtest::Rows rows = written(RecordDisplayTable(1));
+    const csvtest::Rows rows = written(RecordDisplayTable(store(), 1));
     ASSERT_EQ(rows.size(), 8u);  // header, six records, totals
     for (std::size_t r = 1; r + 1 < rows.size(); ++r)
         EXPECT_EQ(rows[r][0], "Smith, \"Big\" Growth");
@@ -140,15 +138,6 @@ TEST_F(FundExport, AFundNameWithACommaAndAQuoteComesBackWhole) {
                                "0.00", "0.00", "0.00"}));
 }
 
-TEST_F(FundExport, TheLookupsStateIsLeftAsItWas) {
-    twoFunds();
-    state().RecIndex = 2;
-    state().TypeName = "Bought  ";
-    (void)RecordDisplayTable(31);
-    EXPECT_EQ(state().RecIndex, 2);
-    EXPECT_EQ(state().TypeName, "Bought  ");
-}
-
 TEST_F(FundExport, AllRecordsOnEveryPageWithTotalsThatSumUp) {
     const int a = addFund("Alpha");
     const int b = addFund("Beta");
@@ -156,7 +145,7 @@ TEST_F(FundExport, AllRecordsOnEveryPageWithTotalsThatSumUp) {
         addRecord(i % 3 == 0 ? b : a, i % 4 == 3 ? "S" : "B", "05/06/2001", 1.25 + i, 3 + i % 7,
                   i % 5);
     display(-1);
-    const csvtest::Rows rows = written(RecordDisplayTable(31));
+    const csvtest::Rows rows = written(RecordDisplayTable(store(), 31));
     ASSERT_EQ(rows.size(), 122u);
     EXPECT_EQ(expectRowsAsShown(rows, ""), 50u);  // the first page
 
@@ -198,7 +187,9 @@ TEST_F(FundExport, CurrentValueReportHoldsWhatTheScreenShows) {
     s().click("CurValOK");
     ASSERT_TRUE(s().app().isLoaded("Table"));
 
-    const csvtest::Rows rows = written(CurrentValueTable(tk::todayValue()));
+    const csvtest::Rows rows = written(
+        CurrentValueTable(store(), fundSession().FundTotals,
+                          ComputeFundReturns(store(), fundSession().FundTotals, tk::todayValue())));
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0],
               (Fields{"Name of Fund", "Weight %", "Number Shares", "Book Cost", "Current Price",
@@ -249,7 +240,7 @@ TEST_F(FundExport, CtrlEWritesTheTableOfTheWindow) {
     display(0);
     exporttest::exportOffered(s());
     EXPECT_EQ(s().lastMessage().text, "7 rows written to RECORDS.CSV");
-    EXPECT_EQ(dir.read("RECORDS.CSV"), writeCsv(RecordDisplayTable(1)));
+    EXPECT_EQ(dir.read("RECORDS.CSV"), writeCsv(RecordDisplayTable(store(), 1)));
     s().click("ExitBut");
 
     display(-1);
@@ -262,7 +253,7 @@ TEST_F(FundExport, CtrlEWritesTheTableOfTheWindow) {
     EXPECT_EQ(rows[1][0], "Smith, \"Big\" Growth");
     EXPECT_EQ(rows[67][3], "64.00");
     EXPECT_EQ(rows[68][0], "Total");
-    EXPECT_EQ(second.read("RECORDS.CSV"), writeCsv(RecordDisplayTable(31)));
+    EXPECT_EQ(second.read("RECORDS.CSV"), writeCsv(RecordDisplayTable(store(), 31)));
     s().click("ExitBut");
 
     openCurrentValue();
@@ -279,8 +270,14 @@ TEST_F(FundExport, CtrlEWritesTheTableOfTheWindow) {
     exporttest::WorkDir third;
     exporttest::exportOffered(s());
     EXPECT_EQ(s().lastMessage().text, "3 rows written to CURVALUE.CSV");
-    EXPECT_EQ(third.read("CURVALUE.CSV"), writeCsv(CurrentValueTable(reportDay)));
-    EXPECT_NE(third.read("CURVALUE.CSV"), writeCsv(CurrentValueTable(later)));
+    EXPECT_EQ(third.read("CURVALUE.CSV"),
+              writeCsv(CurrentValueTable(
+                  store(), fundSession().FundTotals,
+                  ComputeFundReturns(store(), fundSession().FundTotals, reportDay))));
+    EXPECT_NE(
+        third.read("CURVALUE.CSV"),
+        writeCsv(CurrentValueTable(store(), fundSession().FundTotals,
+                                   ComputeFundReturns(store(), fundSession().FundTotals, later))));
     EXPECT_EQ(third.rows("CURVALUE.CSV")[1][4], "20.0000");
 }
 

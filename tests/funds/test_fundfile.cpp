@@ -43,13 +43,15 @@ void writeBytes(const fs::path& p, const std::string& bytes) {
 struct StoreSnapshot {
     std::vector<std::string> names, texts;
     std::vector<std::int64_t> numbers;
-    int recCount = 0, itemCount = 0, fileChanged = 0;
-    std::string curFileName;
+    int recCount = 0, itemCount = 0;
+    bool fileChanged = false;
+    FileChoice curFile;
     bool operator==(const StoreSnapshot&) const = default;
 
-    static StoreSnapshot take() {
-        const SharedState& s = state();
-        StoreSnapshot snap{{}, {}, {}, s.RecCount, s.ItemCount, s.FileChanged, s.CurFileName};
+    static StoreSnapshot take(const FundSession& session) {
+        const FundStore& s = session.store;
+        StoreSnapshot snap{
+            {}, {}, {}, s.RecCount, s.ItemCount, session.FileChanged, session.CurFile};
         for (int k = 0; k <= s.FundNames.rows(); ++k)
             for (int c = 0; c <= 1; ++c) snap.names.push_back(s.FundNames(k, c));
         for (int r = 0; r <= s.NumTable.rows(); ++r) {
@@ -75,35 +77,35 @@ class FundFile : public fundtest::FundStoreFixture {
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     // Two funds, three records, a file name and unsaved changes.
-    static void fillStore() {
+    void fillStore() {
         addFund("Growth Fund");
         addFund("Bond Fund");
         addRecord(1, "B", "03/15/1994", 10.5, 100, 25);
         addRecord(2, "C", "06/30/1994", 0, 0, 0, 41.25);
         addRecord(1, "S", "11/02/1995", 12, 50, 25);
-        state().CurFileName = "KEEP.TVS";
-        state().FileChanged = 1;
+        session.CurFile.name = "KEEP.TVS";
+        session.FileChanged = true;
     }
 
     fs::path dir_;
 };
 
 TEST_F(FundFile, TheExampleFileLoadsToItsRecordsAndSavesBackToTheSameBytes) {
-    readFundFile(kExampleFile);
-    const SharedState& s = state();
+    readFundFile(store(), kExampleFile);
+    const FundStore& s = store();
     ASSERT_EQ(s.RecCount, 2);
     ASSERT_EQ(s.ItemCount, 1);
     EXPECT_EQ(s.FundNames(1, 0), "Growth Fund");
     EXPECT_EQ(s.FundNames(1, 1), " 1");
     EXPECT_EQ(s.FundNames(31, 0), "All Records");
-    EXPECT_EQ(getRecord(1), (FundRecord{money(1), money(10.5), money(100), money(25), money(0),
-                                        money(1075), "B", "03/15/1994"}));
-    EXPECT_EQ(getRecord(2), (FundRecord{money(1), money(12), money(-50), money(25), money(0),
-                                        money(-575), "S", "11/02/1995"}));
+    EXPECT_EQ(store().record(1), (FundRecord{money(1), money(10.5), money(100), money(25), money(0),
+                                             money(1075), "B", "03/15/1994"}));
+    EXPECT_EQ(store().record(2), (FundRecord{money(1), money(12), money(-50), money(25), money(0),
+                                             money(-575), "S", "11/02/1995"}));
     // The records are what the entry screen would have stored for those entries.
-    EXPECT_EQ(getRecord(2),
+    EXPECT_EQ(store().record(2),
               makeRecord(1, {"S", "11/02/1995", money(12), money(50), money(25), money(0)}));
-    EXPECT_EQ(formatFundFile(), kExampleFile);
+    EXPECT_EQ(formatFundFile(store()), kExampleFile);
 }
 
 TEST_F(FundFile, AStoreRoundTripsThroughAFileWithEveryDigitAndByteForByte) {
@@ -112,20 +114,20 @@ TEST_F(FundFile, AStoreRoundTripsThroughAFileWithEveryDigitAndByteForByte) {
     addFund("Caf\x82 Fund");
     addFund("");
     const Currency maxC = Currency::fromRaw(INT64_MAX), minC = Currency::fromRaw(INT64_MIN);
-    putRecord(1, {money(1), money(1.2345), money(0.25), money(0.0001), money(0), money(-0.5), "B",
-                  "01/02/1997"});
-    putRecord(2, {money(3), maxC, minC, money(-1234567.8901), money(99.9999), money(0), "C",
-                  " 12/31/1999 "});
-    putRecord(3, {money(4), money(0), money(-3), money(0), money(0), money(1e10), "U", ""});
-    state().RecCount = 3;
+    store().putRecord(1, {money(1), money(1.2345), money(0.25), money(0.0001), money(0),
+                          money(-0.5), "B", "01/02/1997"});
+    store().putRecord(2, {money(3), maxC, minC, money(-1234567.8901), money(99.9999), money(0), "C",
+                          " 12/31/1999 "});
+    store().putRecord(3, {money(4), money(0), money(-3), money(0), money(0), money(1e10), "U", ""});
+    store().RecCount = 3;
     const std::vector<FundRecord> before = records();
     const std::vector<std::string> namesBefore = fundNames();
-    state().FileChanged = 1;
+    session.FileChanged = true;
 
     writeBytes(path("OLD.TVS"), "an old file to be replaced\r\n");
-    ASSERT_TRUE(writeStoreToFile(path("OLD.TVS"), "OLD.TVS"));
-    EXPECT_EQ(state().FileChanged, 0);
-    EXPECT_EQ(state().CurFileName, "OLD.TVS");
+    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("OLD.TVS"))));
+    EXPECT_FALSE(session.FileChanged);
+    EXPECT_EQ(session.CurFile.name, "OLD.TVS");
     const std::string bytes = readBytes(path("OLD.TVS"));
     EXPECT_NE(bytes.find("\"Growth, Income & Value\",\" 1\"\r\n"), std::string::npos) << bytes;
     EXPECT_NE(bytes.find("1,1.2345,.25,.0001,0,-.5,\"B\",\"01/02/1997\"\r\n"), std::string::npos)
@@ -134,29 +136,28 @@ TEST_F(FundFile, AStoreRoundTripsThroughAFileWithEveryDigitAndByteForByte) {
               std::string::npos)
         << bytes;
 
-    resetState();
-    CreateFundStore();
-    ASSERT_EQ(readStoreFromFile(path("OLD.TVS"), "NEW.TVS"), LoadResult::Loaded);
+    session = FundSession{};
+    ASSERT_EQ(readStoreFromFile(session, fileAt(path("OLD.TVS"))), LoadResult::Loaded);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(fundNames(), namesBefore);
-    EXPECT_EQ(state().CurFileName, "NEW.TVS");
-    EXPECT_EQ(formatFundFile(), bytes);
+    EXPECT_EQ(session.CurFile, (FileChoice{dir_.string() + "/", "OLD.TVS"}));
+    EXPECT_EQ(formatFundFile(store()), bytes);
 }
 
 TEST_F(FundFile, LoadingClearsFileChangedAndKeepsRowsAboveTheNewCounts) {
     fillStore();
-    state().FileChanged = 1;
+    session.FileChanged = true;
     writeBytes(path("ZERO.TVS"), "0,1,\"All Records\",\"31\"\r\n\"Lonely\",\" 1\"\r\n");
     // No record line is read, and the record 1 still held is not the file's: no date check.
-    state().RecText(1, ColTradeDate) = "not a date";
-    EXPECT_EQ(readStoreFromFile(path("ZERO.TVS"), "ZERO.TVS"), LoadResult::Loaded);
-    EXPECT_EQ(state().RecCount, 0);
-    EXPECT_EQ(state().ItemCount, 1);
-    EXPECT_EQ(state().FundNames(1, 0), "Lonely");
-    EXPECT_EQ(state().FundNames(2, 0), "Bond Fund");
-    EXPECT_EQ(state().RecText(1, ColTradeDate), "not a date");
-    EXPECT_EQ(state().FileChanged, 0) << "the store holds what the file holds";
-    EXPECT_EQ(state().CurFileName, "ZERO.TVS");
+    store().RecText(1, ColTradeDate) = "not a date";
+    EXPECT_EQ(readStoreFromFile(session, fileAt(path("ZERO.TVS"))), LoadResult::Loaded);
+    EXPECT_EQ(store().RecCount, 0);
+    EXPECT_EQ(store().ItemCount, 1);
+    EXPECT_EQ(store().FundNames(1, 0), "Lonely");
+    EXPECT_EQ(store().FundNames(2, 0), "Bond Fund");
+    EXPECT_EQ(store().RecText(1, ColTradeDate), "not a date");
+    EXPECT_FALSE(session.FileChanged) << "the store holds what the file holds";
+    EXPECT_EQ(session.CurFile.name, "ZERO.TVS");
 }
 
 TEST_F(FundFile, TheFirstDateIsCheckedAgainstTheComputersDateOrder) {
@@ -164,12 +165,12 @@ TEST_F(FundFile, TheFirstDateIsCheckedAgainstTheComputersDateOrder) {
         "2,1,\"All Records\",\"31\"\n\"Fund\",\" 1\"\n"
         "1,10,5,0,0,50,\"B\",\"25/12/1996\"\n1,10,5,0,0,50,\"B\",\"bad\"\n";  // bare LF too
     writeBytes(path("DMY.TVS"), dayFirst);
-    EXPECT_EQ(readStoreFromFile(path("DMY.TVS"), "DMY.TVS"), LoadResult::WrongDateFormat);
+    EXPECT_EQ(readStoreFromFile(session, fileAt(path("DMY.TVS"))), LoadResult::WrongDateFormat);
     // The records stay loaded; only record 1 is looked at.
-    EXPECT_EQ(state().RecCount, 2);
-    EXPECT_EQ(state().CurFileName, "DMY.TVS");
+    EXPECT_EQ(store().RecCount, 2);
+    EXPECT_EQ(session.CurFile.name, "DMY.TVS");
     tk::setDateOrder(tk::DateOrder::DayMonthYear);
-    EXPECT_EQ(readStoreFromFile(path("DMY.TVS"), "DMY.TVS"), LoadResult::Loaded);
+    EXPECT_EQ(readStoreFromFile(session, fileAt(path("DMY.TVS"))), LoadResult::Loaded);
 }
 
 struct BadFile {
@@ -231,17 +232,17 @@ TEST_F(FundFile, AnythingButAFundFileWithinTheLimitsIsALoadErrorThatChangesNothi
         {"net worth file", "2,1\r\n\"House\",\"150000\",\"Mortgage\",\"90000\"\r\n"},
     };
     fillStore();
-    const StoreSnapshot before = StoreSnapshot::take();
+    const StoreSnapshot before = StoreSnapshot::take(session);
     for (const BadFile& t : cases) {
         SCOPED_TRACE(t.what);
         writeBytes(path("BAD.TVS"), t.bytes);
-        EXPECT_THROW(readFundFile(t.bytes), Failure);
-        EXPECT_EQ(readStoreFromFile(path("BAD.TVS"), "BAD.TVS"), LoadResult::Failed);
-        EXPECT_TRUE(StoreSnapshot::take() == before);
+        EXPECT_THROW(readFundFile(store(), t.bytes), Failure);
+        EXPECT_EQ(readStoreFromFile(session, fileAt(path("BAD.TVS"))), LoadResult::Failed);
+        EXPECT_TRUE(StoreSnapshot::take(session) == before);
     }
-    EXPECT_EQ(readStoreFromFile(path("NOSUCH.TVS"), "NOSUCH.TVS"), LoadResult::Failed);
-    EXPECT_EQ(readStoreFromFile(dir_.string(), "dir"), LoadResult::Failed);
-    EXPECT_TRUE(StoreSnapshot::take() == before);
+    EXPECT_EQ(readStoreFromFile(session, fileAt(path("NOSUCH.TVS"))), LoadResult::Failed);
+    EXPECT_EQ(readStoreFromFile(session, fileAt(dir_.string())), LoadResult::Failed);
+    EXPECT_TRUE(StoreSnapshot::take(session) == before);
 }
 
 // Files another program may write: their items as any delimited text may hold them. Each
@@ -269,15 +270,14 @@ TEST_F(FundFile, ItemsWrittenAsDelimitedTextReadsThemLoad) {
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
-        resetState();
-        CreateFundStore();
+        session = FundSession{};
         writeBytes(path("OTHER.TVS"), bytes);
-        ASSERT_EQ(readStoreFromFile(path("OTHER.TVS"), "OTHER.TVS"), LoadResult::Loaded);
-        EXPECT_EQ(state().RecCount, 2);
-        EXPECT_EQ(state().FundNames(1, ColFundNumText), " 1");
-        EXPECT_EQ(getRecord(2), (FundRecord{money(1), money(12), money(-50), money(25), money(0),
-                                            money(-575), "S", "11/02/1995"}));
-        EXPECT_EQ(formatFundFile(), kExampleFile);
+        ASSERT_EQ(readStoreFromFile(session, fileAt(path("OTHER.TVS"))), LoadResult::Loaded);
+        EXPECT_EQ(store().RecCount, 2);
+        EXPECT_EQ(store().FundNames(1, ColFundNumText), " 1");
+        EXPECT_EQ(store().record(2), (FundRecord{money(1), money(12), money(-50), money(25),
+                                                 money(0), money(-575), "S", "11/02/1995"}));
+        EXPECT_EQ(formatFundFile(store()), kExampleFile);
     }
 }
 
@@ -285,30 +285,30 @@ TEST_F(FundFile, TheLimitsThemselvesLoad) {
     const std::string rec = "30,10,5,0,0,50,\"B\",\"01/01/1995\"\r\n";
     const std::string file =
         "1000,30,\"All Records\",\"31\"\r\n" + fundLines(30) + repeat(rec, 1000);
-    readFundFile(file);
-    EXPECT_EQ(state().RecCount, 1000);
-    EXPECT_EQ(state().ItemCount, 30);
-    EXPECT_EQ(state().NumTable(1000, ColFundNo), Currency::fromInt(30));
-    EXPECT_EQ(formatFundFile(), file);
+    readFundFile(store(), file);
+    EXPECT_EQ(store().RecCount, 1000);
+    EXPECT_EQ(store().ItemCount, 30);
+    EXPECT_EQ(store().NumTable(1000, ColFundNo), Currency::fromInt(30));
+    EXPECT_EQ(formatFundFile(store()), file);
 }
 
 TEST_F(FundFile, AFailedSaveKeepsTheOldFileTheFileNameAndTheChangedFlag) {
     fillStore();
     const std::string blocker = path("notadir");
     writeBytes(blocker, "a file where a directory should be");
-    EXPECT_FALSE(writeStoreToFile(path("missing/DATA.TVS"), "DATA.TVS"));
-    EXPECT_FALSE(writeStoreToFile(blocker + "/DATA.TVS", "DATA.TVS"));
+    EXPECT_FALSE(writeStoreToFile(session, fileAt(path("missing/DATA.TVS"))));
+    EXPECT_FALSE(writeStoreToFile(session, fileAt(blocker + "/DATA.TVS")));
     EXPECT_EQ(readBytes(blocker), "a file where a directory should be");
-    EXPECT_EQ(state().CurFileName, "KEEP.TVS");
-    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(session.CurFile.name, "KEEP.TVS");
+    EXPECT_TRUE(session.FileChanged);
 
     // A text the file could not give back is refused before the old file is touched.
     writeBytes(path("DATA.TVS"), kExampleFile);
-    state().FundNames(2, 0) = "The \"Best\" Fund";
-    EXPECT_FALSE(writeStoreToFile(path("DATA.TVS"), "DATA.TVS"));
+    store().FundNames(2, 0) = "The \"Best\" Fund";
+    EXPECT_FALSE(writeStoreToFile(session, fileAt(path("DATA.TVS"))));
     EXPECT_EQ(readBytes(path("DATA.TVS")), kExampleFile);
-    EXPECT_EQ(state().CurFileName, "KEEP.TVS");
-    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(session.CurFile.name, "KEEP.TVS");
+    EXPECT_TRUE(session.FileChanged);
     std::set<std::string> left;
     for (const auto& e : fs::directory_iterator(dir_)) left.insert(e.path().filename().string());
     EXPECT_EQ(left, (std::set<std::string>{"DATA.TVS", "notadir"}));
@@ -317,63 +317,57 @@ TEST_F(FundFile, AFailedSaveKeepsTheOldFileTheFileNameAndTheChangedFlag) {
 TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
     StoreSession run;
     fillStore();
-    const StoreSnapshot before = StoreSnapshot::take();
+    const StoreSnapshot before = StoreSnapshot::take(session);
     writeBytes(path("CUT.TVS"), kExampleFile.substr(0, kExampleFile.size() - 20));
-    state().FundTotals(1, 2) = money(8);
-    state().CallMode = 1;
+    session.FundTotals(1, 2) = money(8);
     const tk::MessageRecord& error = run.answered([this] {
-        RunLoadCommand({dir_.string() + "/", "CUT.TVS"});
+        RunLoadCommand(session, {dir_.string() + "/", "CUT.TVS"});
     });
     EXPECT_EQ(error.text, "File not found. Check Filename and/or Directory. ");
     EXPECT_EQ(error.title, "Load Error");
     EXPECT_EQ(error.kind, tk::MbOk);
-    EXPECT_TRUE(StoreSnapshot::take() == before);
-    EXPECT_EQ(state().FundTotals(1, 2), Currency());
-    EXPECT_EQ(state().CallMode, 0);
+    EXPECT_TRUE(StoreSnapshot::take(session) == before);
+    EXPECT_EQ(session.FundTotals(1, 2), Currency());
 
     std::string dayFirst = kExampleFile;
     dayFirst.replace(dayFirst.find("03/15/1994"), 10, "15.03.1994");
     writeBytes(path("DMY.TVS"), dayFirst);
     const tk::MessageRecord& warning = run.answered([this] {
-        RunLoadCommand({dir_.string() + "/", "DMY.TVS"});
+        RunLoadCommand(session, {dir_.string() + "/", "DMY.TVS"});
     });
     EXPECT_EQ(warning.text,
               "File loaded has wrong date format. Correct Records to Date format shown.");
     EXPECT_EQ(warning.title, "Warning");
-    EXPECT_EQ(state().RecCount, 2);
-    EXPECT_EQ(state().CurFileName, "DMY.TVS");
+    EXPECT_EQ(store().RecCount, 2);
+    EXPECT_EQ(session.CurFile.name, "DMY.TVS");
 
     // An empty path reads nothing and shows nothing.
-    state().CallMode = 1;
-    RunLoadCommand({"", ""});
-    EXPECT_EQ(state().CallMode, 0);
-    EXPECT_EQ(state().CurFileName, "DMY.TVS");
+    RunLoadCommand(session, {});
+    EXPECT_EQ(session.CurFile.name, "DMY.TVS");
 }
 
 TEST_F(FundFile, SaveCommandRefusesAnEmptyStoreAndNamesTheFileThatFailed) {
     StoreSession run;
-    state().CallMode = 4;
-    const tk::MessageRecord& none = run.answered([] { EXPECT_TRUE(NoRecordsToSave()); });
+    const tk::MessageRecord& none = run.answered([this] { EXPECT_TRUE(NoRecordsToSave(store())); });
     EXPECT_EQ(none.text, "No Records to Save");
     EXPECT_EQ(none.title, "Help");
-    EXPECT_EQ(state().CallMode, 0);
 
     fillStore();
-    EXPECT_FALSE(NoRecordsToSave());
+    EXPECT_FALSE(NoRecordsToSave(store()));
     const tk::MessageRecord& bad = run.answered([this] {
-        RunSaveCommand({dir_.string() + "/nodir/", "MY.TVS"});
+        RunSaveCommand(session, {dir_.string() + "/nodir/", "MY.TVS"});
     });
     EXPECT_EQ(bad.text, "MY.TVS Bad Filename, must be in form MYFILE.TVS");
     EXPECT_EQ(bad.title, "Save Error");
-    EXPECT_EQ(state().FileChanged, 1);
-    EXPECT_EQ(state().CurFileName, "KEEP.TVS");
+    EXPECT_TRUE(session.FileChanged);
+    EXPECT_EQ(session.CurFile.name, "KEEP.TVS");
 
-    RunSaveCommand({dir_.string() + "/", ""});  // nothing chosen: nothing written
+    RunSaveCommand(session, {dir_.string() + "/", ""});  // nothing chosen: nothing written
     EXPECT_FALSE(fs::exists(dir_ / "KEEP.TVS"));
-    RunSaveCommand({dir_.string() + "/", "MY.TVS"});
-    EXPECT_EQ(state().FileChanged, 0);
-    EXPECT_EQ(state().CurFileName, "MY.TVS");
-    EXPECT_EQ(readBytes(dir_ / "MY.TVS"), formatFundFile());
+    RunSaveCommand(session, {dir_.string() + "/", "MY.TVS"});
+    EXPECT_FALSE(session.FileChanged);
+    EXPECT_EQ(session.CurFile.name, "MY.TVS");
+    EXPECT_EQ(readBytes(dir_ / "MY.TVS"), formatFundFile(store()));
     EXPECT_EQ(run.session.messages().size(), 2u);
 }
 
@@ -384,23 +378,23 @@ TEST_F(FundFile, SaveRefusesAFileTheLoadWouldRefuse) {
     fillStore();
     writeBytes(path("BIG.TVS"), kExampleFile);
     const std::string fiveMegabytes(5 * 1024 * 1024, 'n');
-    state().FundNames(1, 0) = fiveMegabytes;
-    state().FundNames(2, 0) = fiveMegabytes;
+    store().FundNames(1, 0) = fiveMegabytes;
+    store().FundNames(2, 0) = fiveMegabytes;
     const tk::MessageRecord& refused = run.answered([this] {
-        RunSaveCommand({dir_.string() + "/", "BIG.TVS"});
+        RunSaveCommand(session, {dir_.string() + "/", "BIG.TVS"});
     });
     EXPECT_EQ(refused.title, "Save Error");
     EXPECT_EQ(readBytes(dir_ / "BIG.TVS"), kExampleFile);
-    EXPECT_EQ(state().CurFileName, "KEEP.TVS");
-    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(session.CurFile.name, "KEEP.TVS");
+    EXPECT_TRUE(session.FileChanged);
 
     // Just under the cap the file is written and loads back.
-    const std::size_t rest = formatFundFile().size() - 2 * fiveMegabytes.size();
-    state().FundNames(2, 0) = std::string(8 * 1024 * 1024 - rest - fiveMegabytes.size(), 'm');
-    ASSERT_EQ(formatFundFile().size(), 8u * 1024 * 1024);
-    ASSERT_TRUE(writeStoreToFile(path("BIG.TVS"), "BIG.TVS"));
-    EXPECT_EQ(readStoreFromFile(path("BIG.TVS"), "BIG.TVS"), LoadResult::Loaded);
-    EXPECT_EQ(state().FundNames(1, 0), fiveMegabytes);
+    const std::size_t rest = formatFundFile(store()).size() - 2 * fiveMegabytes.size();
+    store().FundNames(2, 0) = std::string(8 * 1024 * 1024 - rest - fiveMegabytes.size(), 'm');
+    ASSERT_EQ(formatFundFile(store()).size(), 8u * 1024 * 1024);
+    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("BIG.TVS"))));
+    EXPECT_EQ(readStoreFromFile(session, fileAt(path("BIG.TVS"))), LoadResult::Loaded);
+    EXPECT_EQ(store().FundNames(1, 0), fiveMegabytes);
 }
 
 // A save clears the temporaries that killed saves of that file left, once they are old enough
@@ -414,7 +408,7 @@ TEST_F(FundFile, ASaveClearsOldTemporariesOfItsFile) {
     age(".MY.TVS.thrivane-a1B2c3", std::chrono::minutes(11));
     age(".MY.TVS.thrivane-Q9w8E7", std::chrono::minutes(2));
     age(".OTHER.TVS.thrivane-a1B2c3", std::chrono::minutes(11));
-    ASSERT_TRUE(writeStoreToFile(path("MY.TVS"), "MY.TVS"));
+    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("MY.TVS"))));
     std::set<std::string> left;
     for (const auto& e : fs::directory_iterator(dir_)) left.insert(e.path().filename().string());
     EXPECT_EQ(left, (std::set<std::string>{".MY.TVS.thrivane-Q9w8E7", ".OTHER.TVS.thrivane-a1B2c3",
@@ -449,110 +443,111 @@ struct SampleFund {
 };
 
 // Adds one record as the entry screen would store it and keeps the fund's holding.
-void sampleRecord(int k, SampleFund& f, const char* code, int y, int m, int d, Currency price,
-                  Currency shares, Currency fees, Currency cash) {
+void sampleRecord(FundStore& st, int k, SampleFund& f, const char* code, int y, int m, int d,
+                  Currency price, Currency shares, Currency fees, Currency cash) {
     const RecordEntryValues entry{code, mdy(y, m, d), price, shares, fees, cash};
     ASSERT_TRUE(entriesAccepted(entry)) << code << " " << entry.tradeDate;
     const FundRecord rec = makeRecord(k, entry);
-    putRecord(++state().RecCount, rec);
+    st.putRecord(++st.RecCount, rec);
     f.held += rec.shares;
 }
 
-void buy(int k, SampleFund& f, int y, int m, int d, double amount, double fees) {
+void buy(FundStore& st, int k, SampleFund& f, int y, int m, int d, double amount, double fees) {
     const Currency price = f.priceOn(y, m);
-    sampleRecord(k, f, "B", y, m, d, price, places(amount / price.toDouble(), 1000), money(fees),
-                 {});
+    sampleRecord(st, k, f, "B", y, m, d, price, places(amount / price.toDouble(), 1000),
+                 money(fees), {});
 }
-void sell(int k, SampleFund& f, int y, int m, int d, double shares, double fees) {
-    sampleRecord(k, f, "S", y, m, d, f.priceOn(y, m), money(shares), money(fees), {});
+void sell(FundStore& st, int k, SampleFund& f, int y, int m, int d, double shares, double fees) {
+    sampleRecord(st, k, f, "S", y, m, d, f.priceOn(y, m), money(shares), money(fees), {});
 }
-void dividendShares(int k, SampleFund& f, int y, int m, int d, double yield) {
-    sampleRecord(k, f, "D", y, m, d, f.priceOn(y, m), places(f.held.toDouble() * yield, 1000), {},
-                 {});
+void dividendShares(FundStore& st, int k, SampleFund& f, int y, int m, int d, double yield) {
+    sampleRecord(st, k, f, "D", y, m, d, f.priceOn(y, m), places(f.held.toDouble() * yield, 1000),
+                 {}, {});
 }
-void unitFee(int k, SampleFund& f, int y, int m, int d, double rate) {
-    sampleRecord(k, f, "U", y, m, d, f.priceOn(y, m), places(f.held.toDouble() * rate, 1000), {},
-                 {});
+void unitFee(FundStore& st, int k, SampleFund& f, int y, int m, int d, double rate) {
+    sampleRecord(st, k, f, "U", y, m, d, f.priceOn(y, m), places(f.held.toDouble() * rate, 1000),
+                 {}, {});
 }
-void cashDividend(int k, SampleFund& f, int y, int m, int d, double perShare) {
-    sampleRecord(k, f, "C", y, m, d, {}, {}, {}, places(f.held.toDouble() * perShare, 100));
+void cashDividend(FundStore& st, int k, SampleFund& f, int y, int m, int d, double perShare) {
+    sampleRecord(st, k, f, "C", y, m, d, {}, {}, {}, places(f.held.toDouble() * perShare, 100));
 }
-void feeCash(int k, SampleFund& f, int y, int m, int d, double fee) {
-    sampleRecord(k, f, "F", y, m, d, {}, {}, money(fee), {});
+void feeCash(FundStore& st, int k, SampleFund& f, int y, int m, int d, double fee) {
+    sampleRecord(st, k, f, "F", y, m, d, {}, {}, money(fee), {});
 }
 
 // Six years of a personal portfolio: two equity mutual funds, a bond fund, a balanced fund
 // and a utility's shares, bought, topped up, paying dividends and fees, partly sold.
-void buildSamplePortfolio() {
+void buildSamplePortfolio(FundSession& session) {
+    FundStore& st = session.store;
     SampleFund growth{"Northern Growth Fund", 11.20, 0.09, {}};
     SampleFund pacific{"Pacific Rim Equity", 8.45, 0.04, {}};
     SampleFund bond{"Canadian Bond Fund", 10.00, 0.01, {}};
     SampleFund utility{"Harbour Utilities, Inc.", 24.50, 0.06, {}};
     SampleFund balanced{"Summit Balanced Fund", 15.75, 0.06, {}};
-    for (SampleFund* f : {&growth, &pacific, &bond, &utility, &balanced}) addFund(f->name);
+    for (SampleFund* f : {&growth, &pacific, &bond, &utility, &balanced}) st.addFund(f->name);
 
     // Each year's events in date order, so every dividend and fee is worked on the holding
     // of its day.
     for (int y = 1994; y <= 1999; ++y) {
         if (y == 1994) {
-            buy(3, bond, y, 1, 20, 10000, 0);
-            sampleRecord(4, utility, "B", y, 2, 7, utility.priceOn(y, 2), money(200), money(45),
+            buy(st, 3, bond, y, 1, 20, 10000, 0);
+            sampleRecord(st, 4, utility, "B", y, 2, 7, utility.priceOn(y, 2), money(200), money(45),
                          {});
-            buy(1, growth, y, 3, 15, 5000, 0);
-            buy(2, pacific, y, 5, 2, 5000, 100);
+            buy(st, 1, growth, y, 3, 15, 5000, 0);
+            buy(st, 2, pacific, y, 5, 2, 5000, 100);
         } else {
-            buy(1, growth, y, 2, 10, 2000, 0);
+            buy(st, 1, growth, y, 2, 10, 2000, 0);
         }
-        if (y == 1998) buy(5, balanced, y, 1, 15, 1500, 0);
-        if (y > 1994) feeCash(3, bond, y, 3, 31, 35);
-        cashDividend(4, utility, y, 3, 31, 0.42);
-        if (y == 1996) buy(2, pacific, y, 4, 18, 3000, 60);
-        unitFee(1, growth, y, 6, 30, 0.0125);
-        unitFee(2, pacific, y, 6, 30, 0.019);
-        cashDividend(3, bond, y, 6, 30, 0.325);
-        if (y >= 1996) unitFee(5, balanced, y, 6, 30, 0.0175);
-        if (y == 1997) buy(3, bond, y, 7, 11, 4000, 0);
+        if (y == 1998) buy(st, 5, balanced, y, 1, 15, 1500, 0);
+        if (y > 1994) feeCash(st, 3, bond, y, 3, 31, 35);
+        cashDividend(st, 4, utility, y, 3, 31, 0.42);
+        if (y == 1996) buy(st, 2, pacific, y, 4, 18, 3000, 60);
+        unitFee(st, 1, growth, y, 6, 30, 0.0125);
+        unitFee(st, 2, pacific, y, 6, 30, 0.019);
+        cashDividend(st, 3, bond, y, 6, 30, 0.325);
+        if (y >= 1996) unitFee(st, 5, balanced, y, 6, 30, 0.0175);
+        if (y == 1997) buy(st, 3, bond, y, 7, 11, 4000, 0);
         if (y == 1996)
-            sampleRecord(4, utility, "B", y, 8, 22, utility.priceOn(y, 8), money(100), money(39.95),
-                         {});
-        if (y == 1998) sell(1, growth, y, 9, 8, 400, 0);
-        if (y == 1995) buy(5, balanced, y, 9, 12, 6000, 0);
-        cashDividend(4, utility, y, 9, 30, 0.42);
-        if (y == 1997 || y == 1999) feeCash(5, balanced, y, 10, 1, 25);
-        if (y == 1997) sell(2, pacific, y, 10, 27, 500, 0);
-        if (y == 1999) sell(4, utility, y, 11, 16, 150, 45);
-        dividendShares(2, pacific, y, 12, 15, 0.02);
-        if (y >= 1995) dividendShares(5, balanced, y, 12, 18, 0.028);
-        dividendShares(1, growth, y, 12, 20, 0.035);
-        cashDividend(3, bond, y, 12, 31, 0.325);
+            sampleRecord(st, 4, utility, "B", y, 8, 22, utility.priceOn(y, 8), money(100),
+                         money(39.95), {});
+        if (y == 1998) sell(st, 1, growth, y, 9, 8, 400, 0);
+        if (y == 1995) buy(st, 5, balanced, y, 9, 12, 6000, 0);
+        cashDividend(st, 4, utility, y, 9, 30, 0.42);
+        if (y == 1997 || y == 1999) feeCash(st, 5, balanced, y, 10, 1, 25);
+        if (y == 1997) sell(st, 2, pacific, y, 10, 27, 500, 0);
+        if (y == 1999) sell(st, 4, utility, y, 11, 16, 150, 45);
+        dividendShares(st, 2, pacific, y, 12, 15, 0.02);
+        if (y >= 1995) dividendShares(st, 5, balanced, y, 12, 18, 0.028);
+        dividendShares(st, 1, growth, y, 12, 20, 0.035);
+        cashDividend(st, 3, bond, y, 12, 31, 0.325);
     }
     // Stored as a person would leave it after the fund menu's sort.
-    ASSERT_EQ(SortFundStore(), SortResult::Sorted);
+    ASSERT_EQ(SortFundStore(session), SortResult::Sorted);
 }
 
 const std::string kSamplePath = std::string(THRIVANE_SOURCE_DATA_DIR) + "/Dtasampl.TVS";
 
 TEST_F(FundFile, TheSampleFileIsExactlyWhatSaveWritesForTheSamplePortfolio) {
-    buildSamplePortfolio();
+    buildSamplePortfolio(session);
     if (std::getenv("THRIVANE_REGEN_SAMPLE") != nullptr) {
-        ASSERT_TRUE(writeStoreToFile(kSamplePath, "Dtasampl.TVS"));
+        ASSERT_TRUE(writeStoreToFile(session, fileAt(kSamplePath)));
     }
-    EXPECT_EQ(formatFundFile(), readBytes(kSamplePath))
+    EXPECT_EQ(formatFundFile(store()), readBytes(kSamplePath))
         << "regenerate with THRIVANE_REGEN_SAMPLE=1";
 }
 
 TEST_F(FundFile, TheSampleFileLoadsWithRightFieldsAndSavesBackToTheSameBytes) {
-    ASSERT_EQ(readStoreFromFile(kSamplePath, "Dtasampl.TVS"), LoadResult::Loaded);
-    const SharedState& s = state();
+    ASSERT_EQ(readStoreFromFile(session, fileAt(kSamplePath)), LoadResult::Loaded);
+    const FundStore& s = store();
     EXPECT_GE(s.ItemCount, 4);
     EXPECT_LE(s.ItemCount, 6);
     EXPECT_GE(s.RecCount, 50);
     EXPECT_LE(s.RecCount, 100);
-    EXPECT_EQ(firstEmptyFund(), 0);
+    EXPECT_EQ(store().firstEmptyFund(), 0);
     std::set<std::string> codes;
     long lastDay = 0;
     for (int r = 1; r <= s.RecCount; ++r) {
-        const FundRecord rec = getRecord(r);
+        const FundRecord rec = store().record(r);
         SCOPED_TRACE("record " + std::to_string(r) + " " + rec.typeCode + " " + rec.tradeDate);
         codes.insert(rec.typeCode);
         const Currency typedShares = rec.shares < Currency() ? -rec.shares : rec.shares;
@@ -569,8 +564,8 @@ TEST_F(FundFile, TheSampleFileLoadsWithRightFieldsAndSavesBackToTheSameBytes) {
         lastDay = day;
     }
     EXPECT_EQ(codes, (std::set<std::string>{"B", "C", "D", "F", "S", "U"}));
-    EXPECT_EQ(formatFundFile(), readBytes(kSamplePath));
-    ASSERT_TRUE(writeStoreToFile(path("COPY.TVS"), "COPY.TVS"));
+    EXPECT_EQ(formatFundFile(store()), readBytes(kSamplePath));
+    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("COPY.TVS"))));
     EXPECT_EQ(readBytes(path("COPY.TVS")), readBytes(kSamplePath));
 }
 

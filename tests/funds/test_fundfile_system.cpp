@@ -26,20 +26,22 @@ namespace fs = std::filesystem;
 
 using testtext::fileBytes;
 
-// 1000 records over two funds; `version` changes every record's shares.
-std::string thousandRecordFile(int version) {
-    resetState();
-    CreateFundStore();
-    const int bonds = fundtest::addFund("Canadian Bond Fund");
-    const int growth = fundtest::addFund("Growth, Class A");
+// 1000 records over two funds, in the session's store; `version` changes every record's
+// shares.
+std::string thousandRecordFile(FundSession& session, int version) {
+    session = FundSession{};
+    FundStore& store = session.store;
+    const int bonds = store.addFund("Canadian Bond Fund");
+    const int growth = store.addFund("Growth, Class A");
     for (int r = 1; r <= kMaxRecords; ++r)
-        fundtest::addRecord(r % 2 ? bonds : growth, "B", "03/15/1994", 10 + r * 0.01,
+        fundtest::addRecord(store, r % 2 ? bonds : growth, "B", "03/15/1994", 10 + r * 0.01,
                             100 + version + r * 0.5);
-    return formatFundFile();
+    return formatFundFile(store);
 }
 
 TEST(FundFileCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
-    const std::string versions[] = {thousandRecordFile(1), thousandRecordFile(2)};
+    FundSession session;
+    const std::string versions[] = {thousandRecordFile(session, 1), thousandRecordFile(session, 2)};
     ASSERT_NE(versions[0], versions[1]);
     const fs::path dir =
         fs::temp_directory_path() / ("thrivane_crash_" + std::to_string(::getpid()));
@@ -56,8 +58,8 @@ TEST(FundFileCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
         if (child == 0) {
             // Saves the two versions in turn until it is killed.
             for (int n = 0;; ++n) {
-                readFundFile(versions[n % 2]);
-                writeStoreToFile(file.string(), "FUNDS.TVS");
+                readFundFile(session.store, versions[n % 2]);
+                writeStoreToFile(session, fundtest::fileAt(file.string()));
             }
         }
         ASSERT_GT(child, 0);
@@ -83,8 +85,8 @@ TEST(FundFileCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
     }
     std::printf("[ crash    ] %d kills: %d left the old file, %d the new, %d a temporary\n", kills,
                 old, fresh, temporaries);
-    EXPECT_EQ(readStoreFromFile(file.string(), "FUNDS.TVS"), LoadResult::Loaded);
-    EXPECT_EQ(state().RecCount, kMaxRecords);
+    EXPECT_EQ(readStoreFromFile(session, fundtest::fileAt(file.string())), LoadResult::Loaded);
+    EXPECT_EQ(session.store.RecCount, kMaxRecords);
     fs::remove_all(dir);
     resetState();
 }
@@ -98,27 +100,29 @@ TEST(FileKindsOnTheSystem, NonFilesAndProtectedFilesAreRefused) {
     fs::create_directories(dir);
     ASSERT_EQ(::mkfifo((dir / "FIFO.TVS").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", dir / "ZERO.TVS");
-    const std::string held = thousandRecordFile(1);
+    FundSession session;
+    const std::string held = thousandRecordFile(session, 1);
     const std::string folder = dir.string() + "/";
     NetStatement statement;
     for (const char* name : {"FIFO.TVS", "ZERO.TVS"}) {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(readStoreFromFile((dir / name).string(), name), LoadResult::Failed) << name;
+        EXPECT_EQ(readStoreFromFile(session, {folder, name}), LoadResult::Failed) << name;
         EXPECT_FALSE(LoadNetFile(statement, {folder, name})) << name;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
-        EXPECT_EQ(formatFundFile(), held) << name << " changed the records in memory";
+        EXPECT_EQ(formatFundFile(session.store), held) << name << " changed the records in memory";
     }
     std::ofstream(dir / "LOCKED.TVS", std::ios::binary) << "old";
     fs::permissions(dir / "LOCKED.TVS", fs::perms::owner_read);
-    EXPECT_FALSE(writeStoreToFile((dir / "LOCKED.TVS").string(), "LOCKED.TVS"));
+    session.FileChanged = true;
+    EXPECT_FALSE(writeStoreToFile(session, fundtest::fileAt((dir / "LOCKED.TVS").string())));
     EXPECT_FALSE(SaveNetFile(statement, {folder, "LOCKED.TVS"}));
     EXPECT_EQ(fileBytes(dir / "LOCKED.TVS"), "old");
-    EXPECT_EQ(state().FileChanged, 0);
+    EXPECT_TRUE(session.FileChanged) << "a failed save keeps the records unsaved";
 
     fs::create_directory(dir / "real");
     std::ofstream(dir / "real" / "MINE.TVS", std::ios::binary) << "old";
     fs::create_symlink(dir / "real" / "MINE.TVS", dir / "MINE.TVS");
-    EXPECT_TRUE(writeStoreToFile((dir / "MINE.TVS").string(), "MINE.TVS"));
+    EXPECT_TRUE(writeStoreToFile(session, fundtest::fileAt((dir / "MINE.TVS").string())));
     EXPECT_TRUE(fs::is_symlink(dir / "MINE.TVS"));
     EXPECT_EQ(fileBytes(dir / "real" / "MINE.TVS"), held);
     fs::remove_all(dir);

@@ -22,10 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using fundtest::addFund;
-using fundtest::addRecord;
-using fundtest::fundNames;
-using fundtest::records;
 
 const std::string kHeader = "Fund,Type,Date,Price,Shares,Fees,Cash\r\n";
 
@@ -56,7 +52,7 @@ class FundImportTest : public fundtest::FundReports {
     // answering the question with `answer`; true when records were added.
     bool import(const std::string& bytes, const char* answer = "y") {
         const std::size_t before = s().messages().size();
-        const int recordsBefore = state().RecCount;
+        const int recordsBefore = store().RecCount;
         const std::string path = file(bytes);
         s().queueClick("FileOpen", "TxtOpenFile");
         for (int i = 0; i < 20; ++i) s().queueKey(tk::KeyDelete);  // the pattern or offered name
@@ -64,7 +60,7 @@ class FundImportTest : public fundtest::FundReports {
         s().queueClick("FileOpen", "Calc");
         s().queueKeys(answer);
         s().click("Loadfile");
-        const bool added = state().RecCount > recordsBefore;
+        const bool added = store().RecCount > recordsBefore;
         EXPECT_EQ(s().messages().size(), before + 1);
         EXPECT_TRUE(s().terminal().script.empty()) << "no message box was left to answer";
         s().terminal().script.clear();
@@ -78,14 +74,13 @@ class FundImportTest : public fundtest::FundReports {
         EXPECT_EQ(s().lastMessage().title, "Import Error");
         EXPECT_EQ(records(), before) << "nothing is added from a refused file";
         EXPECT_EQ(fundNames(), funds);
-        EXPECT_EQ(state().FileChanged, 0);
+        EXPECT_FALSE(fundSession().FileChanged);
         return s().lastMessage().text;
     }
     void emptyStore() {
-        state().RecCount = 0;
-        state().ItemCount = 0;
-        state().FileChanged = 0;
-        CreateFundStore();
+        store() = FundStore{};
+        fundSession().ClearFundTotals();
+        fundSession().FileChanged = false;
     }
 
     fs::path dir_;
@@ -127,11 +122,12 @@ TEST_F(FundImportTest, RowsOfEveryKindAreAddedAsRecordEntryStoresThem) {
     EXPECT_EQ(records(), expected);
     EXPECT_EQ(records()[2].shares, money(-40));
     EXPECT_EQ(records()[2].bookValue, money(-490));
-    EXPECT_EQ(state().FileChanged, 1);
-    EXPECT_EQ(s().control("FundMenu", "InfoBox", -1).caption, StatusLineText());
-    EXPECT_NE(StatusLineText().find("Records = 8"), std::string::npos) << StatusLineText();
+    EXPECT_TRUE(fundSession().FileChanged);
+    EXPECT_EQ(s().control("FundMenu", "InfoBox", -1).caption, StatusLineText(fundSession()));
+    EXPECT_NE(StatusLineText(fundSession()).find("Records = 8"), std::string::npos)
+        << StatusLineText(fundSession());
     // Nothing is written, and the file in memory keeps its name for the next Save.
-    EXPECT_EQ(state().CurFileName, "");
+    EXPECT_EQ(fundSession().CurFile.name, "");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
@@ -145,7 +141,7 @@ TEST_F(FundImportTest, TheChooserTakesACsvNameForLoadOnly) {
     s().queueKeys("y");
     s().click("Loadfile");
     EXPECT_EQ(s().lastMessage().text, "Add 1 records to the funds in memory?");
-    EXPECT_EQ(state().RecCount, 1);
+    EXPECT_EQ(store().RecCount, 1);
 
     s().queueClick("FileOpen", "TxtOpenFile");
     s().queueKeys((dir_ / "OUT.CSV").string());
@@ -160,22 +156,22 @@ TEST_F(FundImportTest, TheChooserTakesACsvNameForLoadOnly) {
 TEST_F(FundImportTest, NoToTheQuestionAddsNothing) {
     EXPECT_FALSE(import(kHeader + "Alpha,B,01/15/1995,10,5,0,\r\n", "n"));
     EXPECT_EQ(s().lastMessage().text, "Add 1 records to the funds in memory?");
-    EXPECT_EQ(state().RecCount, 0);
-    EXPECT_EQ(state().ItemCount, 0);
-    EXPECT_EQ(state().FileChanged, 0);
+    EXPECT_EQ(store().RecCount, 0);
+    EXPECT_EQ(store().ItemCount, 0);
+    EXPECT_FALSE(fundSession().FileChanged);
 }
 
 // An import only adds: unsaved records are not erased, so the only question is the import's.
 TEST_F(FundImportTest, UnsavedRecordsBringNoEraseQuestion) {
     addRecord(addFund("Alpha"), "B", "01/02/1990", 2, 10);
-    state().CurFileName = "MINE.TVS";
-    state().FileChanged = 1;
+    fundSession().CurFile.name = "MINE.TVS";
+    fundSession().FileChanged = true;
     EXPECT_TRUE(import(kHeader + "Alpha,B,01/15/1995,10,5,0,\r\n"));
     ASSERT_EQ(s().messages().size(), 1u);
     EXPECT_EQ(s().lastMessage().text, "Add 1 records to the funds in memory?");
-    EXPECT_EQ(state().RecCount, 2);
-    EXPECT_EQ(state().CurFileName, "MINE.TVS");
-    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(store().RecCount, 2);
+    EXPECT_EQ(fundSession().CurFile.name, "MINE.TVS");
+    EXPECT_TRUE(fundSession().FileChanged);
 }
 
 // Only a row with "Total" and no type or date is a totals row: a fund that is itself named
@@ -316,9 +312,9 @@ TEST_F(FundImportTest, RecordsWhoseSumsLeaveTheNumberRangeAreRefused) {
 
     // The records in memory count: one large import fits, a second one no longer does.
     ASSERT_TRUE(import(kHeader + big));
-    state().FileChanged = 0;  // as after a save, so Load asks nothing before the chooser
+    fundSession().FileChanged = false;  // as after a save, so Load asks nothing before the chooser
     EXPECT_EQ(refused(kHeader + "Alpha,B,01/16/1995,1,1,0,\r\n" + big), "Line 3: " + crosses);
-    EXPECT_EQ(state().RecCount, 1);
+    EXPECT_EQ(store().RecCount, 1);
 }
 
 // A lone CR ends a row as CR LF and LF do, also when every line of the file ends so.
@@ -341,17 +337,17 @@ TEST_F(FundImportTest, AFundNameOf255CharactersIsTakenAndKept) {
     ASSERT_TRUE(import(kHeader + name + ",B,01/15/1995,10,5,0,\r\n"));
     EXPECT_EQ(fundNames(), (std::vector<std::string>{name}));
     const std::string saved = (dir_ / "LONG.TVS").string();
-    ASSERT_TRUE(writeStoreToFile(saved, "LONG.TVS"));
+    ASSERT_TRUE(writeStoreToFile(fundSession(), fundtest::fileAt(saved)));
     emptyStore();
-    ASSERT_EQ(readStoreFromFile(saved, "LONG.TVS"), LoadResult::Loaded);
+    ASSERT_EQ(readStoreFromFile(fundSession(), fundtest::fileAt(saved)), LoadResult::Loaded);
     EXPECT_EQ(fundNames(), (std::vector<std::string>{name}));
 }
 
 TEST_F(FundImportTest, AMissingFileIsAnImportError) {
     s().queueKey(tk::KeyEnter);
-    EXPECT_FALSE(RunImportCommand((dir_ / "MISSING.CSV").string()));
+    EXPECT_FALSE(RunImportCommand(fundSession(), (dir_ / "MISSING.CSV").string()));
     EXPECT_EQ(s().lastMessage().title, "Import Error");
-    EXPECT_EQ(state().RecCount, 0);
+    EXPECT_EQ(store().RecCount, 0);
 }
 
 TEST_F(FundImportTest, TheStoreLimitsHoldForTheWholeFile) {
@@ -363,7 +359,7 @@ TEST_F(FundImportTest, TheStoreLimitsHoldForTheWholeFile) {
               "Line 7: Files are limited to 1000 records\r\n"
               "Line 8: Files are limited to 1000 records");
     ASSERT_TRUE(import(five));
-    EXPECT_EQ(state().RecCount, 1000);
+    EXPECT_EQ(store().RecCount, 1000);
 
     emptyStore();
     for (int k = 1; k <= 28; ++k) addFund("Fund " + std::to_string(100 + k));
@@ -374,7 +370,7 @@ TEST_F(FundImportTest, TheStoreLimitsHoldForTheWholeFile) {
                                "New C,B,01/17/1995,1,1,0,\r\n"),
               "Line 5: Funds are limited to 30\r\nLine 7: Funds are limited to 30");
     ASSERT_TRUE(import(twoNew));
-    EXPECT_EQ(state().ItemCount, 30);
+    EXPECT_EQ(store().ItemCount, 30);
 }
 
 TEST_F(FundImportTest, AThousandRowsIntoAnEmptyStore) {
@@ -386,10 +382,10 @@ TEST_F(FundImportTest, AThousandRowsIntoAnEmptyStore) {
                std::to_string(i + 1) + ",1.50,\r\n";
     }
     ASSERT_TRUE(import(csv));
-    EXPECT_EQ(state().RecCount, 1000);
-    EXPECT_EQ(state().ItemCount, 30);
+    EXPECT_EQ(store().RecCount, 1000);
+    EXPECT_EQ(store().ItemCount, 30);
     for (int r = 2; r <= 1000; ++r)
-        ASSERT_LE(tk::dateValue(state().RecText(r - 1, 1)), tk::dateValue(state().RecText(r, 1)));
+        ASSERT_LE(tk::dateValue(store().RecText(r - 1, 1)), tk::dateValue(store().RecText(r, 1)));
 }
 
 TEST_F(FundImportTest, WhatTheRecordDisplayExportsComesBackTheSame) {
@@ -428,8 +424,8 @@ TEST_F(FundImportTest, WhatTheRecordDisplayExportsComesBackTheSame) {
     addRecord(c, "C", "05/06/1997", 0, 0, 0, 0.0001);
     const std::vector<FundRecord> original = records();
     const std::vector<std::string> funds = fundNames();
-    const std::string all = writeCsv(RecordDisplayTable(31));
-    const std::string beta = writeCsv(RecordDisplayTable(b));
+    const std::string all = writeCsv(RecordDisplayTable(store(), 31));
+    const std::string beta = writeCsv(RecordDisplayTable(store(), b));
 
     emptyStore();
     ASSERT_TRUE(import(all));
@@ -491,12 +487,12 @@ TEST_F(FundImportTest, TheExampleFileAddsToTheSample) {
         s().click("Loadfile");
     };
     load("/Dtasampl.TVS", "");
-    ASSERT_EQ(state().RecCount, 81);
+    ASSERT_EQ(store().RecCount, 81);
     const std::vector<std::string> sampleFunds = fundNames();
     load("/Dtaimprt.CSV", "y");
     EXPECT_EQ(s().lastMessage().text, "Add 7 records to the funds in memory?");
-    EXPECT_EQ(state().RecCount, 88);
-    EXPECT_EQ(state().CurFileName, "Dtasampl.TVS");
+    EXPECT_EQ(store().RecCount, 88);
+    EXPECT_EQ(fundSession().CurFile.name, "Dtasampl.TVS");
     const std::vector<std::string> funds = fundNames();
     ASSERT_EQ(funds.size(), sampleFunds.size() + 1);
     const auto added = std::find(funds.begin(), funds.end(), "Lakeside Index Fund");
@@ -514,6 +510,36 @@ TEST(FundImportNames, CsvFilesByTheirEnding) {
         EXPECT_TRUE(IsCsvFileName(name)) << name;
     for (const char* name : {"CSV", "a.csvx", "a.TVS", "acsv", ""})
         EXPECT_FALSE(IsCsvFileName(name)) << name;
+}
+
+// The check and the adding on a store alone: the check changes nothing, the adding puts each
+// record in the fund of its name, new funds after the old, then sorts as the Sort command does.
+using ImportIntoAStore = fundtest::FundStoreFixture;
+
+TEST_F(ImportIntoAStore, TheCheckChangesNothingAndTheAddingSortsTheRecordsIn) {
+    addFund("Beta");
+    addRecord(1, "B", "01/02/1990", 2, 10);
+    const std::vector<FundRecord> before = records();
+    const FundImport import = CheckFundImport(
+        store(), kHeader + "Alpha,B,01/15/1995,10,5,1,\r\nBeta,S,01/16/1995,12,2,,\r\n");
+    ASSERT_EQ(import.errorText, "");
+    EXPECT_EQ(import.newFunds, (std::vector<std::string>{"Alpha"}));
+    EXPECT_EQ(import.records.size(), 2u);
+    EXPECT_EQ(records(), before);
+    EXPECT_FALSE(session.FileChanged);
+
+    EXPECT_EQ(AddImportedRecords(session, import), SortResult::Sorted);
+    EXPECT_EQ(fundNames(), (std::vector<std::string>{"Alpha", "Beta"}));
+    EXPECT_EQ(records(), (std::vector<FundRecord>{record(2, "B", "01/02/1990", 2, 10, 0, 0),
+                                                  record(1, "B", "01/15/1995", 10, 5, 1, 0),
+                                                  record(2, "S", "01/16/1995", 12, 2, 0, 0)}));
+    EXPECT_TRUE(session.FileChanged);
+
+    const FundImport refused = CheckFundImport(
+        store(), kHeader + "Gamma,B,01/15/1995,10,5,,\r\nGamma,X,01/16/1995,1,1,,\r\n");
+    EXPECT_EQ(refused.errorText, "Line 3: type \"X\" is not B, S, C, D, F or U");
+    EXPECT_TRUE(refused.records.empty());
+    EXPECT_TRUE(refused.newFunds.empty());
 }
 
 }  // namespace

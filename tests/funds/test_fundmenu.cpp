@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "fund_screen_fixture.h"
 #include "funds/fundfile.h"
+#include "funds/vchosfun.h"
 #include "funds/vmenu2.h"
 #include "funds/vmodule.h"
 #include "shell/settings.h"
@@ -42,8 +45,8 @@ using FundMenuScreen = FundScreens;
 TEST_F(FundMenuScreen, OpensWithAnEmptyStoreAndTheStatusLine) {
     startManager();
     EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 0    Records = 0");
-    EXPECT_EQ(state().FundNames(31, 0), "All Records");
-    EXPECT_EQ(state().NumTable.rows(), 1002);
+    EXPECT_EQ(store().FundNames(31, 0), "All Records");
+    EXPECT_EQ(store().NumTable.rows(), 1002);
     EXPECT_NE(s().screenText().find("Funds = 0    Records = 0"), std::string::npos);
 }
 
@@ -65,10 +68,10 @@ TEST_F(FundMenuScreen, TheStatusLineShortensALongNameSoTheCountsShow) {
     startManager();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        state().CurFileName = c.name;
-        state().ItemCount = c.funds;
-        state().RecCount = c.records;
-        StatusLine();
+        fundSession().CurFile.name = c.name;
+        store().ItemCount = c.funds;
+        store().RecCount = c.records;
+        dynamic_cast<FundMenu&>(s().app().form("FundMenu")).showStatusLine();
         EXPECT_EQ(s().control("InfoBox").caption, c.shown);
         EXPECT_NE(s().screenText().find(c.shown), std::string::npos);
     }
@@ -79,13 +82,12 @@ TEST_F(FundMenuScreen, LoadThroughTheChooserShowsTheCountsAndTheFileName) {
     queueChosenPath(kSample);
     s().click("Loadfile");
     EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
-    EXPECT_EQ(state().RecCount, 81);
-    EXPECT_EQ(state().ItemCount, 5);
-    EXPECT_EQ(state().CurFileName, "Dtasampl.TVS");
-    EXPECT_EQ(state().CallMode, 0);
+    EXPECT_EQ(store().RecCount, 81);
+    EXPECT_EQ(store().ItemCount, 5);
+    EXPECT_EQ(fundSession().CurFile.name, "Dtasampl.TVS");
     EXPECT_EQ(s().control("FundMenu", "InfoBox", -1).caption,
               "Dtasampl.TVS    Funds = 5    Records = 81");
-    EXPECT_EQ(state().FileChanged, 0);
+    EXPECT_FALSE(fundSession().FileChanged);
 }
 
 TEST_F(FundMenuScreen, LoadInTheOtherDateOrderWarnsButKeepsTheRecords) {
@@ -97,7 +99,7 @@ TEST_F(FundMenuScreen, LoadInTheOtherDateOrderWarnsButKeepsTheRecords) {
     ASSERT_EQ(s().messages().size(), 1u);
     EXPECT_EQ(s().lastMessage().title, "Warning");
     EXPECT_EQ(s().lastMessage().text, kDateWarningText);
-    EXPECT_EQ(state().RecCount, 81);
+    EXPECT_EQ(store().RecCount, 81);
     EXPECT_EQ(s().control("InfoBox").caption, "Dtasampl.TVS    Funds = 5    Records = 81");
 }
 
@@ -136,8 +138,8 @@ TEST_F(FundMenuScreen, OnlyAFileWithRecordsHasItsFirstDateChecked) {
         } else {
             EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
         }
-        EXPECT_EQ(state().CurFileName, "FEW.TVS");
-        EXPECT_EQ(state().RecCount, c.warns ? 1 : 0);
+        EXPECT_EQ(fundSession().CurFile.name, "FEW.TVS");
+        EXPECT_EQ(store().RecCount, c.warns ? 1 : 0);
     }
 }
 
@@ -146,13 +148,13 @@ TEST_F(FundMenuScreen, LoadOfAMissingFileIsALoadErrorAndCancelChangesNothing) {
     startManager();
     addFund("Kept");
     addRecord(1, "B", "03/15/1994", 10, 5);
-    state().CurFileName = "OLD.TVS";
-    state().FundTotals(1, 2) = money(7);
+    fundSession().CurFile.name = "OLD.TVS";
+    fundSession().FundTotals(1, 2) = money(7);
 
     s().queueClick("FileOpen", "Xbutton");
     s().click("Loadfile");
     EXPECT_TRUE(s().messages().empty());
-    EXPECT_EQ(state().FundTotals(1, 2), money(7));
+    EXPECT_EQ(fundSession().FundTotals(1, 2), money(7));
     EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 0    Records = 0");
 
     queueChosenPath((dir.path / "NOSUCH.TVS").string());
@@ -161,8 +163,8 @@ TEST_F(FundMenuScreen, LoadOfAMissingFileIsALoadErrorAndCancelChangesNothing) {
     ASSERT_EQ(s().messages().size(), 1u);
     EXPECT_EQ(s().lastMessage().title, "Load Error");
     EXPECT_EQ(s().lastMessage().text, kLoadErrorText);
-    EXPECT_EQ(state().RecCount, 1);
-    EXPECT_EQ(state().CurFileName, "OLD.TVS");
+    EXPECT_EQ(store().RecCount, 1);
+    EXPECT_EQ(fundSession().CurFile.name, "OLD.TVS");
     EXPECT_EQ(s().control("InfoBox").caption, "OLD.TVS    Funds = 1    Records = 1");
 }
 
@@ -189,10 +191,10 @@ TEST_F(FundMenuScreen, LoadAsksBeforeReplacingUnsavedRecordsAndALoadedFileIsUnch
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         startManager();
-        state().CurFileName = "MINE.TVS";
+        fundSession().CurFile.name = "MINE.TVS";
         addFund("Growth");
         if (c.withRecord) addRecord(1, "B", "03/15/1994", 10, 5);
-        state().FileChanged = c.fileChanged;
+        fundSession().FileChanged = c.fileChanged;
         if (c.chooserCancelled) {
             s().queueClick("FileOpen", "Xbutton");
         } else {
@@ -211,18 +213,17 @@ TEST_F(FundMenuScreen, LoadAsksBeforeReplacingUnsavedRecordsAndALoadedFileIsUnch
             EXPECT_TRUE(s().messages().empty());
         }
         EXPECT_FALSE(s().app().isLoaded("FileOpen"));
-        EXPECT_EQ(state().CallMode, 0);
         if (c.loads) {
-            EXPECT_EQ(state().RecCount, 81);
-            EXPECT_EQ(state().CurFileName, "Dtasampl.TVS");
-            EXPECT_EQ(state().FileChanged, 0);
+            EXPECT_EQ(store().RecCount, 81);
+            EXPECT_EQ(fundSession().CurFile.name, "Dtasampl.TVS");
+            EXPECT_FALSE(fundSession().FileChanged);
             s().click("Exitbutton");
             EXPECT_EQ(s().messages().size(), *c.answer != '\0' ? 1u : 0u) << "nothing to save";
             EXPECT_TRUE(s().app().isLoaded("Menu"));
         } else {
-            EXPECT_EQ(state().RecCount, 1);
-            EXPECT_EQ(state().CurFileName, "MINE.TVS");
-            EXPECT_EQ(state().FileChanged, 1);
+            EXPECT_EQ(store().RecCount, 1);
+            EXPECT_EQ(fundSession().CurFile.name, "MINE.TVS");
+            EXPECT_TRUE(fundSession().FileChanged);
             // Not refreshed: the status line still shows the empty store it opened with.
             EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 0    Records = 0");
         }
@@ -265,7 +266,7 @@ TEST_F(FundMenuScreen, FilesFromOtherEditorsLoadAndOtherTextIsRefused) {
         if (!c.loads) {
             ASSERT_EQ(s().messages().size(), 1u);
             EXPECT_EQ(s().lastMessage().title, "Load Error");
-            EXPECT_EQ(state().RecCount, 0);
+            EXPECT_EQ(store().RecCount, 0);
             continue;
         }
         EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
@@ -288,7 +289,7 @@ TEST_F(FundMenuScreen, LoadOpensAFileWhoseDirectoryIsTypedInAnotherCase) {
     queueChosenPath((dir.path / "SUB" / "inner.tvs").string());
     s().click("Loadfile");
     EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
-    EXPECT_EQ(state().CurFilePath, (dir.path / "sub" / "INNER.TVS").string());
+    EXPECT_EQ(fundSession().CurFile.path(), (dir.path / "sub" / "INNER.TVS").string());
     EXPECT_EQ(s().control("InfoBox").caption, "INNER.TVS    Funds = 5    Records = 81");
 }
 
@@ -297,14 +298,13 @@ TEST_F(FundMenuScreen, SaveWritesTheFileTheLoadReadAndClearsTheChange) {
     startManager();
     queueChosenPath(kSample);
     s().click("Loadfile");
-    state().FileChanged = 1;
+    fundSession().FileChanged = true;
     queueChosenPath((dir.path / "copy.tvs").string());
     s().click("SaveFile");
     EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
     EXPECT_EQ(fileBytes(dir.path / "COPY.TVS"), fileBytes(kSample));
-    EXPECT_EQ(state().CurFileName, "COPY.TVS");
-    EXPECT_EQ(state().FileChanged, 0);
-    EXPECT_EQ(state().CallMode, 0);
+    EXPECT_EQ(fundSession().CurFile.name, "COPY.TVS");
+    EXPECT_FALSE(fundSession().FileChanged);
     EXPECT_EQ(s().control("InfoBox").caption, "COPY.TVS    Funds = 5    Records = 81");
 }
 
@@ -343,10 +343,10 @@ TEST_F(FundMenuScreen, SaveAsksBeforeReplacingAnyFileButTheOneInMemory) {
             addFund("Typed");
             addRecord(1, "B", "03/15/1994", 10, 5);
         }
-        state().FundNames(1, ColFundName) = "Renamed";
-        state().FileChanged = 1;
-        const std::string inMemory = state().CurFileName;
-        const std::string expected = formatFundFile();
+        store().FundNames(1, ColFundName) = "Renamed";
+        fundSession().FileChanged = true;
+        const std::string inMemory = fundSession().CurFile.name;
+        const std::string expected = formatFundFile(store());
         const fs::path target = dir.path / c.target;
         const std::string before = fs::exists(target) ? fileBytes(target) : "";
 
@@ -362,9 +362,8 @@ TEST_F(FundMenuScreen, SaveAsksBeforeReplacingAnyFileButTheOneInMemory) {
             EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
         }
         EXPECT_EQ(fileBytes(target), c.written ? expected : before);
-        EXPECT_EQ(state().FileChanged, c.written ? 0 : 1);
-        EXPECT_EQ(state().CurFileName, c.written ? target.filename().string() : inMemory);
-        EXPECT_EQ(state().CallMode, 0);
+        EXPECT_EQ(fundSession().FileChanged, c.written ? 0 : 1);
+        EXPECT_EQ(fundSession().CurFile.name, c.written ? target.filename().string() : inMemory);
         if (c.written && c.loaded) {
             // The file just written is now the one in memory, and the loaded one another file.
             queueChosenPath(target.string());
@@ -391,7 +390,7 @@ TEST_F(FundMenuScreen, SaveRefusesAnEmptyStoreAndReportsAFileThatCannotBeWritten
 
     addFund("Growth");
     addRecord(1, "B", "03/15/1994", 10, 5);
-    state().FileChanged = 1;
+    fundSession().FileChanged = true;
     fs::create_directories(dir.path / "BUSY.TVS");  // a directory stands where the file would go
     queueChosenPath((dir.path / "BUSY.TVS").string());
     s().queueKey(tk::KeyEnter);
@@ -399,7 +398,7 @@ TEST_F(FundMenuScreen, SaveRefusesAnEmptyStoreAndReportsAFileThatCannotBeWritten
     ASSERT_EQ(s().messages().size(), 2u);
     EXPECT_EQ(s().lastMessage().title, "Save Error");
     EXPECT_EQ(s().lastMessage().text, "BUSY.TVS Bad Filename, must be in form MYFILE.TVS");
-    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_TRUE(fundSession().FileChanged);
     EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 1    Records = 1");
 }
 
@@ -424,22 +423,21 @@ TEST_F(FundMenuScreen, DisplayOpensTheTableForTheChosenFundAndNotAfterCancel) {
     addRecord(1, "B", "03/15/1994", 10, 5);
     s().queueClick("FunChose", "Command2");
     s().click("Display");
-    EXPECT_EQ(state().FundChoice, 0);
     EXPECT_FALSE(s().app().isLoaded("FunChose"));
     EXPECT_FALSE(s().app().isLoaded("Table"));
 
     s().queueClick("FunChose", "AllRec");
     s().click("Display");
-    EXPECT_TRUE(s().app().isLoaded("Table"));
-    EXPECT_EQ(OpenedScreen::fundChoice, 31);
-    EXPECT_EQ(OpenedScreen::callMode, 2);
+    ASSERT_TRUE(s().app().isLoaded("Table"));
+    EXPECT_EQ(s().control("Table", "NameHdr", -1).caption, "All Records");
+    EXPECT_EQ(s().control("Table", "DrwGraph", -1).caption, "&Current Value");
 }
 
 struct ChoiceCase {
     const char* what;
     int funds;
     std::function<void(tk::Session&)> answer;
-    int fundChoice;
+    std::optional<int> fund;
 };
 
 // The dialog is shown over the fund menu and answered as a person does.
@@ -456,23 +454,22 @@ TEST_F(FundMenuScreen, TheChooseFundDialogGivesTheFundNumberAllRecordsOrNothing)
         {"double click on the first fund", 3, [](tk::Session& s) { s.dblClick("Fund"); }, 1},
         {"All Records", 3, [](tk::Session& s) { s.click("AllRec"); }, 31},
         {"All Records without funds", 0, [](tk::Session& s) { s.click("AllRec"); }, 31},
-        {"Cancel", 3, [](tk::Session& s) { s.click("Command2"); }, 0},
-        {"Enter in an empty list", 0, [](tk::Session& s) { s.enter(); }, 0},
+        {"Cancel", 3, [](tk::Session& s) { s.click("Command2"); }, std::nullopt},
+        {"Enter in an empty list", 0, [](tk::Session& s) { s.enter(); }, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         startManager();
         for (const char* name : {"Zeta", "Alpha", "Mid"})
-            if (state().ItemCount < c.funds) addFund(name);
-        state().FundChoice = 9;
-        s().app().show("FunChose");
+            if (store().ItemCount < c.funds) addFund(name);
+        std::optional<int> chosen;
+        s().app().show(std::make_unique<FunChose>(store(), chosen));
         const tk::Control& list = s().control("Fund");
-        EXPECT_EQ(state().FundChoice, 0);
         EXPECT_EQ(list.items, fundNames());
         EXPECT_EQ(list.listIndex(), c.funds > 0 ? 0 : -1);
         c.answer(s());
         EXPECT_FALSE(s().app().isLoaded("FunChose"));
-        EXPECT_EQ(state().FundChoice, c.fundChoice);
+        EXPECT_EQ(chosen, c.fund);
     }
 }
 
@@ -485,15 +482,12 @@ TEST_F(FundMenuScreen, CurrentValueRefusesAnEmptyFundAndOpensOtherwise) {
     s().click("CompCurr");
     ASSERT_EQ(s().messages().size(), 1u);
     EXPECT_EQ(s().lastMessage().text.rfind("You have added a fund name but have not", 0), 0u);
-    EXPECT_EQ(state().CallMode, kEmptyFund);
     EXPECT_FALSE(s().app().isLoaded("CurrValue"));
 
     addRecord(2, "C", "03/16/1994", 0, 0, 0, 12);
-    state().CallMode = 5;
     s().click("CompCurr");
     EXPECT_EQ(s().messages().size(), 1u);
     EXPECT_TRUE(s().app().isLoaded("CurrValue"));
-    EXPECT_EQ(OpenedScreen::callMode, 0);
 }
 
 TEST_F(FundMenuScreen, SortOrdersFundsAndRecordsMarksTheChangeAndRefreshesTheStatus) {
@@ -502,15 +496,15 @@ TEST_F(FundMenuScreen, SortOrdersFundsAndRecordsMarksTheChangeAndRefreshesTheSta
     addFund("Alpha");
     addRecord(1, "B", "05/01/1995", 10, 5);
     addRecord(2, "B", "01/02/1994", 20, 1);
-    state().FundTotals(1, 2) = money(3);
+    fundSession().FundTotals(1, 2) = money(3);
     s().click("SortRec");
     EXPECT_EQ(fundNames(), (std::vector<std::string>{"Alpha", "beta"}));
     EXPECT_EQ(dates(), (std::vector<std::string>{"01/02/1994", "05/01/1995"}));
     // Each record still belongs to the fund it was typed under.
-    EXPECT_EQ(state().NumTable(1, ColFundNo), money(1));
-    EXPECT_EQ(state().NumTable(1, ColSharePrice), money(20));
-    EXPECT_EQ(state().FundTotals(1, 2), Currency());
-    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(store().NumTable(1, ColFundNo), money(1));
+    EXPECT_EQ(store().NumTable(1, ColSharePrice), money(20));
+    EXPECT_EQ(fundSession().FundTotals(1, 2), Currency());
+    EXPECT_TRUE(fundSession().FileChanged);
     EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 2    Records = 2");
     EXPECT_TRUE(s().messages().empty());
 }
@@ -525,8 +519,8 @@ TEST_F(FundMenuScreen, ADateThatDoesNotConvertStopsTheSortWithItsMessage) {
     ASSERT_EQ(s().messages().size(), 1u);
     EXPECT_EQ(s().lastMessage().title, "Sort Error");
     EXPECT_EQ(s().lastMessage().text, "Cannot sort, dates not same as computer setup.");
-    EXPECT_EQ(state().FileChanged, 1);
-    EXPECT_EQ(state().RecCount, 2);
+    EXPECT_TRUE(fundSession().FileChanged);
+    EXPECT_EQ(store().RecCount, 2);
     EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 1    Records = 2");
 }
 
@@ -562,10 +556,10 @@ TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu
         SCOPED_TRACE(c.what);
         startManager();
         settings().PrintLinesPerPage = 40;
-        state().CurFileName = "MINE.TVS";
+        fundSession().CurFile.name = "MINE.TVS";
         addFund("Growth");
         if (c.withRecord) addRecord(1, "B", "03/15/1994", 10, 5);
-        state().FileChanged = c.fileChanged;
+        fundSession().FileChanged = c.fileChanged;
         s().queueKeys(c.answer);
         s().click("Exitbutton");
         if (*c.answer != '\0') {
@@ -582,14 +576,10 @@ TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu
         EXPECT_EQ(s().app().isLoaded("FundMenu"), c.staysOpen);
         EXPECT_EQ(s().app().isLoaded("Menu"), !c.staysOpen);
         if (c.staysOpen) {
-            EXPECT_EQ(state().RecCount, 1);
-            EXPECT_EQ(state().CurFileName, "MINE.TVS");
+            EXPECT_EQ(store().RecCount, 1);
+            EXPECT_EQ(fundSession().CurFile.name, "MINE.TVS");
         } else {
-            EXPECT_FALSE(state().NumTable.created());
-            EXPECT_EQ(state().RecCount, 0);
-            EXPECT_EQ(state().ItemCount, 0);
-            EXPECT_EQ(state().CurFileName, "");
-            EXPECT_EQ(state().FileChanged, 0);
+            // The session went with the fund menu; the main menu starts afresh.
             EXPECT_EQ(settings().PrintLinesPerPage, 59);
         }
     }
@@ -601,8 +591,8 @@ TEST_F(FundMenuScreen, OpeningTheManagerAgainStartsWithAnEmptyStore) {
     addRecord(1, "B", "03/15/1994", 10, 5);
     s().click("Exitbutton");
     s().click("Manager");
-    EXPECT_EQ(state().RecCount, 0);
-    EXPECT_EQ(state().RecText(1, ColTypeCode), "");
+    EXPECT_EQ(store().RecCount, 0);
+    EXPECT_EQ(store().RecText(1, ColTypeCode), "");
     EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 0    Records = 0");
 }
 

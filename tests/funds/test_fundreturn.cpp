@@ -15,8 +15,6 @@
 
 namespace {
 
-using fundtest::addFund;
-
 constexpr long kValued = 46376;  // 12/20/2026
 constexpr int kCurTotal = 3;     // FundTotals column
 
@@ -92,17 +90,17 @@ TEST(AnnualReturn, ShownWithTwoDecimalsMarkedWhenOneOfSeveralOrAsNotAvailable) {
 class FundReturnsOfTheStore : public fundtest::FundStoreFixture {
   protected:
     // A record with only its book value and date, the rest as the store may hold it.
-    static void put(int fund, const std::string& code, const std::string& date, double book) {
+    void put(int fund, const std::string& code, const std::string& date, double book) {
         FundRecord rec;
         rec.fundNo = Currency::fromInt(fund);
         rec.typeCode = code;
         rec.tradeDate = date;
         rec.bookValue = Currency::fromDouble(book);
-        putRecord(++state().RecCount, rec);
+        store().putRecord(++store().RecCount, rec);
     }
-    static void worth(int fund, double total) {
-        state().FundTotals(fund, kCurTotal) = Currency::fromDouble(total);
-        state().FundTotals(kAllFundsRow, kCurTotal) += Currency::fromDouble(total);
+    void worth(int fund, double total) {
+        session.FundTotals(fund, kCurTotal) = Currency::fromDouble(total);
+        session.FundTotals(kAllFundsRow, kCurTotal) += Currency::fromDouble(total);
     }
 };
 
@@ -116,7 +114,7 @@ TEST_F(FundReturnsOfTheStore, EachFundAllFundsSoldOutAndUnreadableDates) {
     put(sold, "B", "01/01/2020", 2000);
     put(sold, "S", "12/31/2020", -2200);
     put(sold, "D", "06/01/2020", 0);
-    const FundReturns both = ComputeFundReturns(kValued);
+    const FundReturns both = ComputeFundReturns(store(), session.FundTotals, kValued);
     ASSERT_TRUE(both[1].rate && both[2].rate && both[kAllFundsRow].rate);
     EXPECT_NEAR(*both[1].rate, 0.10, 1e-9);
     EXPECT_NEAR(*both[2].rate, 0.10, 1e-9);
@@ -129,7 +127,7 @@ TEST_F(FundReturnsOfTheStore, EachFundAllFundsSoldOutAndUnreadableDates) {
     const int unread = addFund("Unread");
     put(unread, "B", "13/45/2020", 100);
     worth(unread, 100);
-    const FundReturns some = ComputeFundReturns(kValued);
+    const FundReturns some = ComputeFundReturns(store(), session.FundTotals, kValued);
     EXPECT_TRUE(some[1].rate && some[2].rate);
     EXPECT_FALSE(some[unread].rate);
     EXPECT_FALSE(some[kAllFundsRow].rate);
@@ -149,7 +147,7 @@ TEST_F(FundReturnsOfTheStore, AThousandRecordsOverThirtyFunds) {
         totals[fund] += 100 * std::pow(1 + fund / 100.0, days / 365.0);
     }
     for (int k = 1; k <= kMaxFunds; ++k) worth(k, totals[k]);
-    const FundReturns returns = ComputeFundReturns(kValued);
+    const FundReturns returns = ComputeFundReturns(store(), session.FundTotals, kValued);
     for (int k = 1; k <= kMaxFunds; ++k) {
         ASSERT_TRUE(returns[k].rate) << k;
         EXPECT_EQ(returnText(returns[k]), std::to_string(k) + ".00%");

@@ -85,9 +85,9 @@ TEST_F(RecordScreen, EachTypeIsStoredWithItsDerivedFields) {
         newFund("Growth");
         typeRecord(c.typed);
         const std::string what = c.typed.code;
-        ASSERT_EQ(state().RecCount, 1)
+        ASSERT_EQ(store().RecCount, 1)
             << what << (s().messages().empty() ? "" : s().lastMessage().text);
-        const FundRecord r = getRecord(1);
+        const FundRecord r = store().record(1);
         EXPECT_EQ(r.fundNo, money(1)) << what;
         EXPECT_EQ(r.typeCode, std::string(1, static_cast<char>(std::toupper(*c.typed.code))))
             << what;
@@ -95,7 +95,7 @@ TEST_F(RecordScreen, EachTypeIsStoredWithItsDerivedFields) {
         EXPECT_EQ(r.shares, money(c.shares)) << what;
         EXPECT_EQ(r.bookValue, money(c.bookValue)) << what;
         EXPECT_EQ(s().control("AddaRec").caption, "&Add Record") << what;
-        EXPECT_EQ(state().FileChanged, 1) << what;
+        EXPECT_TRUE(fundSession().FileChanged) << what;
         EXPECT_EQ(s().control("NumRec").caption, " 1") << what;
         EXPECT_EQ(s().control("Done").caption, " Instruction completed") << what;
         s().advanceTime(700);
@@ -106,12 +106,12 @@ TEST_F(RecordScreen, EachTypeIsStoredWithItsDerivedFields) {
     }
 }
 
-TEST_F(RecordScreen, OpensWithTheFundListTheCountsAndAHelpThatFitsItsBox) {
+TEST_F(RecordScreen, OpensWithTheFundListTheCountsAndTheHelp) {
     startManager();
     addFund("Growth");
     addFund("Income");
     addRecord(1, "B", "03/15/1994", 10, 5);
-    state().CurFileName = "MINE.TVS";
+    fundSession().CurFile.name = "MINE.TVS";
     openRecords();
     EXPECT_EQ(text("Funds"), "Press Dn/Arrow for List");
     EXPECT_EQ(s().control("Funds").items, (std::vector<std::string>{"Growth", "Income"}));
@@ -120,15 +120,9 @@ TEST_F(RecordScreen, OpensWithTheFundListTheCountsAndAHelpThatFitsItsBox) {
     EXPECT_EQ(s().control("Done").caption, "      MINE.TVS");
     EXPECT_EQ(s().control("Label2").caption, " Date (" + tk::todayText() + ")");
     const std::string help = text("TxtBox");
-    EXPECT_EQ(help.rfind("Select Fund from Name of Fund List\r\nBox.\r\n", 0), 0u);
+    EXPECT_EQ(help.rfind("Select Fund from Name of Fund List Box.\r\n", 0), 0u);
     EXPECT_NE(help.find(" " + tk::todayText()), std::string::npos);
     EXPECT_EQ(help.substr(help.size() - 18), std::string(15, ' ') + "End");
-    std::size_t start = 0;
-    while (start <= help.size()) {
-        const std::size_t end = std::min(help.find("\r\n", start), help.size());
-        EXPECT_LE(end - start, 34u) << help.substr(start, end - start);
-        start = end + 2;
-    }
     // The help box is read only.
     s().click("TxtBox");
     const int beeps = s().beeps();
@@ -147,8 +141,6 @@ TEST_F(RecordScreen, ChoosingAFundWithoutRecordsGoesStraightToAddMode) {
     for (const char* hidden :
          {"createfund", "DelRec", "Correctrec", "ExBut", "PrevRec", "NextRec", "Label14"})
         EXPECT_FALSE(shown(hidden)) << hidden;
-    EXPECT_EQ(state().FundChoice, 1);
-    EXPECT_EQ(state().CurRecord, 0);
 }
 
 struct HiddenCase {
@@ -264,7 +256,7 @@ TEST_F(RecordScreen, ADateThatIsNotADateKeepsTheFocusAndNothingIsSaved) {
     EXPECT_TRUE(s().control("InDate").hasFocus());
     EXPECT_EQ(text("InDate"), "13/45/1994");
     EXPECT_EQ(s().control("AddaRec").caption, "&Save Record");
-    EXPECT_EQ(state().RecCount, 0);
+    EXPECT_EQ(store().RecCount, 0);
 }
 
 TEST_F(RecordScreen, EntriesOutsideTheTypesRulesAreNotSavedAndTheScreenGoesBackToBrowsing) {
@@ -286,9 +278,8 @@ TEST_F(RecordScreen, EntriesOutsideTheTypesRulesAreNotSavedAndTheScreenGoesBackT
                   "it,\r\nthen Pg/Dn to your transaction type.")
             << t.code;
         EXPECT_EQ(s().lastMessage().title, "Entry Error") << t.code;
-        EXPECT_EQ(state().RecCount, 0) << t.code;
-        EXPECT_EQ(state().EntryRejected, 1) << t.code;
-        EXPECT_EQ(state().FileChanged, 0) << t.code;
+        EXPECT_EQ(store().RecCount, 0) << t.code;
+        EXPECT_FALSE(fundSession().FileChanged) << t.code;
         EXPECT_EQ(s().control("AddaRec").caption, "&Add Record") << t.code;
         for (const char* c : {"createfund", "ExBut", "InPrice", "InNumber", "InComm", "InCashDiv"})
             EXPECT_TRUE(shown(c)) << t.code << " " << c;
@@ -317,7 +308,7 @@ TEST_F(RecordScreen, WithoutASelectedFundAddDeleteAndCorrectAreRefused) {
     EXPECT_EQ(s().messages().size(), 3u);
     EXPECT_EQ(s().control("AddaRec").caption, "&Add Record");
     EXPECT_EQ(records().size(), 1u);
-    EXPECT_EQ(state().FileChanged, 0);
+    EXPECT_FALSE(fundSession().FileChanged);
 }
 
 TEST_F(RecordScreen, ChangingFundWhileAddingIsRefused) {
@@ -331,7 +322,6 @@ TEST_F(RecordScreen, ChangingFundWhileAddingIsRefused) {
     pickFund(2);
     EXPECT_EQ(s().lastMessage().text, "Save Record before changing Fund.");
     EXPECT_EQ(text("Funds"), "Growth");
-    EXPECT_EQ(state().FundChoice, 1);
     EXPECT_TRUE(s().control("InTrans").hasFocus());
 }
 
@@ -354,7 +344,7 @@ TEST_F(RecordScreen, NextAndPreviousBrowseTheFundsRecordsAndBeepAtTheEnds) {
     EXPECT_EQ(s().control("Label14").caption, " Record  1");
 
     s().click("NextRec");  // the other fund's record is passed over
-    EXPECT_EQ(state().CurRecord, 3);
+    EXPECT_EQ(text("InDate"), "01/12/1994");
     EXPECT_EQ(text("InTrans"), "Sold    ");
     EXPECT_EQ(text("InNumber"), "     10.0000");  // a sale shows the shares it sold
     EXPECT_EQ(state().InputValues(2), money(10));
@@ -367,18 +357,19 @@ TEST_F(RecordScreen, NextAndPreviousBrowseTheFundsRecordsAndBeepAtTheEnds) {
     const int beeps = s().beeps();
     s().click("NextRec");
     EXPECT_EQ(s().beeps(), beeps + 1);
-    EXPECT_EQ(state().CurRecord, 4);
+    EXPECT_EQ(text("InDate"), "01/13/1994");
     EXPECT_EQ(text("InTrans"), "Cash Div");
     EXPECT_EQ(s().control("Label14").caption, " Record  3");
     EXPECT_FALSE(s().control("NextRec").enabled);
 
     s().click("PrevRec");
     s().click("PrevRec");
-    EXPECT_EQ(state().CurRecord, 1);
+    EXPECT_EQ(text("InDate"), "01/10/1994");
     EXPECT_TRUE(s().control("NextRec").enabled);
     s().click("PrevRec");
     EXPECT_EQ(s().beeps(), beeps + 2);
-    EXPECT_EQ(state().CurRecord, 1);
+    EXPECT_EQ(text("InDate"), "01/10/1994");
+    EXPECT_EQ(s().control("Label14").caption, " Record  1");
     EXPECT_FALSE(s().control("PrevRec").enabled);
     EXPECT_TRUE(s().control("NextRec").hasFocus());
     s().click("NextRec");
@@ -389,13 +380,13 @@ TEST_F(RecordScreen, CorrectingWithoutChangesKeepsASaleAsItWas) {
     startManager();
     addFund("Growth");
     addRecord(1, "S", "01/12/1994", 5, 10, 1);
-    const FundRecord before = getRecord(1);
+    const FundRecord before = store().record(1);
     openRecords();
     pickFund(1);
     s().click("Correctrec");
     EXPECT_TRUE(s().messages().empty());
-    EXPECT_EQ(getRecord(1), before);
-    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(store().record(1), before);
+    EXPECT_TRUE(fundSession().FileChanged);
     EXPECT_TRUE(s().app().isLoaded("RecordEntry"));
     EXPECT_EQ(text("InTrans"), "Sold    ");
 }
@@ -409,7 +400,7 @@ TEST_F(RecordScreen, CorrectingStoresTheNewAmountsAndANewTypeNeedsThemTypedAgain
     s().click("InComm");
     s().type("25");
     s().click("Correctrec");
-    EXPECT_EQ(getRecord(1).bookValue, money(1025));
+    EXPECT_EQ(store().record(1).bookValue, money(1025));
 
     // A new type letter starts the amounts afresh, whatever the boxes still show.
     s().click("InTrans");
@@ -417,8 +408,8 @@ TEST_F(RecordScreen, CorrectingStoresTheNewAmountsAndANewTypeNeedsThemTypedAgain
     s().queueKey(tk::KeyEnter);
     s().click("Correctrec");
     EXPECT_EQ(s().lastMessage().title, "Entry Error");
-    EXPECT_EQ(getRecord(1).typeCode, "B");
-    EXPECT_EQ(getRecord(1).bookValue, money(1025));
+    EXPECT_EQ(store().record(1).typeCode, "B");
+    EXPECT_EQ(store().record(1).bookValue, money(1025));
     EXPECT_EQ(text("InTrans"), "Bought  ");  // the record is shown again
 }
 
@@ -438,10 +429,10 @@ TEST_F(RecordScreen, RenamingAFundClosesTheScreenAndPutsTheNameInOrder) {
     EXPECT_FALSE(s().app().isLoaded("RecordEntry"));
     EXPECT_EQ(s().app().topForm()->name(), "FundMenu");
     EXPECT_EQ(fundNames(), (std::vector<std::string>{"Able", "Middle"}));
-    EXPECT_EQ(getRecord(2).fundNo, money(1));  // Zed's record follows its new name
-    EXPECT_EQ(getRecord(2).sharePrice, money(20));
-    EXPECT_EQ(getRecord(1).fundNo, money(2));
-    EXPECT_EQ(state().FileChanged, 1);
+    EXPECT_EQ(store().record(2).fundNo, money(1));  // Zed's record follows its new name
+    EXPECT_EQ(store().record(2).sharePrice, money(20));
+    EXPECT_EQ(store().record(1).fundNo, money(2));
+    EXPECT_TRUE(fundSession().FileChanged);
     openRecords();
     EXPECT_EQ(s().control("Funds").items, (std::vector<std::string>{"Able", "Middle"}));
 }
@@ -454,7 +445,7 @@ TEST_F(RecordScreen, AFundNameCannotHoldADoubleQuote) {
     int beeps = s().beeps();
     newFund("Big \"A\"");
     EXPECT_EQ(s().beeps(), beeps + 2);
-    EXPECT_EQ(state().FundNames(2, ColFundName), "Big A");
+    EXPECT_EQ(store().FundNames(2, ColFundName), "Big A");
 
     s().queueKey(tk::KeyEnter);
     s().click("AddaRec");  // nothing typed: refused, and back to browsing
@@ -478,23 +469,23 @@ TEST_F(RecordScreen, DeletingTheLastRecordLeavesAnEmptyScreenThenDeletesTheFund)
     s().click("DelRec");
     EXPECT_EQ(s().lastMessage().text, "Are you sure you wish to delete the current record.");
     EXPECT_EQ(s().lastMessage().kind, 1);
-    ASSERT_EQ(state().RecCount, 1);
-    EXPECT_EQ(getRecord(1).fundNo, money(2));
+    ASSERT_EQ(store().RecCount, 1);
+    EXPECT_EQ(store().record(1).fundNo, money(2));
     EXPECT_EQ(text("InTrans"), "");
     EXPECT_EQ(text("InPrice"), "");
-    EXPECT_EQ(state().CurRecord, 0);
+    EXPECT_EQ(s().control("Label14").caption, "");
     EXPECT_EQ(s().control("NumRec").caption, " 1");
     EXPECT_EQ(s().control("FundMenu", "InfoBox", -1).caption, "    Funds = 2    Records = 1");
 
     s().queueKey(tk::KeyEsc);  // Cancel keeps the fund
     s().click("DelRec");
-    EXPECT_EQ(state().ItemCount, 2);
+    EXPECT_EQ(store().ItemCount, 2);
 
     s().queueKey(tk::KeyEnter);
     s().click("DelRec");
     EXPECT_FALSE(s().app().isLoaded("RecordEntry"));
     EXPECT_EQ(fundNames(), (std::vector<std::string>{"Beta"}));
-    EXPECT_EQ(getRecord(1).fundNo, money(1));  // Beta's record moved with it
+    EXPECT_EQ(store().record(1).fundNo, money(1));  // Beta's record moved with it
     EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 1    Records = 1");
 }
 
@@ -509,18 +500,18 @@ TEST_F(RecordScreen, ADeletedRecordIsTakenOutDirectlyAndTheRestKept) {
     openRecords();
     pickFund(1);
     s().click("NextRec");
-    ASSERT_EQ(state().CurRecord, 2);
+    ASSERT_EQ(text("InDate"), "01/13/1994");
     s().queueKey(tk::KeyEnter);  // OK
     s().queueKey(tk::KeyEnter);  // the sort's message
     s().click("DelRec");
     EXPECT_EQ(s().lastMessage().title, "Sort Error");
-    ASSERT_EQ(state().RecCount, 3);
+    ASSERT_EQ(store().RecCount, 3);
     std::vector<Currency> prices;
     for (const FundRecord& r : records()) prices.push_back(r.sharePrice);
     EXPECT_EQ(std::count(prices.begin(), prices.end(), money(20)), 0);
     for (double kept : {10.0, 30.0, 40.0})
         EXPECT_EQ(std::count(prices.begin(), prices.end(), money(kept)), 1) << kept;
-    EXPECT_EQ(state().RecText(4, ColTypeCode), "");
+    EXPECT_EQ(store().RecText(4, ColTypeCode), "");
 }
 
 // Once a fund has no record on screen, Next and Previous fall back on the record shown last,
@@ -572,30 +563,30 @@ TEST_F(RecordScreen, CorrectingWhenTheFundShowsNoRecordLeavesOtherFundsAlone) {
 TEST_F(RecordScreen, TheThousandthRecordIsTakenAndTheNextRefused) {
     startManager();
     addFund("Growth");
-    while (state().RecCount < 999) addRecord(1, "B", "01/12/1994", 10, 1);
+    while (store().RecCount < 999) addRecord(1, "B", "01/12/1994", 10, 1);
     openRecords();
     pickFund(1);
     s().click("AddaRec");
     typeRecord({"C", "", "", "", "12"});
-    ASSERT_EQ(state().RecCount, 1000);
-    EXPECT_EQ(getRecord(1000).bookValue, money(-12));
+    ASSERT_EQ(store().RecCount, 1000);
+    EXPECT_EQ(store().record(1000).bookValue, money(-12));
     EXPECT_EQ(s().control("NumRec").caption, " 1000");
 
     s().click("AddaRec");
     typeRecord({"C", "", "", "", "13"}, 1);
     EXPECT_EQ(s().lastMessage().text,
               "Files are limited to 1000 records\r\nYou will have to start a new\r\nFile.");
-    EXPECT_EQ(state().RecCount, 1000);
-    EXPECT_EQ(state().RecText(1001, ColTypeCode), "");
+    EXPECT_EQ(store().RecCount, 1000);
+    EXPECT_EQ(store().RecText(1001, ColTypeCode), "");
 }
 
 TEST_F(RecordScreen, TheThirtiethFundIsTakenAndTheNextRefused) {
     startManager();
-    while (state().ItemCount < 29) addFund("Fund " + std::to_string(state().ItemCount + 1));
+    while (store().ItemCount < 29) addFund("Fund " + std::to_string(store().ItemCount + 1));
     openRecords();
     newFund("Thirtieth");
-    ASSERT_EQ(state().ItemCount, 30);
-    EXPECT_EQ(state().FundNames(30, ColFundNumText), " 30");
+    ASSERT_EQ(store().ItemCount, 30);
+    EXPECT_EQ(store().FundNames(30, ColFundNumText), " 30");
     EXPECT_EQ(s().control("Funds").items.back(), "Thirtieth");
     EXPECT_EQ(s().control("NumFunds").caption, " 30");
     EXPECT_EQ(s().control("AddaRec").caption, "&Save Record");
@@ -605,7 +596,7 @@ TEST_F(RecordScreen, TheThirtiethFundIsTakenAndTheNextRefused) {
     newFund("Thirty-first", 1);
     EXPECT_EQ(s().lastMessage().text,
               "Funds are limited to 30. \r\nYou will have to start a new\r\n File.");
-    EXPECT_EQ(state().ItemCount, 30);
+    EXPECT_EQ(store().ItemCount, 30);
     EXPECT_EQ(s().control("Funds").listCount(), 30);
 }
 
@@ -638,11 +629,11 @@ TEST_F(RecordScreen, EscAndAltXCancelTheRecordBeingAdded) {
         for (const char* back :
              {"createfund", "DelRec", "Correctrec", "ExBut", "PrevRec", "NextRec", "Label14"})
             EXPECT_TRUE(shown(back)) << back;
-        EXPECT_EQ(state().RecCount, 1);
-        EXPECT_EQ(getRecord(1).sharePrice, money(10));
-        EXPECT_EQ(text("InTrans"), state().TypeName) << "record 1 is shown again";
+        EXPECT_EQ(store().RecCount, 1);
+        EXPECT_EQ(store().record(1).sharePrice, money(10));
+        EXPECT_EQ(text("InTrans"), "Bought  ") << "record 1 is shown again";
         EXPECT_EQ(s().control("Label14").caption, " Record  1");
-        EXPECT_EQ(state().FileChanged, 0);
+        EXPECT_FALSE(fundSession().FileChanged);
         s().app().refresh();
         EXPECT_EQ(s().terminal().hint.find("Esc cancel"), std::string::npos);
 
@@ -651,7 +642,7 @@ TEST_F(RecordScreen, EscAndAltXCancelTheRecordBeingAdded) {
         leave();
         EXPECT_EQ(s().control("AddaRec").caption, "&Add Record");
         EXPECT_EQ(fundNames(), (std::vector<std::string>{"Growth", "Income"}));
-        EXPECT_EQ(state().RecCount, 1);
+        EXPECT_EQ(store().RecCount, 1);
         EXPECT_EQ(text("InTrans"), "") << "the new fund has no record to show";
         EXPECT_TRUE(s().messages().empty());
         // Browsing again, Esc is the way back to the fund menu.
@@ -668,7 +659,7 @@ TEST_F(RecordScreen, CancellingOrAnEmptyNameAddsNoFund) {
     s().click("createfund");
     queueName("1");
     s().click("createfund");
-    EXPECT_EQ(state().ItemCount, 0);
+    EXPECT_EQ(store().ItemCount, 0);
     EXPECT_EQ(s().control("AddaRec").caption, "&Add Record");
 }
 
@@ -680,8 +671,8 @@ TEST_F(RecordScreen, ANewFundNameHoldsAtMost255Characters) {
     s().queueKey(tk::KeyBackspace);
     queueName("xy");
     s().click("createfund");
-    ASSERT_EQ(state().ItemCount, 1);
-    EXPECT_EQ(state().FundNames(1, 0), std::string(254, 'n') + "x");
+    ASSERT_EQ(store().ItemCount, 1);
+    EXPECT_EQ(store().FundNames(1, 0), std::string(254, 'n') + "x");
     EXPECT_EQ(s().beeps() - beeps, 46);
 }
 
@@ -692,8 +683,8 @@ TEST_F(RecordScreen, AKeyReplacesAFullNameThatIsSelected) {
     for (int i = 0; i < 3; ++i) s().queueKey(tk::KeyTab);  // round the dialog to the name
     const int beeps = s().beeps();
     newFund("Z");
-    ASSERT_EQ(state().ItemCount, 1);
-    EXPECT_EQ(state().FundNames(1, 0), "Z");
+    ASSERT_EQ(store().ItemCount, 1);
+    EXPECT_EQ(store().FundNames(1, 0), "Z");
     EXPECT_EQ(s().beeps(), beeps);
 }
 
@@ -706,11 +697,37 @@ TEST_F(RecordScreen, ExitReturnsToTheFundMenuWithItsStatusLine) {
     EXPECT_EQ(s().app().topForm()->name(), "FundMenu");
     EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 1    Records = 1");
     EXPECT_FALSE(state().InputValues.created());
-    EXPECT_EQ(state().CurRecord, 0);
     // The store stays; the screen opens afresh.
     openRecords();
     EXPECT_EQ(text("Funds"), "Press Dn/Arrow for List");
-    EXPECT_EQ(state().RecCount, 1);
+    EXPECT_EQ(store().RecCount, 1);
+}
+
+// The counts show at once; the notice blinks from timers, at these times on the clock.
+TEST_F(RecordScreen, AChangeShowsTheCountsAtOnceThenBlinksTheNotice) {
+    startManager();
+    fundSession().CurFile.name = "DTASAMPL.TVS";
+    openRecords();
+    newFund("Growth");
+    typeRecord({"B", "10", "100", "", ""});
+    EXPECT_TRUE(fundSession().FileChanged);
+    EXPECT_EQ(s().control("NumRec").caption, " 1");
+    EXPECT_EQ(s().control("NumFunds").caption, " 1");
+
+    const std::string shown = " Instruction completed", blank(21, ' ');
+    struct Moment {
+        int at;
+        std::string done;
+    };
+    int now = 0;
+    for (const Moment& m :
+         {Moment{0, shown}, Moment{249, shown}, Moment{250, blank}, Moment{350, shown},
+          Moment{599, shown}, Moment{600, blank}, Moment{700, "       DTASAMPL.TVS"}}) {
+        s().advanceTime(m.at - now);
+        now = m.at;
+        EXPECT_EQ(s().control("Done").caption, m.done) << "at " << m.at << " ms";
+    }
+    EXPECT_FALSE(s().app().nextTimerDue()) << "the blink has ended";
 }
 
 }  // namespace

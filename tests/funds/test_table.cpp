@@ -10,8 +10,6 @@
 
 namespace {
 
-using fundtest::addFund;
-using fundtest::addRecord;
 using fundtest::FundReports;
 using Lines = std::vector<std::string>;
 
@@ -60,7 +58,6 @@ class TableWindow : public FundReports {
 TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
     alphaAndBeta();
     display(0);
-    EXPECT_EQ(state().CallMode, kShowRecords);
     EXPECT_EQ(nameHeader(), "Alpha Growth");
     EXPECT_EQ(headings(), kScreenHeading1 + "\r\n" + kScreenHeading2 + "\r\n");
     const Lines screen = {
@@ -74,7 +71,6 @@ TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
         " Average Cost per Share   =   $8.4167",
     };
     EXPECT_EQ(tableLines(), screen);
-    EXPECT_EQ(state().AvgCost, money(8.4167));
     EXPECT_TRUE(visible("DrwGraph"));
     EXPECT_EQ(s().control("Table", "DrwGraph", -1).caption, "&Current Value");
     EXPECT_FALSE(visible("Continue"));
@@ -94,7 +90,6 @@ TEST_F(TableWindow, OneFundsRecordsOnScreenAndOnPaper) {
             "\f",
         });
     EXPECT_EQ(printPage("My Header"), paper);
-    EXPECT_EQ(state().CallMode, 0);
 }
 
 TEST_F(TableWindow, FiftyRecordsFillAPageAndNextPageShowsOnlyTheTotals) {
@@ -120,7 +115,6 @@ TEST_F(TableWindow, FiftyRecordsFillAPageAndNextPageShowsOnlyTheTotals) {
               "Bought   02/01/1996      $1.00       1.000      $0.00      $0.00         $1.00");
 
     s().click("Continue");
-    EXPECT_EQ(state().CallMode, kNextPage);
     const Lines totals = {
         screenRule(1, 76),
         " Total:" + blanks(23) + blanks(7) + "50.0000" + blanks(19) + blanks(8) + "$50.00",
@@ -208,8 +202,8 @@ TEST_F(TableWindow, AverageCostOnlyForSharesHeldAtAPositiveCost) {
     for (const Case& c : cases) addFund(c.fund);
     for (int k = 1; k <= funds; ++k)
         for (const auto& entry : cases[k - 1].records) {
-            const int r = ++state().RecCount;
-            putRecord(r, makeRecord(k, entry));
+            const int r = ++store().RecCount;
+            store().putRecord(r, makeRecord(k, entry));
         }
     for (int k = 1; k <= funds; ++k) {
         SCOPED_TRACE(cases[k - 1].fund);
@@ -282,7 +276,6 @@ TEST_F(TableWindow, CurrentValueOfTheFundIsAppendedEachTimeItIsAsked) {
         screenRule(1, 71) + "\r\n" + valueLine + "\r\n";
     currentValueAt("12.5");
     EXPECT_EQ(tableText(), page + block);
-    EXPECT_EQ(state().CallMode, kShowRecords) << "restored after the price was asked";
     EXPECT_TRUE(s().control("Table", "TextBox", -1).hasFocus());
     currentValueAt("12.5");
     EXPECT_EQ(tableText(), page + block + block);
@@ -331,7 +324,6 @@ TEST_F(TableWindow, PrintingStopsAtNoACancelledHeaderOrAFailingPrinter) {
     s().queueClick("NamInput", "NAcept");
     s().click("Printr");
     EXPECT_TRUE(s().printed().empty());
-    EXPECT_EQ(state().CallMode, kShowRecords);
 
     s().printer().failing = true;
     s().queueKeys("y");
@@ -341,7 +333,6 @@ TEST_F(TableWindow, PrintingStopsAtNoACancelledHeaderOrAFailingPrinter) {
     s().click("Printr");
     EXPECT_TRUE(s().printed().empty());
     EXPECT_EQ(s().lastMessage().text, "Printer not ready");
-    EXPECT_EQ(state().CallMode, kShowRecords);
 }
 
 TEST_F(TableWindow, BoxesTakeNoTypingAndExitGoesBackToTheFundMenu) {
@@ -360,12 +351,6 @@ TEST_F(TableWindow, BoxesTakeNoTypingAndExitGoesBackToTheFundMenu) {
     s().click("ExitBut");
     EXPECT_FALSE(s().app().isLoaded("Table"));
     EXPECT_EQ(s().app().topForm()->name(), "FundMenu");
-    const SharedState& st = state();
-    EXPECT_EQ(st.CallMode, 0);
-    EXPECT_EQ(st.FundChoice, 0);
-    EXPECT_EQ(st.PageStart, 0);
-    EXPECT_EQ(st.PrintText(1), "");
-    EXPECT_EQ(st.ReportText(1), "");
 
     // The next opening starts again from its load and its first page.
     display(1);
@@ -455,7 +440,7 @@ TEST_F(TableWindow, EveryValueTheColumnsAllowShowsWhole) {
         rec.fees = money(c.fees);
         rec.cashDiv = money(c.cash);
         rec.bookValue = money(c.book);
-        putRecord(++state().RecCount, rec);
+        store().putRecord(++store().RecCount, rec);
     }
     display(0);
     const Lines screen = tableLines();
@@ -512,8 +497,8 @@ TEST_F(TableWindow, TotalsShowWholeOrAsARowOfStars) {
         rec.tradeDate = "01/15/1995";
         rec.shares = money(c.shares);
         rec.bookValue = money(c.cost);
-        putRecord(++state().RecCount, rec);
-        display(state().ItemCount - 1);
+        store().putRecord(++store().RecCount, rec);
+        display(store().ItemCount - 1);
         const Lines screen = tableLines();
         ASSERT_EQ(screen.size(), 6u);
         EXPECT_EQ(screen[2], c.screenTotal);

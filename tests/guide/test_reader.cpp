@@ -144,7 +144,6 @@ TEST_F(GuideReader, FinancialProgramsJumpsToTheFirstThrivaneInCapitals) {
     // Screen row 1 is the box's first row (its last column is the scroll bar).
     EXPECT_EQ(trimmed(s.row(1).substr(1, 77)), "THRIVANE FINANCIAL PROGRAMS");
     EXPECT_EQ(s.control("Exitbutton").caption, "&Contents");
-    EXPECT_EQ(state().FundChoice, 0);
     EXPECT_TRUE(s.messages().empty());
 }
 
@@ -262,18 +261,6 @@ TEST_F(GuideReader, YesSearchesOnFromFourCharactersAfterTheMatch) {
     ASSERT_EQ(messageCount(), 2u);
     EXPECT_EQ(s.messages()[0].text, "Go to next word ?");
     EXPECT_EQ(s.messages()[1].text, " Word not found.");
-}
-
-// Record entry leaves its fund number in the shared state; the reader's first Word Search
-// must look for the word typed, not jump to the contents entry of that number.
-TEST_F(GuideReader, AWordSearchAfterRecordEntryLooksForTheWord) {
-    write("THVHOWTO.GDE", kSmallGuide);
-    state().FundChoice = 2;  // as record entry leaves it
-    open("HowTo");
-    s.queueKeys("pension\r\r\r");
-    s.click("Zippy");
-    ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(s.lastMessage().text, " Word not found.");
 }
 
 TEST_F(GuideReader, AWordThatIsNotThereIsReported) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "funds/fund_fixture.h"
 #include "screens/golden_fixture.h"
 #include "shell/settings.h"
 
@@ -142,15 +143,14 @@ TEST_F(FormKeys, EscCancelsTheDialogs) {
     s().alt('l');  // Load: the file chooser
     EXPECT_EQ(top(), "FundMenu");
     EXPECT_FALSE(s().app().isLoaded("FileOpen"));
-    EXPECT_EQ(state().ItemCount, 0) << "nothing was loaded";
+    EXPECT_EQ(fundtest::menuSession(s()).store.ItemCount, 0) << "nothing was loaded";
 
     queueFileName("Dtasampl.TVS");
     s().alt('l');
-    ASSERT_GT(state().ItemCount, 0);
+    ASSERT_GT(fundtest::menuSession(s()).store.ItemCount, 0);
     s().queueKey(KeyEsc);
     s().alt('d');  // Display Data: the choose-fund dialog
     EXPECT_EQ(top(), "FundMenu");
-    EXPECT_EQ(state().FundChoice, 0);
 
     s().key(KeyEsc);
     s().alt('h');  // the guide, then its Word Search: the text entry

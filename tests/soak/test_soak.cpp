@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "funds/vmenu2.h"
 #include "networth/vnetshow.h"
 #include "shell/shared_state.h"
 #include "toolkit/hittest.h"
@@ -195,10 +196,14 @@ class Soak {
             if (!c->visibleNow()) return fail("the focus is on the hidden control " + c->name());
         }
         const SharedState& s = state();
-        const bool fundMenu = app.findForm("FundMenu") != nullptr;
-        if (s.RecCount < 0 || s.RecCount > 1000) return fail("RecCount out of 0..1000");
-        if (s.ItemCount < 0 || s.ItemCount > (fundMenu ? 30 : 480))
+        if (s.ItemCount < 0 || s.ItemCount > 480)
             return fail("ItemCount out of its limits: " + std::to_string(s.ItemCount));
+        if (auto* menu = dynamic_cast<FundMenu*>(app.findForm("FundMenu"))) {
+            const FundStore& funds = menu->session().store;
+            if (funds.RecCount < 0 || funds.RecCount > 1000) return fail("RecCount out of 0..1000");
+            if (funds.ItemCount < 0 || funds.ItemCount > 30)
+                return fail("the fund count out of 0..30: " + std::to_string(funds.ItemCount));
+        }
         if (auto* statement = dynamic_cast<DispNet*>(app.findForm("DispNet"))) {
             const NetStatement& rows = statement->statement();
             if (rows.AssetCount < 0 || rows.AssetCount > 30 || rows.LiabCount < 0 ||

@@ -50,15 +50,15 @@ bool anyBlock(tk::Session& s) {
 
 // The figures as the record display holds them, and the chart it builds from them.
 ChartData setFundGains(const std::vector<double>& gains, const std::vector<std::string>& names) {
-    SharedState& st = state();
-    st.FundTotals.redim(31, 6);
-    st.FundNames.redim(31, 1);
+    Table<Currency> totals;
+    Table<std::string> funds;
+    totals.redim(31, 6);
+    funds.redim(31, 1);
     for (std::size_t i = 0; i < gains.size(); ++i) {
-        st.FundTotals(static_cast<int>(i) + 1, 5) = money(gains[i]);
-        st.FundNames(static_cast<int>(i) + 1, 0) = names[i];
+        totals(static_cast<int>(i) + 1, 5) = money(gains[i]);
+        funds(static_cast<int>(i) + 1, 0) = names[i];
     }
-    st.ItemCount = static_cast<int>(gains.size());
-    return FundGainsChart(st.FundTotals, st.FundNames, st.ItemCount);
+    return FundGainsChart(totals, funds, static_cast<int>(gains.size()));
 }
 
 // The rows as a calculator leaves them, and the chart its frame builds from them.
