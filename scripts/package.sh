@@ -16,6 +16,8 @@ scripts/setup.sh dpkg-dev file
 umask 022
 dir=${PACKAGE_BUILD_DIR:-build-package}
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# The program is stripped, so debug information would only cost build time.
+export DEB_CXXFLAGS_MAINT_STRIP=-g
 scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DBUILD_TESTING=OFF -DTHRIVANE_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
   "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
