@@ -14,8 +14,8 @@ CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DTHRIVANE_FUZZ=ON -DTHRIVANE
 cmake --build "$dir" --target fuzzers -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Two targets at a time: each is one process, so a 2-core machine runs them side by side in half
-# the wall time, every target still getting its full time. FUZZ_JOBS sets how many.
+# Each target is one process: two side by side take half the wall time on a 2-core machine, and
+# each still gets its full time.
 jobs=${FUZZ_JOBS:-2}
 run_target() {
   local target=$1 seeds=fuzz/corpus/$1 scratch=$dir/corpus/$1 findings=$dir/findings/$1

@@ -7,8 +7,8 @@ dir=build
 opts=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
-  # -g1 keeps the line tables the sanitizers' stack traces are made of and drops the rest of the
-  # debug information, which most of this build's compile and link time went on.
+  # -g1 keeps the line tables the sanitizers' stack traces are made of (inlined frames included)
+  # and drops the rest of the debug information, about a fifth of this step's time.
   opts=(-DTHRIVANE_SANITIZE=ON -DTHRIVANE_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 fi
 [ -n "${CI:-}" ] && opts+=(-DTHRIVANE_WERROR=ON)
