@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Thrivane need, when any is missing.
+# Installs the Debian packages that building, running and testing Thrivane need, when any is missing:
+# scripts/setup.sh [PACKAGE...] (the packages named are wanted as well, as the packaging scripts'
+# tools are).
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libncurses-dev googletest libgtest-dev libbenchmark-dev tmux clang clang-format libclang-rt-14-dev libhpdf-dev libpaper-dev poppler-utils)
+packages=(g++ cmake ninja-build pkg-config libncurses-dev googletest libgtest-dev libbenchmark-dev tmux clang clang-format libclang-rt-14-dev libhpdf-dev libpaper-dev poppler-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,7 +7,9 @@ dir=build
 opts=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
-  opts=(-DTHRIVANE_SANITIZE=ON -DTHRIVANE_BENCH=OFF)
+  # -g1 keeps the line tables the sanitizers' stack traces are made of (inlined frames included)
+  # and drops the rest of the debug information, about a fifth of this step's time.
+  opts=(-DTHRIVANE_SANITIZE=ON -DTHRIVANE_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 fi
 [ -n "${CI:-}" ] && opts+=(-DTHRIVANE_WERROR=ON)
 scripts/build.sh "$dir" "${opts[@]}"
