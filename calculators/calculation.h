@@ -11,10 +11,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/numbers.h"
-#include "shell/shared_state.h"
+#include "shell/table.h"
 
 struct Refusal {
     std::string message;  // empty: not refused
@@ -49,3 +51,18 @@ void StoreTableRow(Table<Currency>& table, int row, const Row& values) {
     table(row, 3) = c3;
     table(row, 4) = c4;
 }
+
+// A comparison list: one row per calculation in the order made, and the lines it adds to the
+// list on screen and to the printed list, kept as they grow.
+template <class Row>
+struct ComparisonList {
+    std::vector<Row> rows;
+    std::string shown;
+    std::string printed;
+
+    void add(Row row, std::string_view shownLines, std::string_view printedLines) {
+        rows.push_back(std::move(row));
+        shown += shownLines;
+        printed += printedLines;
+    }
+};

@@ -141,33 +141,30 @@ void printValue(PrintComposer& out, std::string_view label, int column, std::str
 
 }  // namespace
 
-WithdrawalSetup ApplyWithdrawalChoice(bool percentSelected, SharedState& s) {
+WithdrawalSetup ApplyWithdrawalChoice(Withdrawal choice, Table<Currency>& inputValues) {
     WithdrawalSetup setup;
-    s.CallMode = kNoRequest;
-    if (percentSelected) {
+    if (choice == Withdrawal::Percent) {
         setup.drawnPrompt = " Annual Income Withdrawn as (%) of Current Value";
-        s.InputValues(3) = Currency::fromInt(8);
+        inputValues(3) = Currency::fromInt(8);
         setup.drawnText = "        8.00%";
         setup.drawnList = {"10", "12.5", "15", "17.5", "20"};
-        s.InputValues(4) = Currency::fromInt(20);
+        inputValues(4) = Currency::fromInt(20);
         setup.termText = "          20";
         setup.termList = {"10 ", "15 ", "20 ", "25 ", "30 "};
     } else {
         setup.termShown = false;
         setup.drawnPrompt = " Monthly Amount of Cash Withdrawn";
-        s.InputValues(1) = Currency::fromInt(100000);
+        inputValues(1) = Currency::fromInt(100000);
         setup.investText = " $100,000.00";
-        s.InputValues(3) = Currency::fromInt(1000);
+        inputValues(3) = Currency::fromInt(1000);
         setup.drawnText = "   $1,000.00";
         setup.drawnList = {"1000", "2000", "3000", "4000"};
-        s.CallMode = kFixedWithdrawal;
     }
-    s.EntryPending = 0;
     return setup;
 }
 
-IncomeInputs IncomeInputsFrom(const Table<Currency>& inputValues, int callMode) {
-    return {inputValues(1), inputValues(2), inputValues(3), inputValues(4), callMode};
+IncomeInputs IncomeInputsFrom(const Table<Currency>& inputValues, Withdrawal withdrawal) {
+    return {inputValues(1), inputValues(2), inputValues(3), inputValues(4), withdrawal};
 }
 
 Currency PercentIncome(Currency value, float drawn) {
@@ -190,7 +187,7 @@ void CalculateIncome(const IncomeInputs& in, Table<Currency>& numTable, IncomeRe
     }
     out.termAccepted = true;
 
-    const bool fixed = in.callMode == kFixedWithdrawal;
+    const bool fixed = in.withdrawal == Withdrawal::Fixed;
     const Currency value = Currency::fromDouble(capital);
     Totals totals;
     float lastValue = 0;
@@ -248,7 +245,7 @@ void PrintIncomeReport(PrintComposer& out, const IncomeInputs& in,
     printValue(out, "Current Value of your Investments on Retirement", 55,
                formatMask(capital, kPrintMask));
     printValue(out, "Annual Interest/Growth Rate (%)", 56, formatMask(rate, kPercentMask));
-    if (in.callMode == kFixedWithdrawal) {
+    if (in.withdrawal == Withdrawal::Fixed) {
         printValue(out, "Monthly Amount of Cash Withdrawn", 55,
                    formatMask(toSingle(static_cast<double>(drawn) * 100.0), kPrintMask));
     } else {

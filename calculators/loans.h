@@ -123,8 +123,8 @@ void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<C
 LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation);
 
 // The closing steps, run after every BuildLoanTable that was not refused, also after a
-// Failure: when `complete`, Help4 reads "&Help " and Ptr3 and Graph are shown again; ReportText
-// is emptied, HelpShown = 0, GraphKind and ItemCount as given.
+// Failure: when `complete`, Help4 reads "&Help " and Ptr3 and Graph are shown again; help is
+// off, GraphKind and ItemCount as given.
 struct LoanClosing {
     bool complete = false;
     int graphKind = kGraphYearStartValues;

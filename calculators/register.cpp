@@ -13,7 +13,14 @@
 void registerCalculatorForms(tk::App& app) {
     app.registerForm("FindComp", [] { return std::make_unique<FindComp>(); });
     app.registerForm("CalcInpt", [] { return std::make_unique<CalcInpt>(); });
-    app.registerForm("Calcyear", [] { return std::make_unique<Calcyear>(); });
+    // The worksheet's last total outlives the worksheet and the savings screen under it, so it
+    // is kept here, where the worksheet is made, for as long as the forms are registered.
+    auto yearAmount = std::make_shared<Currency>();
+    app.registerForm("Calcyear", [&app, yearAmount] {
+        auto& savings = dynamic_cast<CalcInpt&>(app.form("CalcInpt"));
+        return std::make_unique<Calcyear>(YearSheetHandOff{
+            *yearAmount, [&savings](Currency amount) { savings.InsertYearAmount(amount); }});
+    });
     app.registerForm("Income", [] { return std::make_unique<Income>(); });
     app.registerForm("CdnMort", [] { return std::make_unique<CdnMort>(); });
 }

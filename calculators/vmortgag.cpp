@@ -7,6 +7,7 @@
 #include "calculators/calcexport.h"
 #include "shell/entry.h"
 #include "shell/masks.h"
+#include "shell/palette.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "shell/vmenu1.h"
@@ -15,11 +16,6 @@
 
 namespace {
 
-constexpr int kPromptColour = 11;
-constexpr int kResultColour = 10;
-constexpr int kFieldColour = 14;
-constexpr int kButtonColour = 7;
-constexpr int kHeaderColour = 5;
 constexpr int kFieldWidth = 13;  // the width a field's value is right-justified to
 // The amount's mask (moneyField's), but with the units digit kept, so that no extra reads
 // "$0.00" as it starts, not "$.00".
@@ -137,42 +133,40 @@ void CdnMort::declareFields() {
 }
 
 void CdnMort::Form_Load() {
-    SharedState& s = state();
-    s.NumTable.redim(500, 5);
-    s.ReportText.redim(3);
-    s.InputValues.redim(kExtraSlot);
-    s.HelpShown = 0;
+    const SharedState& s = state();
+    model_.NumTable.redim(500, 5);
+    InputValues.redim(kExtraSlot);
     mode_ = s.CallMode == kRequestMortgageTable ? kMortgageMode : kLoanMode;
     const bool mortgage = mode_ == kMortgageMode;
     caption = std::string(LoanFormCaption(mode_));
-    s.InputValues(1) = Currency::fromInt(mortgage ? 100000 : 10000);
+    InputValues(1) = Currency::fromInt(mortgage ? 100000 : 10000);
     inPrincipal_->setText(mortgage ? "  $100,000.00" : "   $10,000.00");
     label1_->caption = mortgage ? " Amount of Mortgage" : " Amount of Loan";
     label3_->caption = mortgage ? " Term in Years" : " Term in Months";
-    s.InputValues(2) = Currency::fromInt(10);
+    InputValues(2) = Currency::fromInt(10);
     inRate_->items = {"6", "7", "8", "9", "10"};
-    s.InputValues(3) = Currency::fromInt(mortgage ? 25 : 12);
+    InputValues(3) = Currency::fromInt(mortgage ? 25 : 12);
     inTerm_->setText(mortgage ? "           25" : "           12");
     inTerm_->items = mortgage ? std::vector<std::string>{"20", "25", "30"}
                               : std::vector<std::string>{"24", "36", "48"};
     comperiod_->setText(std::string(kCompoundingPeriods[0].text));
     for (const CompoundingPeriod& p : kCompoundingPeriods) comperiod_->addItem(std::string(p.text));
-    s.InputValues(kExtraSlot) = Currency{};
+    InputValues(kExtraSlot) = Currency{};
     inExtra_->setText(RightJustify(formatMask(Currency{}, kExtraMask), kFieldWidth));
 }
 
-void CdnMort::ClearResults() {
+void CdnMort::clearShownResults() {
     headerBox().setText("");
     inMonthPI_->caption.clear();
     totYear_->caption.clear();
     // The frame takes back "Exit &Help"; a pending group is this screen's own.
-    if (state().HelpShown != 1 && helpMode() == HelpButtonMode::Next) ShowCommands();
-    CalcFrame::ClearResults();
+    if (!model_.HelpShown && helpMode() == HelpButtonMode::Next) ShowCommands();
+    CalcFrame::clearShownResults();
 }
 
 void CdnMort::Calc3_Click() {
     refused_ = false;
-    state().PageStart = 1;
+    pageStart_ = 1;
     Calculate([this] { BuildGroup(); });
     // A term limit changes nothing more; every other run, a failed one too, is closed.
     if (!refused_) CloseTable();
@@ -192,7 +186,7 @@ void CdnMort::NextGroup() {
     tk::Control& box = resultBox();
     box.foreColor = kResultColour;
     box.setFocus();
-    state().ItemCount = 0;
+    model_.ItemCount = 0;
     try {
         BuildGroup();
     } catch (const Failure&) {
@@ -202,11 +196,10 @@ void CdnMort::NextGroup() {
 }
 
 void CdnMort::BuildGroup() {
-    SharedState& s = state();
     const LoanInputs in = CurrentInputs();
     LoanResult result;
     try {
-        BuildLoanTable(in, s.PageStart, loan_, s.NumTable, result);
+        BuildLoanTable(in, pageStart_, loan_, model_.NumTable, result);
     } catch (const Failure&) {
         ShowGroup(result);
         setTableCurrent(false);
@@ -233,12 +226,11 @@ void CdnMort::ShowGroup(const LoanResult& result) {
 }
 
 void CdnMort::CloseTable() {
-    SharedState& s = state();
-    const LoanClosing closing = LoanClosingSteps(loan_, s.InputValues(3));
+    const LoanClosing closing = LoanClosingSteps(loan_, InputValues(3));
     if (closing.complete) ShowCommands();
-    s.HelpShown = 0;
-    s.GraphKind = closing.graphKind;
-    s.ItemCount = closing.itemCount;
+    model_.HelpShown = false;
+    model_.GraphKind = closing.graphKind;
+    model_.ItemCount = closing.itemCount;
 }
 
 void CdnMort::ShowCommands() {
@@ -248,10 +240,9 @@ void CdnMort::ShowCommands() {
 void CdnMort::Ptr3_Click() {
     if (!RequireTable()) return;
     RunPrintJob([this](PrintComposer& out) {
-        const SharedState& s = state();
         const LoanReportValues values{CurrentInputs(), inMonthPI_->caption, totYear_->caption,
                                       payoff_};
-        PrintLoanReport(out, values, s.NumTable);
+        PrintLoanReport(out, values, model_.NumTable);
     });
 }
 
@@ -261,8 +252,8 @@ void CdnMort::Form_ExportKey() {
                      [this] { return LoanTable(CurrentInputs(), loan_); });
 }
 
-LoanInputs CdnMort::CurrentInputs() {
-    return LoanInputsFrom(state().InputValues, mode_, comperiod_->text());
+LoanInputs CdnMort::CurrentInputs() const {
+    return LoanInputsFrom(InputValues, mode_, comperiod_->text());
 }
 
 void CdnMort::Comperiod_KeyPress(int& key) {
@@ -275,14 +266,13 @@ void CdnMort::Comperiod_KeyPress(int& key) {
     Comperiod_Click();
 }
 
-// The period is read from the box, never committed; so it clears the results but leaves no
+// The period is read from the box, never committed; so it empties the results but leaves no
 // numeric entry pending, which would make the next field keep its old text under new keys.
 void CdnMort::Comperiod_Click() {
-    ClearResults();
-    state().EntryPending = 0;
+    EmptyResults();
 }
 
 void CdnMort::ExitButt_Click() {
-    ExitScreen();
+    unload();
     state().CallMode = kNoRequest;
 }

@@ -9,8 +9,10 @@ class CdnMort : public CalcFrame {
   public:
     CdnMort();
     void Form_Load() override;
+
+  protected:
     // Also empties the payment figures, and takes back a pending "&Next".
-    void ClearResults() override;
+    void clearShownResults() override;
 
   private:
     void Calc3_Click();
@@ -32,9 +34,10 @@ class CdnMort : public CalcFrame {
     void CloseTable();
     void ShowCommands();
 
-    LoanInputs CurrentInputs();
+    LoanInputs CurrentInputs() const;
 
     int mode_ = kMortgageMode;
+    int pageStart_ = 1;     // the first row of the next group of months
     LoanState loan_;        // kept from Calculate through the Next clicks that follow it
     LoanPayoff payoff_;     // of the table shown, for its printed report
     bool refused_ = false;  // the last run hit a term limit

@@ -5,19 +5,13 @@
 #include <string>
 
 #include "calculators/calcexport.h"
-#include "shell/numtext.h"
+#include "shell/palette.h"
 #include "shell/printjob.h"
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "windows/vgraphs.h"
 
 namespace {
-
-constexpr int kPromptColour = 11;
-constexpr int kResultColour = 10;
-constexpr int kFieldColour = 14;
-constexpr int kButtonColour = 7;
-constexpr int kHeaderColour = 5;
 
 std::string helpText() {
     const char* const lines[] = {
@@ -116,23 +110,22 @@ Income::Income() : CalcFrame("Income", std::string(kIncomeCaption)) {
 }
 
 void Income::Form_Load() {
-    SharedState& s = state();
-    s.HelpShown = 0;
-    s.InputValues.redim(5);
-    s.InputValues(1) = Currency::fromInt(500000);
+    InputValues.redim(5);
+    InputValues(1) = Currency::fromInt(500000);
     invest_->items = {"500000.00", "600000.00", "700000.00",
                       "800000.00", "900000.00", "1000000.00"};
-    s.InputValues(2) = Currency::fromInt(10);
+    InputValues(2) = Currency::fromInt(10);
     rate_->items = {"10", "12.5", "15", "17.5", "20"};
     percent_->setValue(tk::True);  // its Click sets up the Percent choice
-    s.NumTable.redim(101, 5);
-    s.ReportText.redim(3);
+    model_.NumTable.redim(101, 5);
 }
 
+// The choice is read from the buttons, never typed, so it leaves no entry pending.
 void Income::Option_Click() {
-    ClearResults();
+    EmptyResults();
     const bool percent = percent_->value() == tk::True;
-    const WithdrawalSetup setup = ApplyWithdrawalChoice(percent, state());
+    withdrawal_ = percent ? Withdrawal::Percent : Withdrawal::Fixed;
+    const WithdrawalSetup setup = ApplyWithdrawalChoice(withdrawal_, InputValues);
     term_->visible = setup.termShown;
     termPrompt_->visible = setup.termShown;
     drawnPrompt_->caption = setup.drawnPrompt;
@@ -150,11 +143,14 @@ void Income::Option_Click() {
     drawn.passEnter = !percent;
 }
 
+IncomeInputs Income::inputs() const {
+    return IncomeInputsFrom(InputValues, withdrawal_);
+}
+
 void Income::Calc_Calculate() {
-    SharedState& s = state();
-    const IncomeInputs in = IncomeInputsFrom(s.InputValues, s.CallMode);
+    const IncomeInputs in = inputs();
     try {
-        CalculateIncome(in, s.NumTable, last_);
+        CalculateIncome(in, model_.NumTable, last_);
     } catch (const Failure&) {
         // The trap leaves on screen what was already shown: the column titles.
         if (last_.termAccepted) headerBox().setText(IncomeHeader());
@@ -164,10 +160,9 @@ void Income::Calc_Calculate() {
     if (Refused(last_.refusal)) return;
     headerBox().setText(IncomeHeader());
     resultBox().setText(IncomeTableText(last_));
-    const int rows = static_cast<int>(last_.rows.size());
-    s.ReplyText = messageText(rows, NumKind::Integer);
-    s.GraphKind = in.callMode == kFixedWithdrawal ? kGraphYearStartValues : kGraphYearEndValues;
-    s.ItemCount = rows;
+    model_.GraphKind =
+        in.withdrawal == Withdrawal::Fixed ? kGraphYearStartValues : kGraphYearEndValues;
+    model_.ItemCount = static_cast<int>(last_.rows.size());
     setTableCurrent(true);
 }
 
@@ -184,10 +179,7 @@ void Income::Ptr_Click() {
             Calculate([this] { Calc_Calculate(); });
             return true;
         },
-        [this](PrintComposer& out) {
-            const SharedState& s = state();
-            PrintIncomeReport(out, IncomeInputsFrom(s.InputValues, s.CallMode), last_);
-        });
+        [this](PrintComposer& out) { PrintIncomeReport(out, inputs(), last_); });
 }
 
 void Income::Form_ExportKey() {
@@ -195,6 +187,6 @@ void Income::Form_ExportKey() {
 }
 
 void Income::ExitButton_Click() {
-    ExitScreen();
+    unload();
     state().CallMode = kNoRequest;
 }

@@ -1,8 +1,6 @@
 // CalcInpt: savings growth year by year or a list comparing savings plans.
 #pragma once
 
-#include <vector>
-
 #include "calculators/calcexport.h"
 #include "calculators/savings.h"
 #include "shell/calcframe.h"
@@ -11,6 +9,10 @@ class CalcInpt : public CalcFrame {
   public:
     CalcInpt();
     void Form_Load() override;
+
+    // The deposits worksheet's Insert: both amounts become the year's total, and the table
+    // of the old amounts goes.
+    void InsertYearAmount(Currency amount);
 
   private:
     int mode() const { return mode_; }
@@ -21,6 +23,7 @@ class CalcInpt : public CalcFrame {
     void SavYear_Click();
     void Form_ExportKey();
     void ExitButton_Click();
+    SavingsInputs inputs() const;
 
     int mode_ = kSavingsGrowthMode;
     tk::Control* inLumpInv_ = nullptr;
@@ -32,5 +35,5 @@ class CalcInpt : public CalcFrame {
     tk::Control* savYear_ = nullptr;
     tk::Control* calc_ = nullptr;
     SavingsResult last_;  // the table on screen, read back by its printed report
-    std::vector<SavingsComparison> comparisons_;  // the comparison list, as ReportText(1) shows it
+    ComparisonList<SavingsComparison> comparisons_;
 };

@@ -147,7 +147,6 @@ void help(std::string_view text, std::string_view title = "Help") {
 // Back to the fund menu underneath, with its status line brought up to date.
 void returnToFundMenu(tk::Form& screen) {
     SharedState& s = state();
-    s.InputValues.erase();
     s.CurRecord = 0;
     s.LastShown = 0;
     screen.unload();
@@ -246,8 +245,8 @@ tk::Control& RecordEntry::EnterTarget(const tk::Control& box) {
 
 void RecordEntry::Form_Load() {
     SharedState& s = state();
-    s.InputValues.redim(5);
-    s.EntryPending = 0;
+    InputValues.redim(5);
+    EntryPending = false;
     const std::string today = tk::todayText();
     dateLabel_->caption = " Date (" + today + ")";
     tk::Control& funds = *funds_;
@@ -287,7 +286,7 @@ void RecordEntry::ClearEntries() {
     bookValue_->caption.clear();
     for (tk::Control* box : {type_, date_, price_, shares_, fees_, cashDiv_}) box->setText("");
     // Empty boxes stand for no amounts.
-    state().InputValues.redim(5);
+    InputValues.redim(5);
 }
 
 void RecordEntry::ShowAllBoxes() {
@@ -344,10 +343,10 @@ void RecordEntry::ShowRecord(int r) {
     date_->setText(rec.tradeDate);
     // Sales and unit fees hold their shares negative; the box shows what was typed.
     const Currency shares = rec.shares < Currency{} ? -rec.shares : rec.shares;
-    s.InputValues(1) = rec.sharePrice;
-    s.InputValues(2) = shares;
-    s.InputValues(3) = rec.fees;
-    s.InputValues(4) = rec.cashDiv;
+    InputValues(1) = rec.sharePrice;
+    InputValues(2) = shares;
+    InputValues(3) = rec.fees;
+    InputValues(4) = rec.cashDiv;
     price_->setText(shownAmount(rec.sharePrice, kMoneyMask));
     shares_->setText(shownAmount(shares, kSharesMask));
     fees_->setText(shownAmount(rec.fees, kMoneyMask));
@@ -403,8 +402,7 @@ void RecordEntry::Funds_KeyPress(int& key) {
 }
 
 void RecordEntry::InTrans_KeyPress(int& key) {
-    SharedState& s = state();
-    s.InputValues.redim(5);
+    InputValues.redim(5);
     if (key == tk::KeyBackspace || key == tk::KeyDelete) return;
     tk::Control& box = *type_;
     if (key == tk::KeyEnter && !box.text().empty()) {
@@ -470,9 +468,8 @@ void RecordEntry::TxtBox_KeyPress(int& key) {
 }
 
 RecordEntryValues RecordEntry::EntryValues() {
-    const SharedState& s = state();
-    return {type_->text(),    date_->text(),    s.InputValues(1),
-            s.InputValues(2), s.InputValues(3), s.InputValues(4)};
+    return {type_->text(),  date_->text(),  InputValues(1),
+            InputValues(2), InputValues(3), InputValues(4)};
 }
 
 bool RecordEntry::EntryRules() {

@@ -3,7 +3,6 @@
 
 #include "shell/masks.h"
 #include "shell/numread.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
 
@@ -70,14 +69,13 @@ void NumericForm::Field_KeyPress(CalcField& f, int& key) {
     if (f.extraKey && f.extraKey(key)) return;
     key = f.filter == EntryFilter::Whole ? FilterWholeKey(key) : FilterAmountKey(key);
     // Also for a refused key: typing after a calculation always replaces the old entry.
-    if (state().EntryPending == 0) StartEntry(*f.box);
+    if (!EntryPending) StartEntry(*f.box);
 }
 
 void NumericForm::Field_LostFocus(const CalcField& f) {
-    SharedState& s = state();
-    if (s.EntryPending != 1) return;
+    if (!EntryPending) return;
     tk::Control& c = *f.box;
-    Currency& slot = s.InputValues(f.slot);
+    Currency& slot = InputValues(f.slot);
     try {
         slot = Currency::fromDouble(readNumber(c.text()));
     } catch (const Failure&) {
@@ -85,7 +83,7 @@ void NumericForm::Field_LostFocus(const CalcField& f) {
         tk::app().beep();
     }
     c.setText(shownValue(f, slot));
-    s.EntryPending = 0;
+    EntryPending = false;
 }
 
 void NumericForm::StartEntry(tk::Control& field) {
@@ -94,5 +92,11 @@ void NumericForm::StartEntry(tk::Control& field) {
 }
 
 void NumericForm::ClearResults() {
-    state().EntryPending = 1;
+    clearShownResults();
+    EntryPending = true;
+}
+
+void NumericForm::EmptyResults() {
+    clearShownResults();
+    EntryPending = false;
 }

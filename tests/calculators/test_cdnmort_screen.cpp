@@ -9,8 +9,10 @@
 
 #include "app/forms.h"
 #include "calculators/loans.h"
+#include "calculators/vmortgag.h"
 #include "screen_test_support.h"
 #include "shell/shared_state.h"
+#include "support/screen_model.h"
 #include "toolkit/session.h"
 #include "windows/vgraphs.h"
 
@@ -52,6 +54,9 @@ class CdnMortScreen : public ::testing::Test {
     }
     std::string text(const char* name) { return s.control(name).text(); }
     std::string caption(const char* name) { return s.control(name).caption; }
+    const CdnMort& screen() { return screenOf<CdnMort>(s, "CdnMort"); }
+    const CalcModel& model() { return screen().model(); }
+    Currency slot(int i) { return screen().inputValues()(i); }
     std::vector<std::string> rows() { return crlfLines(text("TxtBox")); }
     bool commandsShown() { return s.control("Ptr3").visible && s.control("Graph").visible; }
     // The table drawn (the graph window opens and is closed), then printed: its first page.
@@ -91,13 +96,13 @@ TEST_F(CdnMortScreen, MortgageOfTwentyFiveYearsCompoundedSemiAnnually) {
     EXPECT_EQ(lines[26].substr(0, 16), " Total:" + sp(9));
     EXPECT_EQ(lines[26].substr(lines[26].size() - 15), rj("$0.00", 15));
     // Summed in single precision, the principal comes to the amount within a cent.
-    EXPECT_NEAR(state().NumTable(26, 3).toDouble(), 100000, 0.01);
-    EXPECT_LE(state().NumTable(26, 3), money(100000));
+    EXPECT_NEAR(model().NumTable(26, 3).toDouble(), 100000, 0.01);
+    EXPECT_LE(model().NumTable(26, 3), money(100000));
     EXPECT_EQ(caption("Help4"), "&Help ");
     EXPECT_TRUE(commandsShown());
-    EXPECT_EQ(state().ItemCount, 25);
-    EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
-    EXPECT_EQ(state().NumTable(26, 1), money(25));
+    EXPECT_EQ(model().ItemCount, 25);
+    EXPECT_EQ(model().GraphKind, kGraphYearStartValues);
+    EXPECT_EQ(model().NumTable(26, 1), money(25));
 }
 
 struct PeriodCase {
@@ -143,7 +148,7 @@ TEST_F(CdnMortScreen, TwelveMonthLoanIsOneCompleteGroup) {
     EXPECT_EQ(lines[11].substr(0, 5), "   12");
     EXPECT_EQ(caption("Help4"), "&Help ");
     EXPECT_TRUE(commandsShown());
-    EXPECT_EQ(state().ItemCount, 12);
+    EXPECT_EQ(model().ItemCount, 12);
 }
 
 struct GroupCase {
@@ -179,18 +184,18 @@ TEST_F(CdnMortScreen, LoanShowsTwelveMonthsAtATimeWithTotalsFromMonthOne) {
             // The totals row stands after the group and sums every month from the first.
             const int totals = first + shown;
             double interest = 0;
-            for (int k = 1; k < totals; ++k) interest += state().NumTable(k, 2).toDouble();
-            EXPECT_EQ(state().NumTable(totals, 1), money(totals - 1));
-            EXPECT_NEAR(state().NumTable(totals, 2).toDouble(), interest, 0.05);
+            for (int k = 1; k < totals; ++k) interest += model().NumTable(k, 2).toDouble();
+            EXPECT_EQ(model().NumTable(totals, 1), money(totals - 1));
+            EXPECT_NEAR(model().NumTable(totals, 2).toDouble(), interest, 0.05);
             EXPECT_EQ(text("Header4"), header) << "Next keeps the column titles";
             EXPECT_EQ(caption("InMonthPI"), payment);
             first = totals;
         }
         EXPECT_EQ(first, months + 1);
-        EXPECT_EQ(state().ItemCount, months);
-        EXPECT_LE(state().NumTable(months + 1, 3), money(10000));
-        EXPECT_NEAR(state().NumTable(months + 1, 3).toDouble(), 10000, 0.01);
-        EXPECT_NEAR(state().NumTable(months, 4).toDouble(), 0, 0.01);
+        EXPECT_EQ(model().ItemCount, months);
+        EXPECT_LE(model().NumTable(months + 1, 3), money(10000));
+        EXPECT_NEAR(model().NumTable(months + 1, 3).toDouble(), 10000, 0.01);
+        EXPECT_NEAR(model().NumTable(months, 4).toDouble(), 0, 0.01);
     }
 }
 
@@ -226,7 +231,7 @@ TEST_F(CdnMortScreen, AnyNewEntryTakesBackAPendingNext) {
         EXPECT_TRUE(commandsShown());
         EXPECT_EQ(text("TxtBox"), "");
         EXPECT_EQ(caption("InMonthPI"), "");
-        EXPECT_EQ(state().ItemCount, 0);
+        EXPECT_EQ(model().ItemCount, 0);
     }
 }
 
@@ -242,7 +247,7 @@ TEST_F(CdnMortScreen, PeriodBoxTakesNoTypingAndEnterMovesToCalculate) {
     s.enter();
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("Calc3"));
     s.enter();  // Enter on the focused button calculates
-    EXPECT_EQ(state().ItemCount, 25);
+    EXPECT_EQ(model().ItemCount, 25);
 }
 
 TEST_F(CdnMortScreen, TypingAfterAPeriodPickReplacesTheTerm) {
@@ -250,7 +255,7 @@ TEST_F(CdnMortScreen, TypingAfterAPeriodPickReplacesTheTerm) {
     pickPeriod(3);
     enter("InTerm", "30");
     EXPECT_EQ(text("InTerm"), "           30");
-    EXPECT_EQ(state().InputValues(3), money(30));
+    EXPECT_EQ(slot(3), money(30));
 }
 
 TEST_F(CdnMortScreen, EnterWalksTheFields) {
@@ -266,9 +271,9 @@ TEST_F(CdnMortScreen, EnterWalksTheFields) {
     EXPECT_EQ(text("InPrincipal"), "  $250,000.00");
     EXPECT_EQ(text("InRate"), "         7.00%");
     EXPECT_EQ(text("InTerm"), "           30");
-    EXPECT_EQ(state().InputValues(1), money(250000));
-    EXPECT_EQ(state().InputValues(2), money(7));
-    EXPECT_EQ(state().InputValues(3), money(30));
+    EXPECT_EQ(slot(1), money(250000));
+    EXPECT_EQ(slot(2), money(7));
+    EXPECT_EQ(slot(3), money(30));
 }
 
 struct LimitCase {
@@ -289,7 +294,6 @@ TEST_F(CdnMortScreen, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
         const std::string title = s.app().topForm()->caption;
         calculate();  // a table on screen first
         enter("InTerm", c.term);
-        state().GraphKind = 7;
         const auto before = s.messages().size();
         if (*c.refusal) s.queueKey(tk::KeyEnter);
         calculate();
@@ -299,13 +303,12 @@ TEST_F(CdnMortScreen, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
             EXPECT_EQ(s.lastMessage().title, title);
             EXPECT_EQ(text("TxtBox"), "");
             EXPECT_EQ(caption("InMonthPI"), "");
-            EXPECT_EQ(state().ItemCount, 0);
-            EXPECT_EQ(state().GraphKind, 7) << "a refusal changes nothing more";
+            EXPECT_EQ(model().ItemCount, 0) << "a refusal runs no closing steps";
         } else {
             EXPECT_EQ(s.messages().size(), before);
             EXPECT_NE(text("TxtBox"), "");
-            EXPECT_EQ(state().ItemCount, std::stoi(c.term));
-            EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
+            EXPECT_EQ(model().ItemCount, std::stoi(c.term));
+            EXPECT_EQ(model().GraphKind, kGraphYearStartValues);
         }
         s.click("ExitButt");
     }
@@ -319,8 +322,8 @@ TEST_F(CdnMortScreen, FailureShowsWrongEntryAndStillRunsTheClosingSteps) {
     EXPECT_EQ(s.lastMessage().text, "Wrong entry, try again");
     EXPECT_EQ(s.lastMessage().title, "Help");
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().GraphKind, kGraphYearStartValues);
-    EXPECT_EQ(state().ItemCount, 25);  // the term, though no table was built
+    EXPECT_EQ(model().GraphKind, kGraphYearStartValues);
+    EXPECT_EQ(model().ItemCount, 25);  // the term, though no table was built
     EXPECT_EQ(caption("Help4"), "&Help ");
     enter("InPrincipal", "100000");  // and the screen goes on
     calculate();
@@ -392,8 +395,8 @@ TEST_F(CdnMortScreen, HelpTextsOfBothModesAndExitHelp) {
     EXPECT_EQ(help[18], sp(35) + "End");
     calculate();  // Calculate ends the help
     EXPECT_EQ(caption("Help4"), "&Help ");
-    EXPECT_EQ(state().HelpShown, 0);
-    EXPECT_EQ(state().ItemCount, 12);
+    EXPECT_FALSE(model().HelpShown);
+    EXPECT_EQ(model().ItemCount, 12);
 }
 
 TEST_F(CdnMortScreen, GraphTakesAtMostThirtyRows) {
@@ -425,14 +428,10 @@ TEST_F(CdnMortScreen, ExitGoesBackToTheMenu) {
     s.click("ExitButt");
     EXPECT_EQ(s.app().topForm()->name(), "Menu");
     EXPECT_EQ(state().CallMode, 0);
-    EXPECT_EQ(state().ItemCount, 0);
-    EXPECT_FALSE(state().NumTable.created());
-    EXPECT_FALSE(state().InputValues.created());
-    EXPECT_FALSE(state().ReportText.created());
     open("Canadian");  // opened again, in the other mode, from its Load
     EXPECT_EQ(text("InTerm"), "           25");
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().InputValues(1), money(100000));
+    EXPECT_EQ(slot(1), money(100000));
 }
 
 // --- the printed report ---
@@ -564,8 +563,8 @@ TEST_F(CdnMortScreen, AnExtraEachMonthShowsTheShorterTableAndWhatItSaved) {
             }
             first += c.groupRows[g];
         }
-        EXPECT_EQ(state().ItemCount, first - 1) << "the rows shown";
-        EXPECT_NEAR(state().NumTable(first - 1, 4).toDouble(), 0, 0.00005);
+        EXPECT_EQ(model().ItemCount, first - 1) << "the rows shown";
+        EXPECT_NEAR(model().NumTable(first - 1, 4).toDouble(), 0, 0.00005);
         s.click("ExitButt");
     }
 }
@@ -573,7 +572,7 @@ TEST_F(CdnMortScreen, AnExtraEachMonthShowsTheShorterTableAndWhatItSaved) {
 TEST_F(CdnMortScreen, ExtraFieldTakesAnAmountAsTheAmountFieldDoes) {
     open("Canadian");
     EXPECT_EQ(text("InExtra"), sp(8) + "$0.00");
-    EXPECT_EQ(state().InputValues(kExtraSlot), money(0));
+    EXPECT_EQ(slot(kExtraSlot), money(0));
     // In the tab order after the period, before Calculate.
     s.click("Comperiod");
     s.tab();
@@ -592,9 +591,9 @@ TEST_F(CdnMortScreen, ExtraFieldTakesAnAmountAsTheAmountFieldDoes) {
     s.enter();
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("Calc3"));
     EXPECT_EQ(text("InExtra"), sp(4) + "$1,234.50");
-    EXPECT_EQ(state().InputValues(kExtraSlot), money(1234.5));
+    EXPECT_EQ(slot(kExtraSlot), money(1234.5));
     s.enter();  // Calculate
-    EXPECT_EQ(state().ItemCount, 5);
+    EXPECT_EQ(model().ItemCount, 5);
     EXPECT_EQ(rows().back().substr(0, 28), " Extra $1,234.50 a month: pa");
 }
 
@@ -606,16 +605,16 @@ TEST_F(CdnMortScreen, NoExtraIsTheTableAsBefore) {
         enter("InTerm", "30");
         calculate();
         const std::string table = text("TxtBox");
-        const Table<Currency> numbers = state().NumTable;
+        const Table<Currency> numbers = model().NumTable;
         enter("InExtra", "0");
         EXPECT_EQ(text("InExtra"), sp(8) + "$0.00");
         calculate();
         EXPECT_EQ(text("TxtBox"), table);
         EXPECT_EQ(rows().back().substr(0, 7), " Total:");
-        EXPECT_EQ(state().ItemCount, 30);
+        EXPECT_EQ(model().ItemCount, 30);
         for (int row = 1; row <= 31; ++row)
             for (int col = 1; col <= 4; ++col)
-                EXPECT_EQ(state().NumTable(row, col), numbers(row, col)) << row << " " << col;
+                EXPECT_EQ(model().NumTable(row, col), numbers(row, col)) << row << " " << col;
         s.click("ExitButt");
     }
 }
@@ -629,7 +628,7 @@ TEST_F(CdnMortScreen, GraphAndReportFollowTheRowsShown) {
     calculate();
     next();
     ASSERT_EQ(caption("Help4"), "&Help ");
-    const int shown = state().ItemCount;
+    const int shown = model().ItemCount;
     ASSERT_EQ(shown, 21);
     EXPECT_EQ(rows().back(),
               " Extra $200.00 a month: paid off in 21 months, 15 months early; interest saved "
@@ -706,7 +705,7 @@ TEST_F(CdnMortScreen, AnsweringNoPrintsNothing) {
     s.click("Ptr3");
     EXPECT_EQ(s.lastMessage().text, "Want to continue printout");
     EXPECT_TRUE(s.printed().empty());
-    EXPECT_EQ(state().ItemCount, 25);
+    EXPECT_EQ(model().ItemCount, 25);
 }
 
 }  // namespace

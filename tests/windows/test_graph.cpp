@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "calculators/vfndcmpd.h"
 #include "shell/shared_state.h"
+#include "support/screen_model.h"
 #include "toolkit/looks.h"
 #include "toolkit/session.h"
 #include "windows/vgraphs.h"
@@ -276,7 +278,8 @@ TEST(GraphWindow, CapitalRequiredCalculatorShowsItsChart) {
     s.click("HowMuch");
     ASSERT_EQ(s.app().topForm()->name(), "FindComp");
     s.click("Calc1");
-    ASSERT_EQ(state().ItemCount, 25);
+    const CalcModel& calculator = screenOf<FindComp>(s, "FindComp").model();
+    ASSERT_EQ(calculator.ItemCount, 25);
     s.click("Graph");
     ASSERT_EQ(s.app().topForm()->name(), "Fundgraph") << s.screenText();
     EXPECT_NE(s.row(0).find("Value at end of each Year"), std::string::npos) << s.screenText();
@@ -287,7 +290,7 @@ TEST(GraphWindow, CapitalRequiredCalculatorShowsItsChart) {
     s.click("Command2");
     EXPECT_FALSE(s.app().isLoaded("Fundgraph"));
     EXPECT_EQ(s.app().topForm()->name(), "FindComp");
-    EXPECT_EQ(state().ItemCount, 25) << "the calculator's results stay for another graph";
+    EXPECT_EQ(calculator.ItemCount, 25) << "the calculator's results stay for another graph";
 }
 
 }  // namespace
