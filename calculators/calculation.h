@@ -21,10 +21,14 @@
 struct Refusal {
     std::string message;  // empty: not refused
     std::string title;    // the message box title
+    int slot = 0;         // the first field empty or wrong, by its InputValues slot; 0 none
 };
 
-// True, after showing the message (kind 0, its title), when the calculation was refused.
-bool Refused(const Refusal& refusal);
+class NumericForm;
+
+// True, after showing the message (kind 0, its title), when the calculation was refused; the
+// focus then goes to the field of the refusal's slot, so the next keys correct it.
+bool Refused(const Refusal& refusal, NumericForm& screen);
 
 // The rows of a calculation that has only totals.
 struct NoRows {};

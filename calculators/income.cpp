@@ -17,6 +17,7 @@ constexpr int kMaxYears = 100;
 constexpr int kMaxFixedYears = 50;
 constexpr float kOneTwelfth = 0.083333336f;  // 1/12 as the single constant it was written as
 constexpr float kHalfCentBump = 0.05f;
+const Currency kIncomeBump = Currency::fromRaw(5);  // what kHalfCentBump adds, in Currency
 
 constexpr std::string_view kRowMask = "#,###,##0.00";
 constexpr std::string_view kTotalMask = "$#,###,##0.00";
@@ -77,7 +78,7 @@ int fixedTable(const IncomeInputs& in, Currency value, Table<Currency>& t, Total
     const float monthlyRate = toSingle(checkedPow(1.0 + rate, kOneTwelfth) - 1.0);
     if (Currency::fromDouble(annual) > value) {
         out.refusal = {"Cannot withdraw Annually more than you have in Savings.",
-                       std::string(kIncomeCaption)};
+                       std::string(kIncomeCaption), 3};
         return -1;
     }
     int year = 1;
@@ -110,9 +111,10 @@ int percentTable(const IncomeInputs& in, int years, Currency value, Table<Curren
     const float drawn = toSingle(asDouble(in.drawn) / 100.0);
     for (int year = 1; year <= years; ++year) {
         const Currency income = PercentIncome(value, drawn);
-        if (income > value) {
+        // The half-cent bump is not money drawn: all of the value is not more than the value.
+        if (income - kIncomeBump > value) {
             out.refusal = {"Cannot Withdraw Annually more than Current Value.",
-                           std::string(kIncomeCaption)};
+                           std::string(kIncomeCaption), 3};
             return -1;
         }
         lastValue = PercentNextValue(value, rate, drawn);
@@ -182,7 +184,7 @@ void CalculateIncome(const IncomeInputs& in, Table<Currency>& numTable, IncomeRe
     const float capital = asSingle(in.capital);
     const int years = toInteger(asDouble(in.term));
     if (years > kMaxYears) {
-        out.refusal = {"Check entries, 100 year limit.", std::string(kIncomeCaption)};
+        out.refusal = {"Check entries, 100 year limit.", std::string(kIncomeCaption), 4};
         return;
     }
     out.termAccepted = true;

@@ -73,6 +73,7 @@ bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
     }
     if (out.refused()) {
         out.refusal.title = std::string(LoanFormCaption(in.callMode));
+        out.refusal.slot = 3;
         return false;
     }
     out.fresh = true;

@@ -100,7 +100,7 @@ void FindComp::Calc1_Calculate() {
     if (mode() == kCompoundRateMode) {
         CompoundResult out;
         CompoundRate({InputValues(1), InputValues(2), InputValues(3), namInv_->text()}, out);
-        if (Refused(out.refusal)) return;
+        if (Refused(out.refusal, *this)) return;
         // The comparison list grows by one row with each calculation.
         const CompoundRow& row = out.rows.front();
         comparisons_.add(row, CompoundScreenLines(row), CompoundPrintLines(row));
@@ -110,7 +110,7 @@ void FindComp::Calc1_Calculate() {
         model_.ItemCount = 0;
     } else {
         CapitalRequired(capitalInputs(), model_.NumTable, capital_);
-        if (Refused(capital_.refusal)) return;
+        if (Refused(capital_.refusal, *this)) return;
         headerBox().setText(YearTableHeader());
         resultBox().setText(CapitalTableText(capital_));
         model_.GraphKind = kGraphYearEndValues;

@@ -205,7 +205,7 @@ void CdnMort::BuildGroup() {
         setTableCurrent(false);
         throw;
     }
-    if (Refused(result.refusal)) {
+    if (Refused(result.refusal, *this)) {
         refused_ = true;
         return;
     }

@@ -157,7 +157,7 @@ void Income::Calc_Calculate() {
         throw;
     }
     // A refusal leaves the screen as Calculate cleared it, column titles included.
-    if (Refused(last_.refusal)) return;
+    if (Refused(last_.refusal, *this)) return;
     headerBox().setText(IncomeHeader());
     resultBox().setText(IncomeTableText(last_));
     model_.GraphKind =

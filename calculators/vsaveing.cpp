@@ -95,7 +95,7 @@ void CalcInpt::Calc_Calculate() {
     const SavingsInputs in = inputs();
     SavingsCalculation(in, mode() == kSavingsGrowthMode ? kSavingsCaption : kSavingsCompareCaption,
                        model_.NumTable, last_);
-    if (Refused(last_.refusal)) return;
+    if (Refused(last_.refusal, *this)) return;
     if (mode() == kSavingsGrowthMode) {
         headerBox().setText(YearTableHeader());
         resultBox().setText(SavingsTableText(last_));

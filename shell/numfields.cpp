@@ -86,6 +86,14 @@ void NumericForm::Field_LostFocus(const CalcField& f) {
     EntryPending = false;
 }
 
+void NumericForm::FocusSlot(int slot) {
+    for (const auto& f : fields_) {
+        if (f->slot != slot) continue;
+        if (f->box->visible) f->box->setFocus();
+        return;
+    }
+}
+
 void NumericForm::StartEntry(tk::Control& field) {
     field.setText("");
     ClearResults();

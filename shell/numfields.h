@@ -70,6 +70,9 @@ class NumericForm : public tk::Form {
     // True from the first key of an entry until its field commits it.
     bool entryPending() const { return EntryPending; }
 
+    // The focus to the field of InputValues slot `slot`, when one is declared and shown.
+    void FocusSlot(int slot);
+
   protected:
     CalcField& field(CalcField declaration);
 

@@ -171,9 +171,30 @@ TEST_F(IncomeTest, WithdrawingMoreThanThereIsIsRefused) {
         EXPECT_FALSE(r.completed);
         EXPECT_TRUE(r.rows.empty());
     }
-    // A year's withdrawals equal to the capital are still allowed.
-    EXPECT_FALSE(run(inputs(12000, 0, 1000, 20, kFixed)).refused());
-    EXPECT_FALSE(run(inputs(100000, 10, 99, 3, kPercent)).refused());
+}
+
+// Withdrawing all there is is not withdrawing more: a year's fixed withdrawals equal to the
+// capital, and 100% of the value (whose income carries the half-cent bump) are allowed.
+TEST_F(IncomeTest, WithdrawingAllThereIsIsAllowed) {
+    struct AllowedCase {
+        IncomeInputs in;
+        double firstIncome;
+        double firstValue;  // at the end of year 1, to the cent
+    };
+    const AllowedCase cases[] = {
+        {inputs(12000, 0, 1000, 20, kFixed), 12000, 0},
+        {inputs(100000, 10, 99, 3, kPercent), 99000.0005, 11000},
+        {inputs(100000, 10, 100, 3, kPercent), 100000.0005, 10000},
+        {inputs(100000, 0, 100, 3, kPercent), 100000.0005, 0},  // nothing left, nothing drawn
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstIncome);
+        const IncomeResult r = run(c.in);
+        EXPECT_FALSE(r.refused()) << r.refusal.message;
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.rows.front().income, money(c.firstIncome));
+        EXPECT_NEAR(r.rows.front().value.toDouble(), c.firstValue, 0.01);
+    }
 }
 
 TEST_F(IncomeTest, ZeroGrowthIsValidUnderPercent) {
