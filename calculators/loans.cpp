@@ -20,8 +20,12 @@ constexpr int kFirstPageCount = 18;    // the first page's heading, as the page 
 constexpr int kExtraHeadingLines = 2;  // the extra's labelled value and its blank line
 constexpr int kPrintRuleLength = 76;
 constexpr int kPaperColumns = 80;
+constexpr int kResultColumns = 77;   // of the result box, its scroll bar's column left out
 constexpr int kLoanTableRows = 500;  // as many as the screen's NumTable holds
 constexpr int kLoanTableCols = 5;
+constexpr double kHalfCent = 0.005;
+// Below the largest Currency (922,337,203,685,477.5807), with room for the single-precision sums.
+constexpr double kCurrencyBound = 9.2e14;
 
 constexpr std::string_view kRowMask = "#,###,##0.00";
 constexpr std::string_view kTotalMask = "$#,###,##0.00";
@@ -58,6 +62,7 @@ bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
     st.rowInterest = 0;
     st.rowPrincipal = 0;
     st.monthsPaid = 0;
+    st.interestPaid = 0;
     st.paidOff = false;
     st.extra = in.extra.toDouble();
     st.amount = in.amount.toDouble();
@@ -103,7 +108,10 @@ bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
 }
 
 void advanceMonth(LoanState& st) {
+    // What an extra would leave under half a cent is paid now, not in a month of its own.
+    if (st.extra > 0 && st.balance - st.monthPrincipal < kHalfCent) st.monthPrincipal = st.balance;
     st.rowInterest = toSingle(st.rowInterest + st.monthInterest);
+    st.interestPaid += st.monthInterest;
     st.rowPrincipal = toSingle(st.rowPrincipal + st.monthPrincipal);
     st.balance -= st.monthPrincipal;
     ++st.monthsPaid;
@@ -122,6 +130,21 @@ bool tableComplete(const LoanState& st) {
     return st.paidOff || st.term == static_cast<float>(st.currentRow - 1);
 }
 
+// The payoff line as the result box shows it: broken at a blank into lines that fit the box, each
+// line after the first starting under the first one's text.
+std::string screenPayoff(std::string_view line) {
+    const std::size_t indent = line.find_first_not_of(' ');
+    const std::string_view lead = line.substr(0, indent == std::string_view::npos ? 0 : indent);
+    std::string text;
+    while (static_cast<int>(line.size()) > kResultColumns) {
+        const std::size_t cut = line.rfind(' ', kResultColumns);
+        if (cut == std::string_view::npos || cut <= lead.size()) break;
+        text.append(line.substr(0, cut)).append(CrLf).append(lead);
+        line.remove_prefix(cut + 1);
+    }
+    return text.append(line);
+}
+
 // "1 month", "9 years": the unit, in the plural but for one.
 std::string countOf(int count, std::string_view unit) {
     return std::to_string(count) + " " + std::string(unit) + (count == 1 ? "" : "s");
@@ -136,7 +159,7 @@ std::string spanText(int months, bool byMonth) {
     return text.empty() ? countOf(0, "month") : text;
 }
 
-LoanPayoff payoffOf(const LoanInputs& in, const LoanState& st, const LoanRow& totals) {
+LoanPayoff payoffOf(const LoanInputs& in, const LoanState& st) {
     LoanInputs withoutExtra = in;
     withoutExtra.extra = Currency{};
     const LoanResult plain = WholeLoanTable(withoutExtra, st);
@@ -148,7 +171,7 @@ LoanPayoff payoffOf(const LoanInputs& in, const LoanState& st, const LoanRow& to
             .lastRow = st.currentRow - 1,
             .paidOffMonth = st.monthsPaid,
             .termMonths = st.lastRow * monthsPerRow,
-            .interestSaved = plain.totals.interest - totals.interest};
+            .interestSaved = Currency::fromDouble(plain.interestPaid - st.interestPaid)};
 }
 
 // A printed row: its first cell (row number or "Total:") and the three amounts.
@@ -183,11 +206,10 @@ LoanInputs LoanInputsFrom(const Table<Currency>& inputValues, int callMode, std:
             inputValues(3), std::move(comperiod), inputValues(kExtraSlot)};
 }
 
-void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<Currency>& numTable,
-                    LoanResult& out) {
-    out = LoanResult{};
-    if (pageStart <= 1 && !startTable(in, st, out)) return;
+namespace {
 
+void buildRows(const LoanInputs& in, int& pageStart, LoanState& st, Table<Currency>& numTable,
+               LoanResult& out) {
     const bool months = byMonth(in);
     const int firstRow = std::max(pageStart, 1);
     st.lastRow = toInteger(st.term);
@@ -226,7 +248,45 @@ void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<C
         Currency::fromDouble(st.balance)};
     StoreTableRow(numTable, row, out.totals);
     out.groupDone = true;
-    if (st.extra > 0 && tableComplete(st)) out.payoff = payoffOf(in, st, out.totals);
+    out.interestPaid = st.interestPaid;
+    if (st.extra > 0 && tableComplete(st)) out.payoff = payoffOf(in, st);
+}
+
+// True when no figure of the whole table from the fresh state `st` leaves the Currency range.
+// A month's interest never exceeds the payment, so below the bound nothing can; above it the
+// rest of the table is worked on a copy to find out.
+bool wholeTableInRange(const LoanInputs& in, const LoanState& st) {
+    const double months = byMonth(in) ? double{st.term} : double{st.term} * 12.0;
+    if (st.amount + st.payment * months < kCurrencyBound) return true;
+    LoanState copy = st;
+    Table<Currency> scratch;
+    scratch.redim(kLoanTableRows, kLoanTableCols);
+    int pageStart = 1;
+    try {
+        LoanResult group;
+        do {
+            group = LoanResult{};
+            buildRows(in, pageStart, copy, scratch, group);
+        } while (group.more && !tableComplete(copy));
+    } catch (const Failure&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<Currency>& numTable,
+                    LoanResult& out) {
+    out = LoanResult{};
+    if (pageStart <= 1) {
+        if (!startTable(in, st, out)) return;
+        if (!wholeTableInRange(in, st)) {
+            out = LoanResult{};
+            throw Failure(FailureKind::Overflow);
+        }
+    }
+    buildRows(in, pageStart, st, numTable, out);
 }
 
 LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation) {
@@ -243,6 +303,7 @@ LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation) {
     whole.refusal = group.refusal;
     whole.totals = group.totals;
     whole.payoff = group.payoff;
+    whole.interestPaid = group.interestPaid;
     return whole;
 }
 
@@ -295,7 +356,7 @@ std::string LoanGroupText(const LoanResult& result) {
         .blanks(8)
         .cell(t.balance, kTotalMask, 15)
         .lineEnd();
-    if (result.payoff.shown) text.text(PayoffText(result.payoff)).lineEnd();
+    if (result.payoff.shown) text.text(screenPayoff(PayoffText(result.payoff))).lineEnd();
     return std::move(text).take();
 }
 
@@ -333,7 +394,7 @@ void PrintLoanReport(PrintComposer& out, const LoanReportValues& values,
     out.blank();
     out.title(months ? 30 : 35, months ? "Monthly Payments on a Loan" : " Mortgage Table");
     out.blank();
-    printValue(out, months ? "Principal Amount of Loan" : "Amount of Mortgate", 14,
+    printValue(out, months ? "Principal Amount of Loan" : "Amount of Mortgage", 14,
                formatMask(amount, kReportAmountMask));
     printValue(out, "Annual Interest Rate (%)", 15, formatMask(rate, "###.00%"));
     printValue(out, months ? "Term in Months" : "Term in Years", 14, formatMask(term, "###"));

@@ -84,7 +84,8 @@ CdnMort::CdnMort() : CalcFrame("CdnMort", "Mortgage Tables") {
     graph_->onClick = [this] { ShowGraph("30 Year/Month limit."); };
     exitButt_->onClick = [this] { ExitButt_Click(); };
     onExportKey = [this] { Form_ExportKey(); };
-    keyHintNote = "  Extra each Month";
+    // Enter from the period goes on to Calculate, so the extra is found by Tab.
+    keyHintNote = "  Tab to Extra";
 }
 
 void CdnMort::layOut() {

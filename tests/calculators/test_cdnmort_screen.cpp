@@ -3,6 +3,7 @@
 // failure path, help, graph, the printed report over two pages and the way back to the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -58,6 +59,22 @@ class CdnMortScreen : public ::testing::Test {
     const CalcModel& model() { return screen().model(); }
     Currency slot(int i) { return screen().inputValues()(i); }
     std::vector<std::string> rows() { return crlfLines(text("TxtBox")); }
+    // The payoff line under the totals, its lines joined again. Each fits the result box's 77
+    // columns (so the box never breaks one of them itself) and each after the first starts
+    // under the first one's text.
+    std::string payoffLine() {
+        const std::vector<std::string> lines = rows();
+        auto at = std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.starts_with(" Total:"); });
+        if (at == lines.end()) return "";
+        std::string joined;
+        for (++at; at != lines.end(); ++at) {
+            EXPECT_LE(at->size(), 77u) << *at;
+            EXPECT_TRUE(at->size() > 1 && (*at)[0] == ' ' && (*at)[1] != ' ') << *at;
+            joined += *at;  // the blank broken at leads the next line
+        }
+        return joined;
+    }
     bool commandsShown() { return s.control("Ptr3").visible && s.control("Graph").visible; }
     // The table drawn (the graph window opens and is closed), then printed: its first page.
     std::vector<std::string> drawnThenPrinted() {
@@ -330,6 +347,38 @@ TEST_F(CdnMortScreen, FailureShowsWrongEntryAndStillRunsTheClosingSteps) {
     EXPECT_EQ(caption("InMonthPI"), "     $908.70");
 }
 
+struct OverRangeCase {
+    const char* button;
+    const char* rate;
+    const char* term;
+};
+
+// A table one of whose figures, however far on, would leave the Currency range is refused at
+// Calculate: no rows, no payment, no Next that would fail later.
+TEST_F(CdnMortScreen, AnOverRangeTableIsRefusedOnceAtCalculate) {
+    const OverRangeCase cases[] = {{"LoanPmt", "99", "480"}, {"Canadian", "99", "40"}};
+    for (const OverRangeCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        open(c.button);
+        calculate();  // a table of the sample values on screen first
+        enter("InPrincipal", "900000000000000");
+        enter("InRate", c.rate);
+        enter("InTerm", c.term);
+        const auto before = s.messages().size();
+        s.queueKey(tk::KeyEnter);
+        calculate();
+        ASSERT_EQ(s.messages().size(), before + 1);
+        EXPECT_EQ(s.lastMessage().text, "Wrong entry, try again");
+        for (const char* box : {"TxtBox", "Header4"}) EXPECT_EQ(text(box), "") << box;
+        for (const char* label : {"InMonthPI", "TotYear"}) EXPECT_EQ(caption(label), "") << label;
+        EXPECT_EQ(caption("Help4"), "&Help ");
+        s.queueKey(tk::KeyEnter);
+        s.click("Graph");
+        EXPECT_EQ(s.lastMessage().text, "No Data, Calculate");
+        s.click("ExitButt");
+    }
+}
+
 // 12,000 over 12 months without interest: twelve payments of 1,000, drawn and printed.
 TEST_F(CdnMortScreen, InterestFreeLoanIsAnOrdinaryTable) {
     open("LoanPmt");
@@ -501,7 +550,7 @@ TEST_F(CdnMortScreen, AnExtraEachMonthShowsTheShorterTableAndWhatItSaved) {
          "   $1,199.10",
          {21},
          " Extra $200.00 a month: paid off in 21 years, 9 years early; interest saved "
-         "$79,800.53."},
+         "$79,800.50."},
         {"LoanPmt",
          "15000",
          "8",
@@ -553,14 +602,13 @@ TEST_F(CdnMortScreen, AnExtraEachMonthShowsTheShorterTableAndWhatItSaved) {
             if (g > 0) next();
             const bool last = g + 1 == c.groupRows.size();
             const auto lines = rows();
-            ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.groupRows[g]) + 2 + last);
+            const auto totalsLine = static_cast<std::size_t>(c.groupRows[g]) + 1;
+            ASSERT_GT(lines.size(), totalsLine);
             EXPECT_EQ(lines[0].substr(0, 5), rj(std::to_string(first), 5));
-            EXPECT_EQ(lines[lines.size() - 1 - last].substr(0, 7), " Total:");
+            EXPECT_EQ(lines[totalsLine].substr(0, 7), " Total:");
             EXPECT_EQ(caption("Help4"), last ? "&Help " : "&Next");
             EXPECT_EQ(commandsShown(), last);
-            if (last) {
-                EXPECT_EQ(lines.back(), c.line);
-            }
+            EXPECT_EQ(payoffLine(), last ? c.line : "");
             first += c.groupRows[g];
         }
         EXPECT_EQ(model().ItemCount, first - 1) << "the rows shown";
@@ -594,7 +642,7 @@ TEST_F(CdnMortScreen, ExtraFieldTakesAnAmountAsTheAmountFieldDoes) {
     EXPECT_EQ(slot(kExtraSlot), money(1234.5));
     s.enter();  // Calculate
     EXPECT_EQ(model().ItemCount, 5);
-    EXPECT_EQ(rows().back().substr(0, 28), " Extra $1,234.50 a month: pa");
+    EXPECT_EQ(payoffLine().substr(0, 28), " Extra $1,234.50 a month: pa");
 }
 
 // An extra of $0.00, typed or left as loaded, changes no figure and adds no line.
@@ -630,7 +678,7 @@ TEST_F(CdnMortScreen, GraphAndReportFollowTheRowsShown) {
     ASSERT_EQ(caption("Help4"), "&Help ");
     const int shown = model().ItemCount;
     ASSERT_EQ(shown, 21);
-    EXPECT_EQ(rows().back(),
+    EXPECT_EQ(payoffLine(),
               " Extra $200.00 a month: paid off in 21 months, 15 months early; interest saved "
               "$677.17.");
     const auto printed = drawnThenPrinted();
@@ -664,7 +712,7 @@ TEST_F(CdnMortScreen, MortgageReportRunsOverTwoPagesWithItsHeadingRepeated) {
         "",
         sp(34) + " Mortgage Table",
         "",
-        placed({{3, "Amount of Mortgate"}, {50, rj("$100,000.00", 14)}}),
+        placed({{3, "Amount of Mortgage"}, {50, rj("$100,000.00", 14)}}),
         "",
         placed({{3, "Annual Interest Rate (%)"}, {50, rj("10.00%", 15)}}),
         "",

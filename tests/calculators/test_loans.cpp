@@ -392,6 +392,44 @@ LoanInputs withExtra(LoanInputs in, double extra) {
     return in;
 }
 
+struct RangeCase {
+    LoanInputs in;
+    bool refused;
+    const char* why;
+};
+
+// The whole table is checked when it starts: refused with nothing to show when any figure of
+// it, in any later group too, would leave the Currency range; worked when all of them fit,
+// however near the edge the bound checked first puts them.
+TEST_F(LoanTest, ATableLeavingTheCurrencyRangeIsRefusedWhenItStarts) {
+    const RangeCase cases[] = {
+        {loan(900000000000000, 99, 480, kMonthly), true, "the loan's interest, months later"},
+        {mortgage(900000000000000, 99, 40, kMonthly), true, "the mortgage's interest"},
+        {withExtra(loan(400000000000000, 20, 480, kMonthly), 0.01), true,
+         "the plain table's interest, for the interest saved"},
+        {loan(500000000000000, 10, 12, kMonthly), false, "above the bound, yet every figure fits"},
+        {loan(400000000000000, 0, 480, kMonthly), false, "no interest"},
+    };
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        numTable.redim(500, 5);
+        pageStart = 1;
+        LoanResult out;
+        if (!c.refused) {
+            BuildLoanTable(c.in, pageStart, st, numTable, out);
+            EXPECT_TRUE(out.groupDone);
+            EXPECT_NO_THROW(WholeLoanTable(c.in, LoanState{}));
+            continue;
+        }
+        EXPECT_THROW(BuildLoanTable(c.in, pageStart, st, numTable, out), Failure);
+        EXPECT_FALSE(out.fresh);
+        EXPECT_FALSE(out.paymentWorked);
+        EXPECT_TRUE(out.rows.empty());
+        EXPECT_FALSE(out.more);
+        EXPECT_EQ(numTable(1, 2), Currency{}) << "no row stored";
+    }
+}
+
 struct PayoffCase {
     LoanInputs in;
     const char* payment;         // InMonthPI, worked as without the extra
@@ -402,7 +440,9 @@ struct PayoffCase {
     const char* line;           // under the totals of the last group
 };
 
-// Figures of an independent model of the same arithmetic.
+// Figures of an independent model of the same arithmetic; the interest saved is worked from
+// every month's interest in double, so it can differ by cents from the two totals rows' own
+// difference, which are single-precision sums of the rows.
 const PayoffCase kPayoffCases[] = {
     {withExtra(mortgage(200000, 6, 30, kMonthly), 200),
      "   $1,199.10",
@@ -410,7 +450,7 @@ const PayoffCase kPayoffCases[] = {
      252,
      "151,875.88",
      "231,676.41",
-     " Extra $200.00 a month: paid off in 21 years, 9 years early; interest saved $79,800.53."},
+     " Extra $200.00 a month: paid off in 21 years, 9 years early; interest saved $79,800.50."},
     {withExtra(loan(15000, 8, 60, kMonthly), 100),
      "     $304.15",
      {12, 24, 36, 43},
@@ -442,7 +482,7 @@ const PayoffCase kPayoffCases[] = {
      "816.48",
      "168,346.20",
      " Extra $150,000.00 a month: paid off in 1 month, 24 years 11 months early; interest "
-     "saved $167,529.72."},
+     "saved $167,529.69."},
     // Paid off on a group's last month: no Next to an empty group.
     {withExtra(loan(12000, 0, 36, kMonthly), 666.67),
      "     $333.33",
@@ -451,6 +491,23 @@ const PayoffCase kPayoffCases[] = {
      "0.00",
      "0.00",
      " Extra $666.67 a month: paid off in 12 months, 24 months early; interest saved $0.00."},
+    // No interest and equal parts of an exact ninth: without the half-cent rule a tenth month
+    // of 0.00 would follow.
+    {withExtra(loan(12000, 0, 36, kMonthly), 1000),
+     "     $333.33",
+     {9},
+     9,
+     "0.00",
+     "0.00",
+     " Extra $1,000.00 a month: paid off in 9 months, 27 months early; interest saved $0.00."},
+    {withExtra(mortgage(120000, 0, 30, kMonthly), 1000),
+     "     $333.33",
+     {8},
+     90,
+     "0.00",
+     "0.00",
+     " Extra $1,000.00 a month: paid off in 7 years 6 months, 22 years 6 months early; interest "
+     "saved $0.00."},
     // A cent a month is paid off in the term's last month.
     {withExtra(loan(10000, 10, 12, kMonthly), 0.01),
      "     $879.16",
@@ -473,7 +530,11 @@ TEST_F(LoanTest, AnExtraEachMonthEndsTheTableWithThePayoff) {
             const int last = c.groupEnds[g];
             const bool finalGroup = g + 1 == c.groupEnds.size();
             const std::vector<std::string> text = crlfLines(r.table);
-            ASSERT_EQ(text.size(), static_cast<std::size_t>(last - first + 1 + 2 + finalGroup));
+            // The result box shows a payoff line longer than its 77 columns as two lines.
+            const std::size_t payoffLines = !finalGroup                       ? 0
+                                            : std::string(c.line).size() > 77 ? 2
+                                                                              : 1;
+            ASSERT_EQ(text.size(), static_cast<std::size_t>(last - first + 1 + 2) + payoffLines);
             EXPECT_EQ(
                 text.front().substr(0, 5),
                 blanks(5 - static_cast<int>(std::to_string(first).size())) + std::to_string(first));
@@ -481,7 +542,7 @@ TEST_F(LoanTest, AnExtraEachMonthEndsTheTableWithThePayoff) {
             EXPECT_EQ(LoanClosingSteps(st, c.in.term).complete, finalGroup);
             EXPECT_EQ(r.result.payoff.shown, finalGroup);
             if (finalGroup) {
-                EXPECT_EQ(text.back(), c.line);
+                EXPECT_EQ(PayoffText(r.result.payoff), c.line);
             }
             first = last + 1;
         }
@@ -500,7 +561,6 @@ TEST_F(LoanTest, AnExtraEachMonthEndsTheTableWithThePayoff) {
         plain.extra = {};
         const LoanResult without = WholeLoanTable(plain, LoanState{});
         EXPECT_EQ(formatMask(without.totals.interest, "#,###,##0.00"), c.plainInterest);
-        EXPECT_EQ(r.result.payoff.interestSaved, without.totals.interest - numTable(last + 1, 2));
     }
 }
 
@@ -679,7 +739,7 @@ TEST_F(LoanReportTest, MortgageReportBeforeAnyCalculationPrintsZeroRows) {
         "",
         blanks(34) + " Mortgage Table",
         "",
-        "  Amount of Mortgate" + blanks(29) + "   $100,000.00",
+        "  Amount of Mortgage" + blanks(29) + "   $100,000.00",
         "",
         "  Annual Interest Rate (%)" + blanks(23) + "         10.00%",
         "",
