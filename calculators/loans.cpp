@@ -20,8 +20,10 @@ constexpr int kFirstPageCount = 18;    // the first page's heading, as the page 
 constexpr int kExtraHeadingLines = 2;  // the extra's labelled value and its blank line
 constexpr int kPrintRuleLength = 76;
 constexpr int kPaperColumns = 80;
-constexpr int kResultColumns = 77;   // of the result box, its scroll bar's column left out
-constexpr int kLoanTableRows = 500;  // as many as the screen's NumTable holds
+constexpr int kResultColumns = 77;        // of the result box, its scroll bar's column left out
+constexpr int kPaymentColumns = 19;       // of the InMonthPI caption
+constexpr int kYearPaymentsColumns = 15;  // of the TotYear caption
+constexpr int kLoanTableRows = 500;       // as many as the screen's NumTable holds
 constexpr int kLoanTableCols = 5;
 constexpr double kHalfCent = 0.005;
 // Below the largest Currency (922,337,203,685,477.5807), with room for the single-precision sums.
@@ -174,17 +176,30 @@ LoanPayoff payoffOf(const LoanInputs& in, const LoanState& st) {
             .interestSaved = Currency::fromDouble(plain.interestPaid - st.interestPaid)};
 }
 
-// A printed row: its first cell (row number or "Total:") and the three amounts.
-void printRow(PrintComposer& out, std::string first, const LoanRow& row) {
-    out.row({{3, std::move(first)},
-             {16, MaskCell(row.interest, kPrintMask, 14)},
-             {41, MaskCell(row.principal, kPrintMask, 14)},
-             {65, MaskCell(row.balance, kPrintMask, 14)}});
+// A printed figure right-justified to `width` at `column`, or grown to the left whole into the
+// `room` its line has free (FitText).
+PrintCell printedFigure(int column, std::string_view text, int width, int room) {
+    std::string shown = FitText(text, width, room);
+    return {column + width - static_cast<int>(shown.size()), std::move(shown)};
 }
 
-// A labelled value at columns 3 and 50 and the blank line after it.
+// A printed row: its first cell (row number or "Total:", at most six wide) and the three
+// amounts, each free to grow left up to a blank after the cell before it.
+void printRow(PrintComposer& out, std::string first, const LoanRow& row) {
+    out.row({{3, std::move(first)},
+             printedFigure(16, formatMask(row.interest, kPrintMask), 14, 20),
+             printedFigure(41, formatMask(row.principal, kPrintMask), 14, 24),
+             printedFigure(65, formatMask(row.balance, kPrintMask), 14, 23)});
+}
+
+// A labelled value at columns 3 and 50 and the blank line after it; a long value may grow left
+// up to a blank after the longest label (39 characters).
 void printValue(PrintComposer& out, std::string_view label, int width, std::string_view value) {
-    out.labelled(label, 50, value, width);
+    constexpr int kValueColumn = 50;
+    constexpr int kFirstFree = 43;
+    const PrintCell cell =
+        printedFigure(kValueColumn, value, width, kValueColumn + width - kFirstFree);
+    out.labelled(label, cell.column, cell.text);
     out.blank();
 }
 
@@ -324,11 +339,11 @@ std::string LoanHeader(int callMode) {
 }
 
 std::string PaymentText(double payment) {
-    return MaskCell(payment, kPaymentMask, 12);
+    return FitText(formatMask(payment, kPaymentMask), 12, kPaymentColumns);
 }
 
 std::string YearPaymentsText(float yearPayments) {
-    return MaskCell(yearPayments, kPaymentMask, 12);
+    return FitText(formatMask(yearPayments, kPaymentMask), 12, kYearPaymentsColumns);
 }
 
 std::string LoanGroupText(const LoanResult& result) {
@@ -337,24 +352,18 @@ std::string LoanGroupText(const LoanResult& result) {
     TableText text(result.rows.size() + 4, 76);
     for (const LoanRow& r : result.rows) {
         text.cell(r.row, "###", 5)
-            .blanks(8)
-            .cell(r.interest, kRowMask, 15)
-            .blanks(8)
-            .cell(r.principal, kRowMask, 15)
-            .blanks(8)
-            .cell(r.balance, kRowMask, 15)
+            .fitted(8, r.interest, kRowMask, 15)
+            .fitted(8, r.principal, kRowMask, 15)
+            .fitted(8, r.balance, kRowMask, 15)
             .lineEnd();
     }
     const LoanRow& t = result.totals;
     text.text(ScreenRule(1, 73))
         .lineEnd()
         .text(" Total:")
-        .blanks(9)
-        .cell(t.interest, kTotalMask, 12)
-        .blanks(8)
-        .cell(t.principal, kTotalMask, 15)
-        .blanks(8)
-        .cell(t.balance, kTotalMask, 15)
+        .fitted(9, t.interest, kTotalMask, 12)
+        .fitted(8, t.principal, kTotalMask, 15)
+        .fitted(8, t.balance, kTotalMask, 15)
         .lineEnd();
     if (result.payoff.shown) text.text(screenPayoff(PayoffText(result.payoff))).lineEnd();
     return std::move(text).take();

@@ -21,6 +21,11 @@ constexpr int kFieldWidth = 13;  // the width a field's value is right-justified
 // "$0.00" as it starts, not "$.00".
 constexpr const char* kExtraMask = "$#,###,##0.00";
 
+// The columns a box shows its text in: a combo box keeps its last one for the arrow.
+int textColumns(const tk::Control& box) {
+    return box.kind() == tk::ControlKind::ComboBox ? box.width - 1 : box.width;
+}
+
 std::string helpText(int mode) {
     static const char* const mortgage[] = {
         "",
@@ -125,10 +130,15 @@ void CdnMort::declareFields() {
            .printButton = ptr3_,
            .graphButton = graph_,
            .firstField = inPrincipal_});
-    field(moneyField(*inPrincipal_, 1, *inRate_, kFieldWidth));
-    field(percentField(*inRate_, 2, *inTerm_, kFieldWidth));
-    field(yearsField(*inTerm_, 3, *comperiod_, kFieldWidth));
-    CalcField extra = moneyField(*inExtra_, kExtraSlot, *calc3_, kFieldWidth);
+    // A value too long for the field's width is shown whole in the box while it fits there.
+    const auto whole = [](CalcField f) {
+        f.room = textColumns(*f.box);
+        return f;
+    };
+    field(whole(moneyField(*inPrincipal_, 1, *inRate_, kFieldWidth)));
+    field(whole(percentField(*inRate_, 2, *inTerm_, kFieldWidth)));
+    field(whole(yearsField(*inTerm_, 3, *comperiod_, kFieldWidth)));
+    CalcField extra = whole(moneyField(*inExtra_, kExtraSlot, *calc3_, kFieldWidth));
     extra.mask = kExtraMask;
     field(std::move(extra));
 }

@@ -9,15 +9,18 @@
 namespace {
 std::string shownValue(const CalcField& f, Currency value) {
     const std::string masked = formatMask(value, f.mask);
+    const auto justified = [&f](std::string_view text, int room) {
+        return f.room > 0 ? FitText(text, f.width, room) : RightJustify(text, f.width);
+    };
     switch (f.percent) {
         case PercentSign::AfterJustify:
-            return RightJustify(masked, f.width) + "%";
+            return justified(masked, f.room - 1) + "%";
         case PercentSign::BeforeJustify:
-            return RightJustify(masked + "%", f.width);
+            return justified(masked + "%", f.room);
         case PercentSign::None:
             break;
     }
-    return RightJustify(masked, f.width);
+    return justified(masked, f.room);
 }
 }  // namespace
 

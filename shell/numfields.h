@@ -38,6 +38,9 @@ struct CalcField {
     tk::Control* enterTo = nullptr;  // the control Enter moves the focus to
     std::string mask = {};
     int width = 13;  // passed to RightJustify
+    // The columns the box shows: when above `width`, a value too long for `width` is shown
+    // whole in them, and one too long for them too as a row of "*" (FitText); 0 cuts it.
+    int room = 0;
     PercentSign percent = PercentSign::None;
     bool clearOnChange = false;  // Change also runs ClearResults
     bool passEnter = false;      // the Enter code is passed on instead of discarded

@@ -22,6 +22,13 @@ class TableText {
         appendMask(text_, value, mask, width);
         return *this;
     }
+    // `count` blanks and a value under a mask in `width` columns; a longer value takes all the
+    // blanks but one before growing no further (FitText), so the column's right edge stays.
+    template <class T>
+    TableText& fitted(int count, T value, std::string_view mask, int width) {
+        const std::string shown = FitText(formatMask(value, mask), width, width + count - 1);
+        return blanks(count + width - static_cast<int>(shown.size())).text(shown);
+    }
     TableText& blanks(int count) {
         if (count > 0) text_.append(static_cast<std::size_t>(count), ' ');
         return *this;

@@ -12,6 +12,7 @@
 #include "calculators/loans.h"
 #include "calculators/vmortgag.h"
 #include "screen_test_support.h"
+#include "shell/masks.h"
 #include "shell/shared_state.h"
 #include "support/screen_model.h"
 #include "toolkit/session.h"
@@ -345,6 +346,76 @@ TEST_F(CdnMortScreen, FailureShowsWrongEntryAndStillRunsTheClosingSteps) {
     enter("InPrincipal", "100000");  // and the screen goes on
     calculate();
     EXPECT_EQ(caption("InMonthPI"), "     $908.70");
+}
+
+// The figure of a table line whose last character is at `end`: back to the blank before it.
+std::string figureEndingAt(const std::string& line, std::size_t end) {
+    if (end >= line.size()) return "";
+    const std::size_t blank = line.rfind(' ', end);
+    return line.substr(blank + 1, end - blank);
+}
+
+struct WholeFigureCase {
+    const char* button;
+    const char* amount;
+    const char* extra;
+    std::vector<std::pair<const char*, const char*>> shown;  // a field's text or a caption
+    const char* totalInterest;
+};
+
+// Every figure shows whole, in room its line has free where the field's usual width is too
+// small, or else as a row of "*": never cut. The table's figures keep their right edges.
+TEST_F(CdnMortScreen, FiguresShowWholeOrAsARowOfStars) {
+    const WholeFigureCase cases[] = {
+        {"Canadian", "1000000", "0", {{"InMonthPI", "   $8,491.46"}}, "$3,075,900.75"},
+        {"LoanPmt",
+         "123456789.5",
+         "12345678.9",
+         {{"InPrincipal", "$123,456,789.50"},
+          {"InExtra", "$12,345,678.90"},
+          {"InMonthPI", "$10,853,813.19"},
+          {"TotYear", "$130,245,800.00"}},
+         "$3,370,518.00"},
+        {"LoanPmt",
+         "20000000000",
+         "0",
+         {{"InPrincipal", "*************"},
+          {"InMonthPI", "$1,758,317,745.99"},
+          {"TotYear", "************"}},
+         "$1,099,812,864.00"},
+        {"LoanPmt", "1000", "1234567890", {{"InExtra", "*************"}}, "$8.33"},
+    };
+    for (const WholeFigureCase& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.amount + " extra " + c.extra);
+        open(c.button);
+        enter("InPrincipal", c.amount);
+        enter("InTerm", *c.button == 'C' ? "40" : "12");
+        enter("InExtra", c.extra);
+        calculate();
+        for (const auto& [name, expected] : c.shown) {
+            const tk::Control& shown = s.control(name);
+            EXPECT_EQ(shown.kind() == tk::ControlKind::Label ? shown.caption : shown.text(),
+                      expected)
+                << name;
+        }
+        const std::vector<std::string> lines = rows();
+        const int rowCount = model().ItemCount;
+        ASSERT_GT(lines.size(), static_cast<std::size_t>(rowCount + 1));
+        for (int k = 1; k <= rowCount; ++k) {
+            for (int col = 2; col <= 4; ++col) {
+                const std::size_t end = 27 + 23 * static_cast<std::size_t>(col - 2);
+                EXPECT_EQ(figureEndingAt(lines[k - 1], end),
+                          formatMask(model().NumTable(k, col), "#,###,##0.00"))
+                    << "row " << k << " column " << col;
+            }
+        }
+        const std::string& totals = lines[rowCount + 1];
+        EXPECT_EQ(figureEndingAt(totals, 27), c.totalInterest) << totals;
+        EXPECT_EQ(figureEndingAt(totals, 50),
+                  formatMask(model().NumTable(rowCount + 1, 3), "$#,###,##0.00"))
+            << totals;
+        s.click("ExitButt");
+    }
 }
 
 struct OverRangeCase {

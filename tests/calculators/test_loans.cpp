@@ -564,6 +564,18 @@ TEST_F(LoanTest, AnExtraEachMonthEndsTheTableWithThePayoff) {
     }
 }
 
+// The same months by months and by years: the interest saved is worked from every month's
+// interest in double, so both screens give the same figure.
+TEST(LoanInterestSaved, TheLoanAndTheMortgageOfTheSameMonthsSaveTheSame) {
+    const LoanInputs byMonths = withExtra(loan(1000000, 18, 480, kMonthly), 0.01);
+    const LoanInputs byYears = withExtra(mortgage(1000000, 18, 40, kMonthly), 0.01);
+    const LoanPayoff months = WholeLoanTable(byMonths, LoanState{}).payoff;
+    const LoanPayoff years = WholeLoanTable(byYears, LoanState{}).payoff;
+    ASSERT_TRUE(months.shown && years.shown);
+    EXPECT_EQ(formatMask(months.interestSaved, "$#,###,##0.00"), "$841.00");
+    EXPECT_EQ(formatMask(years.interestSaved, "$#,###,##0.00"), "$841.00");
+}
+
 TEST_F(LoanTest, TheLoansInterestTotalsToTheTenThousandth) {
     const LoanInputs in = withExtra(loan(15000, 8, 60, kMonthly), 100);
     const LoanResult with = WholeLoanTable(in, LoanState{});
@@ -730,6 +742,45 @@ TEST_F(LoanReportTest, AnExtraEachMonthPrintsItsValueTheRowsShownAndThePayoffLin
         "  interest saved $12.34.",
     };
     EXPECT_EQ(pages[1], second);
+}
+
+// A printed line written out by hand: each text starts at its 1-based column.
+std::string printedAt(std::initializer_list<std::pair<int, std::string>> cells) {
+    std::string line;
+    for (const auto& [column, text] : cells)
+        line += blanks(column - 1 - static_cast<int>(line.size())) + text;
+    return line;
+}
+
+// A figure wider than its column grows left, whole, up to a blank after what stands before
+// it; one wider still prints as a row of "*" of the column's width. Never a cut figure.
+TEST_F(LoanReportTest, WideFiguresPrintWholeOrAsARowOfStars) {
+    numTable(1, 1) = money(1);
+    numTable(1, 2) = money(166666672);       // 15 characters: one to the left
+    numTable(1, 3) = money(1591651072);      // 17
+    numTable(1, 4) = money(18408348923.16);  // 18
+    numTable(2, 1) = money(1);
+    numTable(2, 2) = money(922337203685477.5);  // 23: beyond the interest's room
+    numTable(2, 3) = money(20000000000);
+    numTable(2, 4) = money(922337203685477.5);  // 23: just the balance's room
+    const auto pages =
+        print({loan(20000000000, 10, 1, kMonthly), "$1,758,317,745.99", "************"});
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<std::string>& lines = pages[0];
+    ASSERT_GE(lines.size(), 23u);  // the heading, one row, the rule and the totals
+    EXPECT_EQ(lines[3], printedAt({{3, "Principal Amount of Loan"}, {46, "$20,000,000,000.00"}}));
+    EXPECT_EQ(lines[11], printedAt({{3, "Monthly Principal and Interest Payment"},
+                                    {47, "$1,758,317,745.99"}}));
+    EXPECT_EQ(lines[13],
+              printedAt({{3, "Total of Monthly Payments over One Year"}, {52, "************"}}));
+    EXPECT_EQ(lines[19], printedAt({{3, "  1"},
+                                    {15, "$166,666,672.00"},
+                                    {38, "$1,591,651,072.00"},
+                                    {61, "$18,408,348,923.16"}}));
+    EXPECT_EQ(lines[22], printedAt({{3, "Total:"},
+                                    {16, std::string(14, '*')},
+                                    {37, "$20,000,000,000.00"},
+                                    {56, "$922,337,203,685,477.50"}}));
 }
 
 TEST_F(LoanReportTest, MortgageReportBeforeAnyCalculationPrintsZeroRows) {
