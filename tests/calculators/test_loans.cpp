@@ -385,6 +385,20 @@ TEST(LoanGroupText, RowsFromTheStartRowThenRuleAndTotals) {
                   "$0.00\r\n");
 }
 
+// A figure too wide for its column takes the blanks before it but one; wider still it is a row
+// of "*" of the column's width. The right edges stay where they are.
+TEST(LoanGroupText, WideFiguresGrowLeftOrShowAsStars) {
+    LoanResult group;
+    group.rows = {{money(1), money(166666672), money(1591651072), money(922337203685477.5)}};
+    group.totals = {money(1), money(22000000000000), money(400000000000000), money(-5)};
+    const std::vector<std::string> lines = crlfLines(LoanGroupText(group));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "    1" + blanks(8) + blanks(1) + "166,666,672.00" + blanks(7) +
+                            "1,591,651,072.00" + blanks(1) + "922,337,203,685,477.50");
+    EXPECT_EQ(lines[2], " Total:" + blanks(9) + std::string(12, '*') + blanks(8) +
+                            std::string(15, '*') + blanks(8) + blanks(9) + "-$5.00");
+}
+
 // ---- an extra each month
 
 LoanInputs withExtra(LoanInputs in, double extra) {
