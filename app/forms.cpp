@@ -1,19 +1,18 @@
-// The forms of the program, by name. Each screen module offers one register function.
+// The forms of the program that are opened by name. Each screen module offers one register
+// function; the main menu makes the screens it opens itself.
 #include "app/forms.h"
 
+#include "app/vmenu1.h"
 #include "calculators/register.h"
 #include "funds/register.h"
-#include "guide/register.h"
 #include "networth/register.h"
-#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 #include "windows/register.h"
 
 void registerAllForms(tk::App& app) {
-    registerShellForms(app);
+    registerMenu(app);
     registerCalculatorForms(app);
     registerFundForms(app);
-    registerGuideForms(app);
     registerNetWorthForms(app);
     registerWindowForms(app);
 }

@@ -9,9 +9,9 @@
 
 #include "app/command_line.h"
 #include "app/forms.h"
+#include "shell/settings.h"
 #include "toolkit/app.h"
 #include "toolkit/curses_terminal.h"
-#include "toolkit/dates.h"
 #include "toolkit/printer.h"
 
 namespace {
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     // Only the categories the program reads (character type for the terminal and case, dates,
     // system error texts): loading every category was a measurable part of start-up.
     for (int category : {LC_CTYPE, LC_TIME, LC_MESSAGES}) std::setlocale(category, "");
-    tk::setDateOrderFromLocale();
+    settings().setDateOrderFromLocale();
     int status = 0;
     std::vector<std::string> printerProblems;
     try {

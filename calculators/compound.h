@@ -13,8 +13,9 @@ inline constexpr std::string_view kCapitalCaption = "Amount of Annual Investment
 inline constexpr std::string_view kMissingFiguresMessage = "All three boxes must contain figures";
 inline constexpr std::string_view kMissingFiguresTitle = "Help";
 
-// What the screen works: the compound rate of an investment (asked by kRequestCompoundRate) or
-// the yearly investment a wanted capital needs (kRequestCapitalRequired).
+// What the screen works: the compound rate of an investment (asked by
+// CompoundRequest::CompoundRate) or the yearly investment a wanted capital needs
+// (CompoundRequest::CapitalRequired).
 inline constexpr int kCompoundRateMode = 1;
 inline constexpr int kCapitalRequiredMode = 2;
 

@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "calculators/calculation.h"
-#include "windows/vgraphs.h"
+#include "shell/chart.h"
 
 class PrintComposer;
 
-// What the screen works: a mortgage by years (asked by kRequestMortgageTable) or a loan by
-// months (kRequestLoanPayments).
+// What the screen works: a mortgage by years (asked by LoanRequest::MortgageTable) or a loan by
+// months (LoanRequest::LoanPayments).
 inline constexpr int kMortgageMode = 1;
 inline constexpr int kLoanMode = 2;
 inline constexpr int kLoanGroupMonths = 12;
@@ -131,10 +131,10 @@ LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation);
 
 // The closing steps, run after every BuildLoanTable that was not refused, also after a
 // Failure: when `complete`, Help4 reads "&Help " and Ptr3 and Graph are shown again; help is
-// off, GraphKind and ItemCount as given.
+// off, the chart kind and ItemCount as given.
 struct LoanClosing {
     bool complete = false;
-    int graphKind = kGraphYearStartValues;
+    ChartKind graphKind = kGraphYearStartValues;
     int itemCount = 0;
 };
 // ItemCount is the term, or the rows shown when an extra paid the table off sooner.

@@ -4,15 +4,10 @@
 #include <memory>
 
 #include "calculators/vcalsmal.h"
-#include "calculators/vfndcmpd.h"
-#include "calculators/vmortgag.h"
-#include "calculators/vrincome.h"
 #include "calculators/vsaveing.h"
 #include "toolkit/app.h"
 
 void registerCalculatorForms(tk::App& app) {
-    app.registerForm("FindComp", [] { return std::make_unique<FindComp>(); });
-    app.registerForm("CalcInpt", [] { return std::make_unique<CalcInpt>(); });
     // The worksheet's last total outlives the worksheet and the savings screen under it, so it
     // is kept here, where the worksheet is made, for as long as the forms are registered.
     auto yearAmount = std::make_shared<Currency>();
@@ -21,6 +16,4 @@ void registerCalculatorForms(tk::App& app) {
         return std::make_unique<Calcyear>(YearSheetHandOff{
             *yearAmount, [&savings](Currency amount) { savings.InsertYearAmount(amount); }});
     });
-    app.registerForm("Income", [] { return std::make_unique<Income>(); });
-    app.registerForm("CdnMort", [] { return std::make_unique<CdnMort>(); });
 }

@@ -5,5 +5,5 @@ namespace tk {
 class App;
 }
 
-// Registers every calculator form by name.
+// Registers the calculator forms opened by name: the deposits worksheet.
 void registerCalculatorForms(tk::App& app);

@@ -11,8 +11,8 @@
 inline constexpr std::string_view kSavingsCaption = "Savings Growth Calculation";
 inline constexpr std::string_view kSavingsCompareCaption = "Savings Growth Comparisons";
 
-// What the screen works: one plan's growth year by year (asked by kRequestSavingsGrowth) or a
-// list comparing plans (kRequestSavingsComparisons).
+// What the screen works: one plan's growth year by year (asked by SavingsRequest::Growth) or
+// a list comparing plans (SavingsRequest::Comparisons).
 inline constexpr int kSavingsGrowthMode = 1;
 inline constexpr int kSavingsComparisonMode = 2;
 

@@ -4,14 +4,13 @@
 
 #include "calculators/calcexport.h"
 #include "calculators/compound.h"
+#include "shell/chart.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
-#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
-#include "windows/vgraphs.h"
 
-FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
+FindComp::FindComp(CompoundRequest request)
+    : CalcFrame("FindComp", std::string(kCompoundCaption)), request_(request) {
     label1_ = &addLabel("Label1", 0, 0, 1, 31, " Purchase Cost of Investment");
     label2_ = &addLabel("Label2", 1, 0, 1, 31, " Present or Future Value     ");
     label3_ = &addLabel("Label3", 2, 0, 1, 31, " Term in Years ");
@@ -50,10 +49,9 @@ FindComp::FindComp() : CalcFrame("FindComp", std::string(kCompoundCaption)) {
 }
 
 void FindComp::Form_Load() {
-    const SharedState& s = state();
     model_.NumTable.redim(101, 5);
     InputValues.redim(3);
-    mode_ = s.CallMode == kRequestCapitalRequired ? kCapitalRequiredMode : kCompoundRateMode;
+    mode_ = request_ == CompoundRequest::CapitalRequired ? kCapitalRequiredMode : kCompoundRateMode;
     if (mode_ == kCapitalRequiredMode) {
         LoadCapitalMode();
         return;
@@ -106,14 +104,14 @@ void FindComp::Calc1_Calculate() {
         comparisons_.add(row, CompoundScreenLines(row), CompoundPrintLines(row));
         headerBox().setText(CompoundListHeader());
         resultBox().setText(comparisons_.shown);
-        model_.GraphKind = kGraphFundGains;  // the start value: this mode shows no Graph button
+        setChartKind(kGraphFundGains);  // the start value: this mode shows no Graph button
         model_.ItemCount = 0;
     } else {
         CapitalRequired(capitalInputs(), model_.NumTable, capital_);
         if (Refused(capital_.refusal, *this)) return;
         headerBox().setText(YearTableHeader());
         resultBox().setText(CapitalTableText(capital_));
-        model_.GraphKind = kGraphYearEndValues;
+        setChartKind(kGraphYearEndValues);
         model_.ItemCount = static_cast<int>(capital_.rows.size());
     }
     setTableCurrent(true);

@@ -5,9 +5,12 @@
 #include "calculators/compound.h"
 #include "shell/calcframe.h"
 
+// What the screen is opened for.
+enum class CompoundRequest { CompoundRate, CapitalRequired };
+
 class FindComp : public CalcFrame {
   public:
-    FindComp();
+    explicit FindComp(CompoundRequest request);
     void Form_Load() override;
 
   private:
@@ -20,6 +23,7 @@ class FindComp : public CalcFrame {
     void Form_ExportKey();
     CapitalInputs capitalInputs() const;
 
+    CompoundRequest request_;
     int mode_ = kCompoundRateMode;
     tk::Control* label1_ = nullptr;
     tk::Control* label2_ = nullptr;

@@ -9,8 +9,6 @@
 #include "shell/masks.h"
 #include "shell/palette.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
-#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
 
@@ -78,7 +76,7 @@ std::string helpText(int mode) {
 
 }  // namespace
 
-CdnMort::CdnMort() : CalcFrame("CdnMort", "Mortgage Tables") {
+CdnMort::CdnMort(LoanRequest request) : CalcFrame("CdnMort", "Mortgage Tables"), request_(request) {
     layOut();
     declareFields();
     comperiod_->onKeyPress = [this](int& key) { Comperiod_KeyPress(key); };
@@ -87,7 +85,7 @@ CdnMort::CdnMort() : CalcFrame("CdnMort", "Mortgage Tables") {
     help4_->onClick = [this] { Help4_Click(); };
     ptr3_->onClick = [this] { Ptr3_Click(); };
     graph_->onClick = [this] { ShowGraph("30 Year/Month limit."); };
-    exitButt_->onClick = [this] { ExitButt_Click(); };
+    exitButt_->onClick = [this] { unload(); };
     onExportKey = [this] { Form_ExportKey(); };
     // Enter from the period goes on to Calculate, so the extra is found by Tab.
     keyHintNote = "  Tab to Extra";
@@ -144,10 +142,9 @@ void CdnMort::declareFields() {
 }
 
 void CdnMort::Form_Load() {
-    const SharedState& s = state();
     model_.NumTable.redim(500, 5);
     InputValues.redim(kExtraSlot);
-    mode_ = s.CallMode == kRequestMortgageTable ? kMortgageMode : kLoanMode;
+    mode_ = request_ == LoanRequest::MortgageTable ? kMortgageMode : kLoanMode;
     const bool mortgage = mode_ == kMortgageMode;
     caption = std::string(LoanFormCaption(mode_));
     InputValues(1) = Currency::fromInt(mortgage ? 100000 : 10000);
@@ -240,7 +237,7 @@ void CdnMort::CloseTable() {
     const LoanClosing closing = LoanClosingSteps(loan_, InputValues(3));
     if (closing.complete) ShowCommands();
     model_.HelpShown = false;
-    model_.GraphKind = closing.graphKind;
+    setChartKind(closing.graphKind);
     model_.ItemCount = closing.itemCount;
 }
 
@@ -281,9 +278,4 @@ void CdnMort::Comperiod_KeyPress(int& key) {
 // numeric entry pending, which would make the next field keep its old text under new keys.
 void CdnMort::Comperiod_Click() {
     EmptyResults();
-}
-
-void CdnMort::ExitButt_Click() {
-    unload();
-    state().CallMode = kNoRequest;
 }

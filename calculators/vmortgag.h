@@ -5,9 +5,12 @@
 #include "calculators/loans.h"
 #include "shell/calcframe.h"
 
+// What the screen is opened for.
+enum class LoanRequest { MortgageTable, LoanPayments };
+
 class CdnMort : public CalcFrame {
   public:
-    CdnMort();
+    explicit CdnMort(LoanRequest request);
     void Form_Load() override;
 
   protected:
@@ -19,7 +22,6 @@ class CdnMort : public CalcFrame {
     void Help4_Click();
     void Ptr3_Click();
     void Form_ExportKey();
-    void ExitButt_Click();
     void Comperiod_KeyPress(int& key);
     void Comperiod_Click();
 
@@ -36,6 +38,7 @@ class CdnMort : public CalcFrame {
 
     LoanInputs CurrentInputs() const;
 
+    LoanRequest request_;
     int mode_ = kMortgageMode;
     int pageStart_ = 1;     // the first row of the next group of months
     LoanState loan_;        // kept from Calculate through the Next clicks that follow it

@@ -7,9 +7,7 @@
 #include "calculators/calcexport.h"
 #include "shell/palette.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
-#include "windows/vgraphs.h"
 
 namespace {
 
@@ -105,7 +103,7 @@ Income::Income() : CalcFrame("Income", std::string(kIncomeCaption)) {
     help.onClick = [this] { Help2_Click(); };
     ptr.onClick = [this] { Ptr_Click(); };
     graph.onClick = [this] { ShowGraph(); };
-    exit.onClick = [this] { ExitButton_Click(); };
+    exit.onClick = [this] { unload(); };
     onExportKey = [this] { Form_ExportKey(); };
 }
 
@@ -160,8 +158,7 @@ void Income::Calc_Calculate() {
     if (Refused(last_.refusal, *this)) return;
     headerBox().setText(IncomeHeader());
     resultBox().setText(IncomeTableText(last_));
-    model_.GraphKind =
-        in.withdrawal == Withdrawal::Fixed ? kGraphYearStartValues : kGraphYearEndValues;
+    setChartKind(in.withdrawal == Withdrawal::Fixed ? kGraphYearStartValues : kGraphYearEndValues);
     model_.ItemCount = static_cast<int>(last_.rows.size());
     setTableCurrent(true);
 }
@@ -184,9 +181,4 @@ void Income::Ptr_Click() {
 
 void Income::Form_ExportKey() {
     ExportShownTable(kIncomeCsvName, [this] { return IncomeTable(last_); });
-}
-
-void Income::ExitButton_Click() {
-    unload();
-    state().CallMode = kNoRequest;
 }

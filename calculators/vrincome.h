@@ -16,7 +16,6 @@ class Income : public CalcFrame {
     void Help2_Click();
     void Ptr_Click();
     void Form_ExportKey();
-    void ExitButton_Click();
 
     IncomeInputs inputs() const;
 

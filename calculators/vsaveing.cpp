@@ -7,12 +7,10 @@
 #include "calculators/savings.h"
 #include "calculators/yearsheet.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
-#include "shell/vmenu1.h"
 #include "toolkit/app.h"
-#include "windows/vgraphs.h"
 
-CalcInpt::CalcInpt() : CalcFrame("CalcInpt", "Savings Growth Calculations ") {
+CalcInpt::CalcInpt(SavingsRequest request)
+    : CalcFrame("CalcInpt", "Savings Growth Calculations "), request_(request) {
     addLabel("Label5", 0, 0, 1, 51, " Starting Amount Invested or Lump Sum, first Year");
     inLumpInv_ = &addComboBox("InLumpInv", 0, 51, 15, "  $1,000.00");
     addLabel("Label1", 1, 0, 1, 51, " Annual Amount of Savings Invested after first Year");
@@ -55,15 +53,14 @@ CalcInpt::CalcInpt() : CalcFrame("CalcInpt", "Savings Growth Calculations ") {
     prt.onClick = [this] { Prt_Click(); };
     graph.onClick = [this] { ShowGraph(); };
     savYear_->onClick = [this] { SavYear_Click(); };
-    exit.onClick = [this] { ExitButton_Click(); };
+    exit.onClick = [this] { unload(); };
     onExportKey = [this] { Form_ExportKey(); };
 }
 
 void CalcInpt::Form_Load() {
-    const SharedState& s = state();
     model_.NumTable.redim(101, 5);
     InputValues.redim(7);
-    mode_ = s.CallMode == kRequestSavingsComparisons ? kSavingsComparisonMode : kSavingsGrowthMode;
+    mode_ = request_ == SavingsRequest::Comparisons ? kSavingsComparisonMode : kSavingsGrowthMode;
     if (mode_ == kSavingsComparisonMode) {
         savYear_->visible = false;
         label6_->visible = false;
@@ -105,7 +102,7 @@ void CalcInpt::Calc_Calculate() {
         headerBox().setText(SavingsComparisonHeader());
         resultBox().setText(comparisons_.shown);
     }
-    model_.GraphKind = kGraphYearEndValues;
+    setChartKind(kGraphYearEndValues);
     model_.ItemCount = last_.years;
     setTableCurrent(true);
 }
@@ -152,9 +149,4 @@ void CalcInpt::InsertYearAmount(Currency amount) {
     inLumpInv_->setText(YearAmountFieldText(InputValues(1)));
     inInvest_->setText(YearAmountFieldText(InputValues(2)));
     EmptyResults();
-}
-
-void CalcInpt::ExitButton_Click() {
-    state().CallMode = kNoRequest;
-    unload();
 }

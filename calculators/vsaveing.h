@@ -5,9 +5,12 @@
 #include "calculators/savings.h"
 #include "shell/calcframe.h"
 
+// What the screen is opened for.
+enum class SavingsRequest { Growth, Comparisons };
+
 class CalcInpt : public CalcFrame {
   public:
-    CalcInpt();
+    explicit CalcInpt(SavingsRequest request);
     void Form_Load() override;
 
     // The deposits worksheet's Insert: both amounts become the year's total, and the table
@@ -22,9 +25,9 @@ class CalcInpt : public CalcFrame {
     void Prt_Click();
     void SavYear_Click();
     void Form_ExportKey();
-    void ExitButton_Click();
     SavingsInputs inputs() const;
 
+    SavingsRequest request_;
     int mode_ = kSavingsGrowthMode;
     tk::Control* inLumpInv_ = nullptr;
     tk::Control* inInvest_ = nullptr;

@@ -180,10 +180,9 @@ bool writeStoreToFile(const std::string& path, const std::string& fileName) {
     return true;
 }
 
-void RunLoadCommand(const std::string& dirChosen, const std::string& fileChosen) {
-    const std::string path = dirChosen + fileChosen;
-    if (!path.empty()) {
-        const LoadResult result = readStoreFromFile(path, fileChosen);
+void RunLoadCommand(const FileChoice& chosen) {
+    if (!chosen.path().empty()) {
+        const LoadResult result = readStoreFromFile(chosen.path(), chosen.name);
         if (result == LoadResult::Failed)
             tk::app().msgBox(kLoadErrorText, tk::MbOk, kLoadErrorTitle);
         if (result == LoadResult::WrongDateFormat)
@@ -200,8 +199,8 @@ bool NoRecordsToSave() {
     return true;
 }
 
-void RunSaveCommand(const std::string& dirChosen, const std::string& fileChosen) {
-    if (!fileChosen.empty() && !writeStoreToFile(dirChosen + fileChosen, fileChosen))
-        tk::app().msgBox(fileChosen + kSaveErrorSuffix, tk::MbOk, kSaveErrorTitle);
+void RunSaveCommand(const FileChoice& chosen) {
+    if (!chosen.name.empty() && !writeStoreToFile(chosen.path(), chosen.name))
+        tk::app().msgBox(chosen.name + kSaveErrorSuffix, tk::MbOk, kSaveErrorTitle);
     state().CallMode = kNoRequest;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/filechoice.h"
+
 inline constexpr const char* kLoadErrorText = "File not found. Check Filename and/or Directory. ";
 inline constexpr const char* kLoadErrorTitle = "Load Error";
 inline constexpr const char* kDateWarningText =
@@ -40,16 +42,16 @@ LoadResult readStoreFromFile(const std::string& path, const std::string& fileNam
 // becomes fileName, CurFilePath path and FileChanged 0; on failure they keep their values.
 bool writeStoreToFile(const std::string& path, const std::string& fileName);
 
-// The Load command after the file chooser returned (not cancelled): reads dirChosen +
-// fileChosen unless that is empty, shows "Load Error" or the date "Warning", clears the
+// The Load command after the file chooser returned a choice: reads it unless its name is
+// empty, shows "Load Error" or the date "Warning", clears the
 // totals and sets CallMode to kNoRequest. The caller refreshes its status line.
-void RunLoadCommand(const std::string& dirChosen, const std::string& fileChosen);
+void RunLoadCommand(const FileChoice& chosen);
 
 // The Save command's first step: CallMode kNoRequest, and when there are no records the
 // "No Records to Save" message and true (the caller refreshes its status line and stops).
 bool NoRecordsToSave();
 
-// The Save command after the file chooser returned (not cancelled): writes dirChosen +
-// fileChosen unless fileChosen is empty, shows "Save Error" on a failure, sets CallMode to
+// The Save command after the file chooser returned a choice: writes it unless its name is
+// empty, shows "Save Error" on a failure, sets CallMode to
 // kNoRequest. The caller refreshes its status line.
-void RunSaveCommand(const std::string& dirChosen, const std::string& fileChosen);
+void RunSaveCommand(const FileChoice& chosen);

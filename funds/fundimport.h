@@ -2,7 +2,7 @@
 // display's export): every row through record entry's rules, the whole file refused when
 // any row fails, and nothing added unasked. Import never writes a file.
 //
-//   if (IsCsvFileName(s.FileChosen)) RunImportCommand(s.DirChosen + s.FileChosen);
+//   if (chosen->csv) RunImportCommand(chosen->path());
 #pragma once
 
 #include <string>

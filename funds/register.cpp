@@ -5,13 +5,11 @@
 
 #include "funds/vchosfun.h"
 #include "funds/vfcurval.h"
-#include "funds/vmenu2.h"
 #include "funds/vrecedit.h"
 #include "funds/vtexttbl.h"
 #include "toolkit/app.h"
 
 void registerFundForms(tk::App& app) {
-    app.registerForm("FundMenu", [] { return std::make_unique<FundMenu>(); });
     app.registerForm("FunChose", [] { return std::make_unique<FunChose>(); });
     app.registerForm("RecordEntry", [] { return std::make_unique<RecordEntry>(); });
     app.registerForm("Table", [] { return std::make_unique<TextTable>(); });

@@ -59,34 +59,25 @@ void FundMenu::Form_Load() {
     CreateFundStore();
 }
 
-bool FundMenu::ChooseFundFile(const char* title, int callMode) {
-    SharedState& s = state();
-    s.CallMode = callMode;
-    s.DialogTitle = title;
-    tk::App& a = tk::app();
-    a.load("FileOpen").control("CurFilNam").caption = s.CurFileName;
-    a.showModal("FileOpen");
-    if (s.CallMode != kChooserCancelled) return true;
-    // The chooser's answer has been read; the request code is free again.
-    s.CallMode = kNoRequest;
-    return false;
-}
-
 // A .CSV file is imported into the funds in memory instead of replacing them, so only a fund
 // file's name is followed by the question about unsaved records.
 void FundMenu::Loadfile_Click() {
-    if (!ChooseFundFile("Load a File", kChooseFundFileOrCsv)) return;
-    SharedState& s = state();
-    if (IsCsvFileName(s.FileChosen)) {
-        RunImportCommand(s.DirChosen + s.FileChosen);
+    const std::optional<FileChoice> chosen =
+        chooseFile({.title = "Load a File", .inMemory = state().CurFileName, .csvAllowed = true});
+    if (!chosen) {
+        state().CallMode = kNoRequest;
+        return;
+    }
+    if (chosen->csv) {
+        RunImportCommand(chosen->path());
         StatusLine();
         return;
     }
     if (GoBackToSave()) {
-        s.CallMode = kNoRequest;
+        state().CallMode = kNoRequest;
         return;
     }
-    RunLoadCommand(s.DirChosen, s.FileChosen);
+    RunLoadCommand(*chosen);
     StatusLine();
 }
 
@@ -94,9 +85,12 @@ void FundMenu::Loadfile_Click() {
 void FundMenu::SaveFile_Click() {
     constexpr const char* kSaveTitle = "Save a File";
     const SharedState& s = state();
-    if (!NoRecordsToSave() && ChooseFundFile(kSaveTitle, kChooseFundFile) &&
-        MayReplaceFile(s.DirChosen + s.FileChosen, s.CurFilePath, kSaveTitle))
-        RunSaveCommand(s.DirChosen, s.FileChosen);
+    if (!NoRecordsToSave()) {
+        const std::optional<FileChoice> chosen =
+            chooseFile({.title = kSaveTitle, .inMemory = s.CurFileName, .saving = true});
+        if (chosen && MayReplaceFile(chosen->path(), s.CurFilePath, kSaveTitle))
+            RunSaveCommand(*chosen);
+    }
     StatusLine();
     state().CallMode = kNoRequest;
 }
@@ -106,7 +100,7 @@ void FundMenu::Display_Click() {
     SharedState& s = state();
     s.CallMode = kShowRecords;
     tk::app().showModal("FunChose");
-    if (s.FundChoice != 0) ShowScreen("Table");
+    if (s.FundChoice != 0) tk::app().show("Table");
 }
 
 void FundMenu::SortRec_Click() {
@@ -121,7 +115,7 @@ void FundMenu::CompCurr_Click() {
     SharedState& s = state();
     s.CallMode = kNoRequest;
     EmptyFundCheck();
-    if (s.CallMode != kEmptyFund) ShowScreen("CurrValue");
+    if (s.CallMode != kEmptyFund) tk::app().show("CurrValue");
 }
 
 void FundMenu::Help7_Click() {
@@ -134,7 +128,7 @@ void FundMenu::Help7_Click() {
 }
 
 void FundMenu::Editrec_Click() {
-    ShowScreen("RecordEntry");
+    tk::app().show("RecordEntry");
 }
 
 void FundMenu::Exitbutton_Click() {

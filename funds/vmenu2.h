@@ -25,7 +25,6 @@ class FundMenu : public tk::Form {
 
     // Shows the file chooser for a fund file (callMode as the chooser takes it); false when
     // it was cancelled.
-    bool ChooseFundFile(const char* title, int callMode);
 
     tk::Control* infoBox_ = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/forms.h"
-#include "windows/vgraphs.h"
 
 namespace {
 
@@ -45,7 +44,6 @@ void CreateFundStore() {
     s.NetLines.redim(31, 1);
     s.FundNames(kAllFundsRow, ColFundName) = "All Records";
     s.FundNames(kAllFundsRow, ColFundNumText) = "31";
-    s.GraphKind = kGraphFundGains;
 }
 
 void DiscardFundStore() {

@@ -51,8 +51,8 @@ struct FundRecord {
     friend bool operator==(const FundRecord&, const FundRecord&) = default;
 };
 
-// Makes every table of the store anew (numbers 0, texts empty), sets the AllFunds row and
-// GraphKind kGraphFundGains. The counters keep their values.
+// Makes every table of the store anew (numbers 0, texts empty) and sets the AllFunds row. The
+// counters keep their values.
 void CreateFundStore();
 // Releases the store and its report arrays; counters 0, no file, nothing changed.
 void DiscardFundStore();

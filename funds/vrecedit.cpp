@@ -13,6 +13,7 @@
 #include "shell/numread.h"
 #include "shell/numtext.h"
 #include "shell/shared_state.h"
+#include "shell/vnameinp.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"
 #include "toolkit/terminal.h"
@@ -627,25 +628,20 @@ void RecordEntry::PrevRec_Click() {
 }
 
 void RecordEntry::createfund_Click() {
-    tk::App& a = tk::app();
-    tk::Control& nameBox = a.load("NamInput").control("InFName");
-    nameBox.onKeyPress = [typed = std::move(nameBox.onKeyPress), &nameBox](int& key) {
+    // The fund file keeps names between quotes, so a name cannot hold one; nor can it be
+    // longer than the store takes, counted as the key leaves it (it replaces a selection).
+    const auto fundNameKey = [](const tk::Control& box, int& key) {
         const bool character = key >= ' ' && key != tk::KeyDelete;
-        // The fund file keeps names between quotes, so a name cannot hold one; nor can it be
-        // longer than the store takes, counted as the key leaves it (it replaces a selection).
-        const std::size_t kept =
-            nameBox.text().size() - static_cast<std::size_t>(nameBox.selLength());
+        const std::size_t kept = box.text().size() - static_cast<std::size_t>(box.selLength());
         if (key == kQuote || (character && kept >= kMaxFundNameLength)) {
             key = 0;
             tk::app().beep();
-            return;
         }
-        if (typed) typed(key);
     };
-    a.showModal("NamInput");
+    const std::optional<std::string> typed = askText(" New Fund Name", "", fundNameKey);
+    if (!typed || typed->empty()) return;
+    const std::string& reply = *typed;
     SharedState& s = state();
-    const std::string reply = s.ReplyText;
-    if (reply == "1" || reply.empty()) return;
     if (s.ItemCount >= kMaxFunds) {
         help("Funds are limited to 30. \r\nYou will have to start a new\r\n File.");
         return;

@@ -11,6 +11,7 @@
 #include "funds/fundfile.h"
 #include "funds/fundsums.h"
 #include "funds/vmodule.h"
+#include "shell/chart.h"
 #include "shell/entry.h"
 #include "shell/export.h"
 #include "shell/numread.h"
@@ -18,7 +19,6 @@
 #include "shell/shared_state.h"
 #include "shell/vvaluein.h"
 #include "toolkit/app.h"
-#include "windows/vgraphs.h"
 
 namespace {
 
@@ -301,14 +301,12 @@ void TextTable::ShowTotals(std::string& screen) {
 
 void TextTable::CurrentValue() {
     SharedState& s = state();
-    const int savedMode = s.CallMode;
-    s.CallMode = kAskSharePrice;
-    tk::app().showModal("InCurVal");
-    s.CallMode = savedMode;
-    if (s.ReplyText.empty()) return;
     try {
+        // Inside the try: a price too large to read is "Cannot Calculate" as well.
+        const std::optional<double> price = askValue(ValueRequest::SharePrice);
+        if (!price) return;
         const ValueAtPrice v = valueAtPrice(
-            toSingle(readNumber(s.ReplyText)), s.FundTotals(kAllFundsRow, kSharesHeld),
+            toSingle(*price), s.FundTotals(kAllFundsRow, kSharesHeld),
             s.FundTotals(kAllFundsRow, kBookCost), s.FundTotals(kAllFundsRow, kNotSales));
         const std::string screenBlock = valueScreenBlock(v);
         const std::string printBlock = valuePrintBlock(v);
@@ -332,8 +330,8 @@ void TextTable::DrwGraph_Click() {
         CurrentValue();
         return;
     }
-    state().GraphKind = kGraphFundGains;  // of the summary
-    ShowScreen("Fundgraph");
+    const SharedState& s = state();
+    OpenChart(FundGainsChart(s.FundTotals, s.FundNames, s.ItemCount));  // of the summary
 }
 
 void TextTable::Continue_Click() {

@@ -10,8 +10,7 @@
 
 #include "shell/numbers.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
-#include "shell/vmenu1.h"
+#include "shell/vnameinp.h"
 #include "toolkit/app.h"
 #include "toolkit/files.h"
 #include "toolkit/terminal.h"
@@ -19,7 +18,7 @@
 namespace {
 
 const GuideText kInvestmentGuide = {
-    kRequestInvestmentGuide,
+    GuideBook::Investment,
     "GILDMORD.GDE",
     "How to Gildmore",
     {{{"           Thrivane", "THRIVANE"},
@@ -31,7 +30,7 @@ const GuideText kInvestmentGuide = {
 };
 
 const GuideText kProgramGuide = {
-    kRequestProgramGuide,
+    GuideBook::Programs,
     "THVHOWTO.GDE",
     "How to use the Program",
     {{{"           General Information", "GENERAL"},
@@ -47,6 +46,7 @@ constexpr std::size_t kMaxGuideBytes = 4 * 1024 * 1024;
 
 constexpr int kHourglass = 11;
 constexpr std::string_view kEndMark = " End.";
+constexpr int kNextSearchStep = 4;
 constexpr std::string_view kContentsCaption = "&Contents";
 constexpr std::string_view kExitCaption = "E&xit to Menu";
 
@@ -76,8 +76,8 @@ std::string readGuideBytes(std::string_view file) {
 
 }  // namespace
 
-const GuideText& GuideFor(int callMode) {
-    return callMode == kInvestmentGuide.callMode ? kInvestmentGuide : kProgramGuide;
+const GuideText& GuideFor(GuideBook book) {
+    return book == GuideBook::Investment ? kInvestmentGuide : kProgramGuide;
 }
 
 std::vector<std::string> GuideFolders() {
@@ -102,7 +102,8 @@ std::optional<std::string> GuideFilePath(std::string_view file) {
     return std::nullopt;
 }
 
-GildReader::GildReader() : tk::Form("GildReader", "Guide", 0, 0, 25, 80) {
+GildReader::GildReader(GuideBook book)
+    : tk::Form("GildReader", "Guide", 0, 0, 25, 80), guide_(&GuideFor(book)) {
     heading_ = &addTextBox("Text1", 0, 0, 3, 78, "", true);
     heading_->tabStop = false;
     heading_->onKeyPress = [this](int& key) { ReadOnly_KeyPress(key); };
@@ -119,8 +120,6 @@ GildReader::GildReader() : tk::Form("GildReader", "Guide", 0, 0, 25, 80) {
 }
 
 void GildReader::Form_Load() {
-    guide_ = &GuideFor(state().CallMode);
-    state().ReportText.redim(3);
     box_->visible = false;
     tk::app().show(name());
     heading_->setText("          Please wait, loading large file.");
@@ -135,27 +134,24 @@ void GildReader::Form_Load() {
     list_->setFocus();
 }
 
-// Reads the guide into the text box, through ReportText(1); the box stays empty on failure.
+// Reads the guide into the text box, each line ended by CR LF; the box stays empty on failure.
 void GildReader::ReadGuideFile() {
     tk::App& app = tk::app();
-    SharedState& s = state();
     app.refresh();  // the loading notice is seen while a long file is read
-    s.ReportText(1).clear();
     caption = std::string(guide_->caption);
     app.setPointer(kHourglass);
     try {
         const std::string bytes = readGuideBytes(guide_->file);
-        for (const std::string& line : tk::splitLines(bytes)) s.ReportText(1) += line + "\r\n";
-        box_->setText(s.ReportText(1));
+        std::string text;
+        for (const std::string& line : tk::splitLines(bytes)) text += line + "\r\n";
+        box_->setText(std::move(text));
     } catch (const Failure&) {
-        s.ReportText(1).clear();
         app.setPointer(0);
         app.msgBox(" File " + std::string(guide_->file) + " is not in Directory ",
                    tk::MbInformation, "File Loading Error");
         return;
     }
     app.setPointer(0);
-    s.ReportText(1).clear();
 }
 
 void GildReader::SelTxt_DblClick() {
@@ -178,18 +174,15 @@ void GildReader::ReadOnly_KeyPress(int& key) {
 void GildReader::ChooseEntry() {
     const int index = list_->listIndex();
     if (index < 0) return;
-    state().FundChoice = index + 1;
+    section_ = index + 1;
     setExitMode(ExitButtonMode::Contents);
     RunSearch();
 }
 
 void GildReader::Zippy_Click() {
-    tk::App& app = tk::app();
-    app.load("NamInput").control("FdNam").caption = " Word to find.";
-    app.showModal("NamInput");
-    const std::string reply = state().ReplyText;
-    if (reply == "1" || reply.empty()) return;
-    SectionWord = reply;
+    const std::optional<std::string> reply = askText(" Word to find.");
+    if (!reply || reply->empty()) return;
+    SectionWord = *reply;
     WordSearchMode = 1;
     setExitMode(ExitButtonMode::Contents);
     RunSearch();
@@ -208,11 +201,10 @@ void GildReader::showAtTop(int position) {
 }
 
 void GildReader::RunSearch() {
-    SharedState& s = state();
     list_->visible = false;
     heading_->visible = false;
-    if (s.FundChoice >= 1 && s.FundChoice <= 6)
-        SectionWord = std::string(guide_->sections[s.FundChoice - 1].word);
+    if (section_ >= 1 && section_ <= static_cast<int>(guide_->sections.size()))
+        SectionWord = std::string(guide_->sections[section_ - 1].word);
     box_->visible = true;
     box_->setFocus();
     if (WordSearchMode != 1) {
@@ -227,15 +219,15 @@ void GildReader::RunSearch() {
             showAtTop(FoundAt);
             if (tk::app().msgBox("Go to next word ?", tk::MbYesNo, "Word Found") != tk::IdYes)
                 break;
-            // Go on after this match, so that no later place holding the word is skipped.
-            FoundAt = InStr(FoundAt + static_cast<int>(word.size()), text, word);
+            // The next search starts four characters after the start of this match.
+            FoundAt = InStr(FoundAt + kNextSearchStep, text, word);
         }
     }
     if (FoundAt != 0)
         box_->setSelStart(FoundAt - 1);
     else
         tk::app().msgBox(" Word not found.", tk::MbOk, "Help");
-    s.FundChoice = 0;
+    section_ = 0;
     SectionWord.clear();
 }
 
@@ -254,7 +246,6 @@ void GildReader::Exitbutton_Click() {
         setExitMode(ExitButtonMode::Menu);
         return;
     }
-    state().ReportText.erase();
     box_->setText("");
     unload();
 }

@@ -1,8 +1,8 @@
 // Guide reader: shows, searches and prints the investment guide and the program guide.
 //
-// The menu sets CallMode (kRequestInvestmentGuide or kRequestProgramGuide) and loads "GildReader";
-// the reader shows itself from its Load, reads the whole guide into one scrolling box and
-// offers its table of contents, a word search and a printout.
+// The menu creates the reader for one guide and loads it; the reader shows itself from its Load,
+// reads the whole guide into one scrolling box and offers its table of contents, a word search and
+// a printout.
 #pragma once
 
 #include <array>
@@ -19,16 +19,17 @@ struct GuideSection {
     std::string_view word;
 };
 
+// The two guides.
+enum class GuideBook { Investment, Programs };
+
 struct GuideText {
-    int callMode;
+    GuideBook book;
     std::string_view file;
     std::string_view caption;  // the reader's caption while this guide is shown
     std::array<GuideSection, 6> sections;
 };
 
-// The guide a CallMode asks for: kRequestInvestmentGuide the investment guide, any other the
-// program guide.
-const GuideText& GuideFor(int callMode);
+const GuideText& GuideFor(GuideBook book);
 
 // Folders holding the guides when they are not in the current directory: the folder named
 // by THRIVANE_DATA_DIR when that is set (and only it), otherwise the installed data folder,
@@ -44,7 +45,7 @@ enum class ExitButtonMode { Menu, Contents };
 
 class GildReader : public tk::Form {
   public:
-    GildReader();
+    explicit GildReader(GuideBook book);
     void Form_Load() override;
 
   private:
@@ -67,6 +68,7 @@ class GildReader : public tk::Form {
     tk::Control* exit_ = nullptr;
     ExitButtonMode exitMode_ = ExitButtonMode::Menu;
     const GuideText* guide_ = nullptr;
+    int section_ = 0;         // the contents entry chosen (from 1) for the next search, 0 none
     std::string SectionWord;  // what the next search looks for
     int FoundAt = 0;          // position (from 1) of the last match, 0 for none
     int WordSearchMode = 0;   // 1: the next search is a word search, else a jump

@@ -144,12 +144,10 @@ void Assets::Help9_Click() {
 
 void Assets::InsertBL_Click() {
     SharedState& s = state();
-    const int side = s.CallMode;
-    s.CallMode = kAskLineNumber;
-    tk::app().showModal("InCurVal");
-    s.CallMode = side;
+    const std::optional<double> answer =
+        askValue(liabilities_ ? ValueRequest::LiabilityLine : ValueRequest::AssetLine);
     // An empty reply or Cancel reads as 0; a half goes to the even neighbour.
-    const double line = std::nearbyint(NetValue(s.ReplyText));
+    const double line = answer ? std::nearbyint(*answer) : 0;
     if (line < 1 || line >= kNoInsertFrom) return;
     const int at = static_cast<int>(line);
     const int last = SideCount() + 1;
@@ -198,5 +196,5 @@ void Assets::CurValOK_Click() {
     SideCount() = kept;
     s.NetChanged = 1;
     unload();
-    ShowScreen("DispNet");
+    tk::app().show("DispNet");
 }

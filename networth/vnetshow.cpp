@@ -127,15 +127,6 @@ void DispNet::BuildStatement() {
     s.ReportText.redim(3);
 }
 
-bool DispNet::ChooseFile(const std::string& title) {
-    SharedState& s = state();
-    s.CallMode = kChooseNetWorthFile;
-    s.DialogTitle = title;
-    tk::app().load("FileOpen").control("CurFilNam").caption = s.NetFileName;
-    tk::app().showModal("FileOpen");
-    return s.CallMode != kChooserCancelled;
-}
-
 // The statements are read-only.
 void DispNet::StatementBox_KeyPress(int& key) {
     key = 0;
@@ -145,15 +136,16 @@ void DispNet::StatementBox_KeyPress(int& key) {
 // The grid shows this screen again, with a fresh Load, when the user leaves it.
 void DispNet::EditSide_Click(int callMode) {
     state().CallMode = callMode;
-    ShowScreen("Assets");
+    tk::app().show("Assets");
     unload();
 }
 
 void DispNet::Loadnet_Click() {
     if (GoBackToSave()) return;
     SharedState& s = state();
-    if (ChooseFile("Load a File") && !(s.DirChosen + s.FileChosen).empty() &&
-        !LoadNetFile(s.DirChosen + s.FileChosen, s.FileChosen))
+    const std::optional<FileChoice> chosen =
+        chooseFile({.title = "Load a File", .kind = FileKind::NetWorth, .inMemory = s.NetFileName});
+    if (chosen && !LoadNetFile(chosen->path(), chosen->name))
         tk::app().msgBox(kNetLoadErrorText, tk::MbOk, "Load Error");
     s.CallMode = kNoRequest;
     BuildStatement();
@@ -166,10 +158,13 @@ void DispNet::SaveNet_Click() {
     SharedState& s = state();
     s.CallMode = kNoRequest;
     if (NothingToSave()) return;
-    if (ChooseFile(kSaveTitle) && !s.FileChosen.empty() &&
-        MayReplaceFile(s.DirChosen + s.FileChosen, s.NetFilePath, kSaveTitle) &&
-        !SaveNetFile(s.DirChosen + s.FileChosen, s.FileChosen))
-        tk::app().msgBox(s.FileChosen + kNetSaveErrorSuffix, tk::MbOk, "Save Error");
+    const std::optional<FileChoice> chosen = chooseFile({.title = kSaveTitle,
+                                                         .kind = FileKind::NetWorth,
+                                                         .inMemory = s.NetFileName,
+                                                         .saving = true});
+    if (chosen && MayReplaceFile(chosen->path(), s.NetFilePath, kSaveTitle) &&
+        !SaveNetFile(chosen->path(), chosen->name))
+        tk::app().msgBox(chosen->name + kNetSaveErrorSuffix, tk::MbOk, "Save Error");
     s.CallMode = kNoRequest;
     assets_->setFocus();
 }

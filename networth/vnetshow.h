@@ -15,7 +15,6 @@ class DispNet : public tk::Form {
     // Both statement boxes, the net worth and the totals row from the rows in memory.
     void BuildStatement();
     // Asks the file chooser for a net worth file; true when a name came back.
-    bool ChooseFile(const std::string& title);
     void StatementBox_KeyPress(int& key);
     void EditSide_Click(int callMode);
     void Loadnet_Click();

@@ -3,7 +3,6 @@
 
 #include "shell/export.h"
 #include "shell/palette.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/failure.h"
 #include "toolkit/terminal.h"
@@ -100,29 +99,9 @@ void CalcFrame::ShowGraph(std::string_view limitText) {
     else if (items > 30)
         tk::app().msgBox(limitText, tk::MbOk, "Graph");
     else
-        ShowChart();
-}
-
-// The graph window reads its values from the shared state as it loads, and draws all of it
-// then; so they are lent to it for that moment only, and the state is left as it was found.
-void CalcFrame::ShowChart() {
-    SharedState& s = state();
-    s.NumTable = model_.NumTable;
-    s.InputValues = InputValues;
-    s.ItemCount = model_.ItemCount;
-    s.GraphKind = model_.GraphKind;
-    const auto giveBack = [&s] {
-        s.NumTable.erase();
-        s.InputValues.erase();
-        s.ItemCount = 0;
-    };
-    try {
-        ShowScreen("Fundgraph");
-    } catch (...) {
-        giveBack();
-        throw;
-    }
-    giveBack();
+        OpenChart(YearValuesChart(
+            chartKind_, model_.NumTable, items,
+            chartKind_ == ChartKind::YearStartValues ? InputValues(1) : Currency{}));
 }
 
 void CalcFrame::ExportShownTable(std::string_view fileName,

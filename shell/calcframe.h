@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/chart.h"
 #include "shell/numfields.h"
 
 struct CsvTable;
@@ -41,11 +42,10 @@ struct CalcBoxes {
 };
 
 // What every calculator holds besides its fields' values: the rows of the table on screen,
-// how many of them the graph shows and as what, and whether help stands in the result box.
+// how many of them the graph shows, and whether help stands in the result box.
 struct CalcModel {
     Table<Currency> NumTable;
     int ItemCount = 0;
-    int GraphKind = 0;
     bool HelpShown = false;
 };
 
@@ -58,6 +58,9 @@ class CalcFrame : public NumericForm {
     CalcFrame(std::string name, std::string caption);
 
     const CalcModel& model() const { return model_; }
+
+    // What the Graph button draws from the rows of the last Calculate.
+    ChartKind chartKind() const { return chartKind_; }
 
   protected:
     // Empties the shown results, the table's rows for the graph included; help stays on
@@ -85,6 +88,7 @@ class CalcFrame : public NumericForm {
     void setTableCurrent(bool current) { tableCurrent_ = current; }
     // False, after the "No Data, Calculate" message, when there is no current table.
     bool RequireTable();
+    void setChartKind(ChartKind kind) { chartKind_ = kind; }
     void ShowGraph(std::string_view limitText = "30 Year limit.");
     // Ctrl+E: offers fileName for the table on screen and exports what `table` builds; while
     // no table of the current inputs is shown (help included) "No Data, Calculate" instead.
@@ -93,11 +97,11 @@ class CalcFrame : public NumericForm {
     CalcModel model_;
 
   private:
-    void ShowChart();
     void HeaderBox_KeyPress(int& key);
     void ResultBox_KeyPress(int& key);
 
     CalcBoxes boxes_;
     HelpButtonMode helpMode_ = HelpButtonMode::Help;
     bool tableCurrent_ = false;
+    ChartKind chartKind_ = ChartKind::FundGains;
 };

@@ -39,14 +39,6 @@ std::string FitText(std::string_view text, int width, int room) {
     return std::string(static_cast<std::size_t>(std::max(0, width)), '*');
 }
 
-void ShowScreen(std::string_view form) {
-    tk::app().show(form);
-}
-
-void LoadScreen(std::string_view form) {
-    tk::app().load(form);
-}
-
 std::string Blanks(int count) {
     return std::string(static_cast<std::size_t>(std::max(0, count)), ' ');
 }

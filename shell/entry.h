@@ -44,8 +44,3 @@ template <class T>
 std::string WholeCell(T value, std::string_view mask, int width) {
     return FitText(formatMask(value, mask), width, width);
 }
-
-// Screens are opened by form name. Shows the form modeless.
-void ShowScreen(std::string_view form);
-// Loads the form without showing it (a screen that shows itself from its Load).
-void LoadScreen(std::string_view form);

@@ -5,6 +5,7 @@
 
 #include "shell/filequestions.h"
 #include "shell/shared_state.h"
+#include "shell/vnameinp.h"
 #include "toolkit/app.h"
 #include "toolkit/files.h"
 
@@ -15,15 +16,9 @@ constexpr const char* kErrorTitle = "Export Error";
 
 // The name typed, without the blanks around it; empty after Cancel.
 std::string askFileName(std::string_view defaultName) {
-    tk::App& app = tk::app();
-    tk::Form& dialog = app.load("NamInput");
-    dialog.control("FdNam").caption = kExportPrompt;
-    tk::Control& nameBox = dialog.control("InFName");
-    // The offered name comes up selected: a typed name replaces it, End keeps it to edit.
-    nameBox.setText(std::string(defaultName));
-    app.showModal("NamInput");
-    const std::string& reply = state().ReplyText;
-    if (reply == "1") return {};
+    const std::optional<std::string> typed = askText(kExportPrompt, std::string(defaultName));
+    if (!typed) return {};
+    const std::string& reply = *typed;
     const std::size_t first = reply.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return reply.substr(first, reply.find_last_not_of(' ') - first + 1);

@@ -3,7 +3,9 @@
 
 #include "shell/entry.h"
 #include "shell/numbers.h"
+#include "shell/settings.h"
 #include "shell/shared_state.h"
+#include "shell/vnameinp.h"
 #include "toolkit/app.h"
 
 void PrintComposer::at(int column, std::string_view text) {
@@ -64,7 +66,7 @@ bool RunPrintJob(const std::function<bool()>& prepare, const ReportBody& body) {
             return false;
         if (prepare && !prepare()) return false;
         PrintComposer out(tk::app().printer());
-        out.printer().sink().setPageLength(state().PrintLinesPerPage);
+        out.printer().sink().setPageLength(settings().PrintLinesPerPage);
         body(out);
         EndPrintout();
     } catch (const Failure&) {
@@ -98,7 +100,7 @@ PageCounter::PageCounter(PrintComposer& out, int start, ReportBody heading)
 void PageCounter::bodyLine(const std::function<void()>& printLine) {
     counter_ = checkedInteger(counter_ + 1);
     printLine();
-    const int perPage = state().PrintLinesPerPage;
+    const int perPage = settings().PrintLinesPerPage;
     if (perPage == 0) throw Failure(FailureKind::DivisionByZero);
     if (counter_ % perPage == 0) {
         out_.printer().newPage();
@@ -108,10 +110,7 @@ void PageCounter::bodyLine(const std::function<void()>& printLine) {
 }
 
 std::optional<std::string> AskPrintoutHeader() {
-    tk::App& app = tk::app();
-    app.load("NamInput").control("FdNam").caption = "Printout Header";
-    app.showModal("NamInput");
-    const std::string& reply = state().ReplyText;
-    if (reply == "1") return std::nullopt;
-    return reply + "\r\n\r\n";
+    const std::optional<std::string> reply = askText("Printout Header");
+    if (!reply) return std::nullopt;
+    return *reply + "\r\n\r\n";
 }

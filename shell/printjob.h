@@ -84,6 +84,6 @@ class PageCounter {
     ReportBody heading_;
 };
 
-// Asks for a printout header through NamInput (prompt "Printout Header"). No value when the
-// user cancelled ("1"); otherwise the typed text followed by two line ends.
+// Asks for a printout header with the text entry dialog (prompt "Printout Header"). No value
+// when the user cancelled; otherwise the typed text followed by two line ends.
 std::optional<std::string> AskPrintoutHeader();

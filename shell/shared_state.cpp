@@ -1,7 +1,8 @@
 // The one instance of the shared program state.
 #include "shell/shared_state.h"
 
-#include "toolkit/dates.h"
+#include "shell/chart.h"
+#include "shell/settings.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -20,5 +21,6 @@ SharedState& state() {
 
 void resetState() {
     theState = SharedState{};
-    tk::resetDates();
+    settings().reset();
+    SetChartWindow({});
 }

@@ -6,8 +6,7 @@
 #include "shell/numbers.h"
 #include "shell/table.h"
 
-// CallMode between requests. Each value a screen reads is named once in that screen's header
-// (the main menu's in shell/vmenu1.h, as the menu sits below the screens it opens).
+// CallMode between requests. Each value a screen reads is named once in that screen's header.
 constexpr int kNoRequest = 0;
 
 // Every integer starts at 0 and every text empty; the tables are not created.
@@ -33,25 +32,19 @@ struct SharedState {
     int LastShown = 0;
     std::string TypeName;
     int RecIndex = 0;
-    std::string ReplyText;
     std::string CurFileName;
     std::string CurFilePath;  // the fund file in memory with its directory, "" when none
     long ReportDay = 0;       // the day number the current value report on show is valued on
-    std::string FileChosen;
-    std::string DirChosen;
-    std::string DialogTitle;
     int FileChanged = 0;
     int NetChanged = 0;
     std::string NetFileName;  // net worth file in memory (no directory), "" when none
     std::string NetFilePath;  // the same with its directory, "" when none
-    int GraphKind = 0;
-    Table<Currency> InputValues;
     int EntryPending = 0;
-    int PrintLinesPerPage = 0;
 };
 
 // The one shared program state of the run.
 SharedState& state();
-// Back to the start-of-run state of the process: the shared state, and the toolkit's dates
-// (tk::resetDates). Every headless session (tk::Session) starts with it.
+// Back to the start-of-run state of the process: the shared state, the run's settings
+// (shell/settings.h, the date order with them) and no chart window installed. Every headless
+// session (tk::Session) starts with it.
 void resetState();

@@ -1,27 +1,37 @@
-// Value entry dialog: asks for one number; the caller picks the prompt by CallMode and reads
-// the typed text from ReplyText (empty after Cancel).
+// Value entry dialog: asks for one number under the prompt of the caller's request.
 #include "shell/vvaluein.h"
 
+#include <memory>
+
 #include "shell/entry.h"
-#include "shell/shared_state.h"
+#include "shell/numread.h"
+#include "toolkit/app.h"
 #include "toolkit/terminal.h"
 
 namespace {
-const char* promptFor(int callMode) {
-    switch (callMode) {
-        case kAskLineNumber:
+const char* promptFor(ValueRequest request) {
+    switch (request) {
+        case ValueRequest::AssetLine:
+        case ValueRequest::LiabilityLine:
             return " At line number ?.";
-        case kAskSharePrice:
+        case ValueRequest::SharePrice:
             return " Current Price per Share";
-        case kAskLinesPerPage:
+        case ValueRequest::LinesPerPage:
             return " Number of lines per page";
-        default:
-            return "  ";
     }
+    return "  ";
 }
 }  // namespace
 
-InCurVal::InCurVal() : tk::Form("InCurVal", "Input", 10, 27, 6, 28) {
+std::optional<double> askValue(ValueRequest request) {
+    std::optional<std::string> typed;
+    tk::app().showModal(std::make_unique<InCurVal>(request, typed));
+    if (!typed || typed->empty()) return std::nullopt;
+    return readNumber(*typed);
+}
+
+InCurVal::InCurVal(ValueRequest request, std::optional<std::string>& answer)
+    : tk::Form("InCurVal", "Input", 10, 27, 6, 28), request_(request), answer_(answer) {
     prompt_ = &addLabel("Label1", 0, 0, 1, 26, "  ");
     value_ = &addTextBox("CurVal", 1, 2, 1, 21);
     value_->onKeyPress = [this](int& key) { CurVal_KeyPress(key); };
@@ -31,7 +41,7 @@ InCurVal::InCurVal() : tk::Form("InCurVal", "Input", 10, 27, 6, 28) {
 }
 
 void InCurVal::Form_Load() {
-    prompt_->caption = promptFor(state().CallMode);
+    prompt_->caption = promptFor(request_);
 }
 
 void InCurVal::CurVal_KeyPress(int& key) {
@@ -45,11 +55,11 @@ void InCurVal::CurVal_KeyPress(int& key) {
 }
 
 void InCurVal::Accept_Click() {
-    state().ReplyText = value_->text();
+    answer_ = value_->text();
     unload();
 }
 
 void InCurVal::NoAccept_Click() {
-    state().ReplyText.clear();
+    answer_.reset();
     unload();
 }

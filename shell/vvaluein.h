@@ -1,17 +1,21 @@
-// Value entry dialog: asks for one number; the caller picks the prompt by CallMode and reads
-// the typed text from ReplyText (empty after Cancel).
+// Value entry dialog: asks for one number under the prompt of the caller's request.
 #pragma once
+
+#include <optional>
 
 #include "toolkit/forms.h"
 
-// The prompt a caller asks for through CallMode.
-constexpr int kAskLineNumber = 1;
-constexpr int kAskSharePrice = 3;
-constexpr int kAskLinesPerPage = 4;
+// What a caller asks the value entry dialog for; each request has its own prompt.
+enum class ValueRequest { AssetLine, LiabilityLine, SharePrice, LinesPerPage };
+
+// Shows the dialog modal and returns the number typed (read as a plain number); no value after
+// Cancel or an empty box, which every caller treats alike. The dialog checks no range.
+std::optional<double> askValue(ValueRequest request);
 
 class InCurVal : public tk::Form {
   public:
-    InCurVal();
+    // The typed text goes to `answer` on OK; Cancel leaves it empty.
+    InCurVal(ValueRequest request, std::optional<std::string>& answer);
     void Form_Load() override;
 
   private:
@@ -19,6 +23,8 @@ class InCurVal : public tk::Form {
     void Accept_Click();
     void NoAccept_Click();
 
+    ValueRequest request_;
+    std::optional<std::string>& answer_;
     tk::Control* prompt_ = nullptr;
     tk::Control* value_ = nullptr;
     tk::Control* accept_ = nullptr;

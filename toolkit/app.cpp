@@ -91,6 +91,8 @@ struct App::Impl {
         if (depth == 0) graveyard.clear();
     }
     void bringToTop(Form& f);
+    // Takes a newly made form into the loaded list under `name` and runs its Form_Load.
+    Form& adopt(std::string name, std::unique_ptr<Form> made);
     void unload(Form& f);
     void showForm(Form& f);
     void runModal(Form& f);
@@ -136,6 +138,15 @@ void App::Impl::bringToTop(Form& f) {
                            [&](const Slot& s) { return s.form.get() == &f; });
     if (it == loaded.end()) return;
     std::rotate(it, it + 1, loaded.end());
+}
+
+Form& App::Impl::adopt(std::string name, std::unique_ptr<Form> made) {
+    Form& f = *made;
+    f.loaded_ = true;
+    loaded.push_back({std::move(name), std::move(made)});
+    DepthGuard guard(depth);
+    f.Form_Load();
+    return f;
 }
 
 void App::Impl::unload(Form& f) {
@@ -365,13 +376,32 @@ Form& App::load(std::string_view name) {
     if (Form* f = impl_->find(name)) return *f;
     const Impl::Registered* r = impl_->registered(name);
     if (!r) throw Failure(FailureKind::Other, "Form not registered: " + std::string(name));
-    std::unique_ptr<Form> made = r->factory();
-    Form& f = *made;
-    f.loaded_ = true;
-    impl_->loaded.push_back({r->name, std::move(made)});
-    DepthGuard guard(impl_->depth);
-    f.Form_Load();
+    return impl_->adopt(r->name, r->factory());
+}
+
+Form& App::load(std::unique_ptr<Form> form) {
+    if (!form) throw Failure(FailureKind::Other, "No form to load");
+    if (Form* old = impl_->find(form->name())) impl_->unload(*old);
+    std::string name = form->name();
+    return impl_->adopt(std::move(name), std::move(form));
+}
+
+Form& App::show(std::unique_ptr<Form> form) {
+    Form& f = load(std::move(form));
+    if (f.loaded_) impl_->showForm(f);
     return f;
+}
+
+void App::showModal(std::unique_ptr<Form> form) {
+    Form& f = show(std::move(form));
+    if (!f.loaded_) return;
+    f.modal_ = true;
+    try {
+        impl_->runModal(f);
+    } catch (...) {
+        impl_->unload(f);
+        throw;
+    }
 }
 
 Form& App::show(std::string_view name) {

@@ -80,6 +80,13 @@ class App {
     Form& show(std::string_view name);
     // Shows a form modal: runs a nested event loop until the form is unloaded.
     void showModal(std::string_view name);
+    // The same for a form the caller made itself, with what it needs given to its constructor.
+    // A loaded form of the same name is unloaded first, so the new one stands alone. A modal
+    // form that a failure leaves open is unloaded before the failure goes on, as a message
+    // box is, since such a form often refers to its caller's variables.
+    Form& load(std::unique_ptr<Form> form);
+    Form& show(std::unique_ptr<Form> form);
+    void showModal(std::unique_ptr<Form> form);
     // Unloads a form by name (nothing happens if it is not loaded).
     void unload(std::string_view name);
     void unload(Form& form);

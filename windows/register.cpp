@@ -5,9 +5,8 @@
 
 #include "toolkit/app.h"
 #include "windows/vgraphs.h"
-#include "windows/vmydir.h"
 
-void registerWindowForms(tk::App& app) {
-    app.registerForm("Fundgraph", [] { return std::make_unique<Fundgraph>(); });
-    app.registerForm("FileOpen", [] { return std::make_unique<FileOpen>(); });
+void registerWindowForms(tk::App&) {
+    SetChartWindow(
+        [](ChartData chart) { tk::app().show(std::make_unique<Fundgraph>(std::move(chart))); });
 }

@@ -5,5 +5,5 @@ namespace tk {
 class App;
 }
 
-// Registers Fundgraph and FileOpen.
+// Makes the graph window the one OpenChart shows (the file chooser is made by chooseFile).
 void registerWindowForms(tk::App& app);

@@ -9,7 +9,6 @@
 #include "shell/entry.h"
 #include "shell/masks.h"
 #include "shell/numtext.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 
 namespace {
@@ -33,21 +32,8 @@ struct ScaleStyle {
 constexpr ScaleStyle kGainScale{2, "##0.0", 5, "%", 8, 64, 8};
 constexpr ScaleStyle kValueScale{1, "#,###,###0", 9, "", 11, 60, 9};
 
-const ScaleStyle& styleFor(int kind) {
-    return kind == kGraphFundGains ? kGainScale : kValueScale;
-}
-
-const char* captionFor(int kind) {
-    switch (kind) {
-        case kGraphFundGains:
-            return "Fund Profit Trend Indicator";
-        case kGraphYearEndValues:
-            return "Value at end of each Year";
-        case kGraphYearStartValues:
-            return "Value at start of each Year";
-        default:
-            return "";
-    }
+const ScaleStyle& styleFor(ChartKind kind) {
+    return kind == ChartKind::FundGains ? kGainScale : kValueScale;
 }
 
 // The bars take these colours in turn: all dark, so each stands out on the picture's white
@@ -74,7 +60,8 @@ std::string yearLabels(int count) {
 
 }  // namespace
 
-Fundgraph::Fundgraph() : tk::Form("Fundgraph", "", 0, 0, 25, 80) {
+Fundgraph::Fundgraph(ChartData chart)
+    : tk::Form("Fundgraph", "", 0, 0, 25, 80), chart_(std::move(chart)) {
     picture_ = &addPictureBox("Picture1", 0, 0, kGridRows + 2, kGridCols + 2);
     picture_->backColor = tk::White;
     picture_->pictureClear();
@@ -84,32 +71,9 @@ Fundgraph::Fundgraph() : tk::Form("Fundgraph", "", 0, 0, 25, 80) {
 }
 
 void Fundgraph::Form_Load() {
-    kind_ = state().GraphKind;
-    caption = captionFor(kind_);
+    caption = chart_.title;
     DrawBorder();
-    if (kind_ < kGraphFundGains || kind_ > kGraphYearStartValues) return;
-    if (kind_ != kGraphFundGains) CopyBarValues();
-    DrawChart(BarValues());
-}
-
-// The chart of a year's values is drawn from NumTable column 5, filled here from column 4.
-void Fundgraph::CopyBarValues() {
-    SharedState& s = state();
-    if (kind_ == kGraphYearEndValues) {
-        for (int i = 1; i <= s.ItemCount; ++i) s.NumTable(i, 5) = s.NumTable(i, 4);
-        return;
-    }
-    for (int i = 1; i <= s.ItemCount; ++i) s.NumTable(i + 1, 5) = s.NumTable(i, 4);
-    s.NumTable(1, 5) = s.InputValues(1);
-}
-
-std::vector<float> Fundgraph::BarValues() const {
-    const SharedState& s = state();
-    const Table<Currency>& table = kind_ == kGraphFundGains ? s.FundTotals : s.NumTable;
-    std::vector<float> values;
-    for (int i = 1; i <= s.ItemCount; ++i)
-        values.push_back(static_cast<float>(table(i, 5).toDouble()));
-    return values;
+    DrawChart(chart_.bars);
 }
 
 void Fundgraph::DrawChart(const std::vector<float>& values) {
@@ -128,7 +92,7 @@ void Fundgraph::DrawChart(const std::vector<float>& values) {
 }
 
 void Fundgraph::DrawScale(float step) {
-    const ScaleStyle& style = styleFor(kind_);
+    const ScaleStyle& style = styleFor(chart_.kind);
     const std::string grid(style.gridLength, '_');
     for (int r = kTopRow; r >= 0; --r) {
         const float value = toSingle((kTopRow - r) * static_cast<double>(step));
@@ -140,7 +104,7 @@ void Fundgraph::DrawScale(float step) {
 }
 
 void Fundgraph::DrawBar(int item, float value, float max) {
-    const int col = 2 * item + styleFor(kind_).barOffset;
+    const int col = 2 * item + styleFor(chart_.kind).barOffset;
     const int colour = barColour(item);
     const float height = toSingle(checkedDivide(value, max) * 16.0);
     // Kept in double: a large negative value must not overflow an int.
@@ -151,14 +115,13 @@ void Fundgraph::DrawBar(int item, float value, float max) {
 }
 
 void Fundgraph::DrawLabels() {
-    const SharedState& s = state();
     std::string text;
-    if (kind_ == kGraphFundGains) {
-        for (int i = 1; i <= s.ItemCount; ++i)
-            text += std::string(2 * (i - 1), ' ') + s.FundNames(i, 0) + std::string(CrLf);
+    if (chart_.kind == ChartKind::FundGains) {
+        for (std::size_t i = 0; i < chart_.names.size(); ++i)
+            text += std::string(2 * i, ' ') + chart_.names[i] + std::string(CrLf);
         text += std::string(CrLf) + std::string(CrLf);
     } else {
-        text = yearLabels(s.ItemCount);
+        text = yearLabels(static_cast<int>(chart_.bars.size()));
     }
     labels_->setText(text);
 }

@@ -1,13 +1,13 @@
-// File chooser: picks the directory and name of a fund or net worth file for its caller.
+// File chooser: picks the folder and name of a fund or net worth file for its caller.
 #include "windows/vmydir.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "shell/csv.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/files.h"
 
@@ -78,9 +78,16 @@ std::string ownSpelling(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-FileOpen::FileOpen() : tk::Form("FileOpen", "", 1, 19, 18, 44) {
+std::optional<FileChoice> chooseFile(FileRequest request) {
+    std::optional<FileChoice> answer;
+    tk::app().showModal(std::make_unique<FileOpen>(std::move(request), answer));
+    return answer;
+}
+
+FileOpen::FileOpen(FileRequest request, std::optional<FileChoice>& answer)
+    : tk::Form("FileOpen", "", 1, 19, 18, 44), request_(std::move(request)), answer_(answer) {
     addLabel("Label1", 1, 1, 1, 23, " File Name in Memory:");
-    addLabel("CurFilNam", 1, 24, 1, 17, "");
+    addLabel("CurFilNam", 1, 24, 1, 17, request_.inMemory);
     nameBox_ = &addTextBox("TxtOpenFile", 3, 1, 1, 17);
     nameBox_->onKeyPress = [this](int& key) { TxtOpenFile_KeyPress(key); };
     ok_ = &addButton("Calc", 3, 20, 1, 10, "&OK");
@@ -100,27 +107,17 @@ FileOpen::FileOpen() : tk::Form("FileOpen", "", 1, 19, 18, 44) {
 }
 
 void FileOpen::Form_Load() {
-    SharedState& s = state();
     pathLabel_->caption = dirs_->path;
-    s.FileChosen.clear();
-    s.DirChosen.clear();
-    caption = s.DialogTitle;
-    const std::string extension = WantedExtension();
-    if (extension.empty()) return;
-    files_->setPattern("*" + extension);
-    nameBox_->setText("*" + extension);
+    caption = request_.title;
+    const std::string pattern = "*" + WantedExtension();
+    files_->setPattern(pattern);
+    // A Save offers the file in memory, so Save and then Enter writes it again.
+    const bool offer = request_.saving && !request_.inMemory.empty();
+    nameBox_->setText(offer ? request_.inMemory : pattern);
 }
 
 std::string FileOpen::WantedExtension() const {
-    switch (state().CallMode) {
-        case kChooseFundFile:
-        case kChooseFundFileOrCsv:
-            return ".TVS";
-        case kChooseNetWorthFile:
-            return ".TVN";
-        default:
-            return "";
-    }
+    return request_.kind == FileKind::NetWorth ? ".TVN" : ".TVS";
 }
 
 void FileOpen::ShowFailure(const Failure& failure) {
@@ -204,23 +201,27 @@ void FileOpen::filOpenList_KeyPress(int& key) {
 }
 
 void FileOpen::Calc_Click() {
-    const std::string text = nameBox_->text();
-    const auto slash = text.rfind('/');
+    // The name box turns to upper case first. An existing file still keeps its own spelling
+    // (ownSpelling), a file picked from the list is taken as listed, and a typed directory
+    // is looked up as typed, so that of two differing only in case the one typed is found.
+    const std::string typed = nameBox_->text();
+    nameBox_->setText(upper(typed));
+    const auto slash = typed.rfind('/');
     const std::string dirPart = slash == std::string::npos ? ""
                                 : slash == 0               ? "/"
-                                                           : text.substr(0, slash);
-    const std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
+                                                           : typed.substr(0, slash);
+    const std::string name = upper(slash == std::string::npos ? typed : typed.substr(slash + 1));
     const std::string wanted = WantedExtension();
     const std::string_view extension = extensionOf(name);
-    const bool csv = state().CallMode == kChooseFundFileOrCsv && IsCsvFileName(name);
-    if (!wanted.empty() && !sameWithoutCase(extension, wanted) && !csv) {
+    const bool csv = request_.csvAllowed && IsCsvFileName(name);
+    if (!sameWithoutCase(extension, wanted) && !csv) {
         tk::app().msgBox("Check Name", tk::MbOk, caption);
         return;
     }
     try {
         ok_->setFocus();
         OpenHighlightedDirectory();
-        const bool picked = files_->listIndex() >= 0 && files_->items[files_->listIndex()] == text;
+        const bool picked = files_->listIndex() >= 0 && files_->items[files_->listIndex()] == typed;
         if (!picked) {
             if (!dirPart.empty()) MoveListsTo(resolveDirectory(dirs_->path, dirPart));
             if (hasWildcard(name)) {
@@ -231,7 +232,7 @@ void FileOpen::Calc_Click() {
                 return;
             }
         }
-        Accept(name);
+        Accept(picked ? typed : name);
     } catch (const Failure& failure) {
         // A directory that cannot be reached: the dialog stays open for another try rather
         // than handing the caller a name that leads nowhere.
@@ -254,15 +255,13 @@ void FileOpen::MoveListsTo(const std::string& dir) {
 }
 
 void FileOpen::Accept(const std::string& name) {
-    SharedState& s = state();
     const std::string dir = dirs_->path;
-    const std::string chosen = ownSpelling(dir, name);
-    s.DirChosen = dir.ends_with('/') ? dir : dir + "/";
-    s.FileChosen = chosen;
+    answer_ = FileChoice{dir.ends_with('/') ? dir : dir + "/", ownSpelling(dir, name),
+                         request_.csvAllowed && IsCsvFileName(name)};
     unload();
 }
 
 void FileOpen::Xbutton_Click() {
-    state().CallMode = kChooserCancelled;
+    answer_.reset();
     unload();
 }

@@ -1,29 +1,35 @@
-// File chooser: picks the directory and name of a fund or net worth file for its caller.
+// File chooser: picks the folder and name of a fund or net worth file for its caller.
 //
-// A caller sets CallMode (kChooseFundFile, kChooseNetWorthFile, or kChooseFundFileOrCsv: the
-// fund files listed, and a name ending in .CSV taken as well, for the fund menu's Load, which
-// imports such a file) and DialogTitle, loads "FileOpen", sets its CurFilNam caption, shows it
-// modal, and on return reads CallMode (kChooserCancelled), DirChosen (ends in "/") and
-// FileChosen. FileChosen is the bare name: a directory typed in front of it moves the lists
-// there instead. Names are case-sensitive on this system, so an existing file that matches
-// without regard to case is returned as it is spelled on disk; a new name is returned in upper
-// case. Typed directories match without regard to case too.
+// chooseFile shows it modal and returns the choice, or no value after Cancel. The name is the
+// bare name: a directory typed in front of it moves the lists there instead. Names are
+// case-sensitive on this system, so an existing file that matches without regard to case is
+// returned as it is spelled on disk; a new name is returned in upper case. Typed directories
+// match without regard to case too.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "shell/filechoice.h"
 #include "shell/numbers.h"
 #include "toolkit/forms.h"
 
-// The CallMode values a caller sets, and the one a Cancel answers with.
-constexpr int kChooseFundFile = 1;
-constexpr int kChooseNetWorthFile = 2;
-constexpr int kChooseFundFileOrCsv = 3;
-constexpr int kChooserCancelled = 6;
+// The files a chooser lists.
+enum class FileKind { Fund, NetWorth };
+
+struct FileRequest {
+    std::string title = "";  // the dialog's caption
+    FileKind kind = FileKind::Fund;
+    std::string inMemory = "";  // the name of the file in memory, "" when none
+    bool saving = false;        // a Save: the name box offers the file in memory, selected
+    bool csvAllowed = false;    // a name ending in .CSV is taken as well (the fund menu's Load)
+};
+
+std::optional<FileChoice> chooseFile(FileRequest request);
 
 class FileOpen : public tk::Form {
   public:
-    FileOpen();
+    FileOpen(FileRequest request, std::optional<FileChoice>& answer);
     void Form_Load() override;
 
   private:
@@ -38,7 +44,7 @@ class FileOpen : public tk::Form {
     void Calc_Click();
     void Xbutton_Click();
 
-    // The extension the caller's CallMode asks for ("" when any will do).
+    // The extension of the files the request asks for.
     std::string WantedExtension() const;
     void ShowFailure(const Failure& failure);
     // The drive list shows the drive holding a path, without moving the directory list.
@@ -49,6 +55,8 @@ class FileOpen : public tk::Form {
     void MoveListsTo(const std::string& dir);
     void Accept(const std::string& name);
 
+    FileRequest request_;
+    std::optional<FileChoice>& answer_;
     tk::Control* nameBox_ = nullptr;
     tk::Control* ok_ = nullptr;
     tk::Control* pathLabel_ = nullptr;

@@ -8,7 +8,6 @@
 #include "app/forms.h"
 #include "calculators/growth_screen_support.h"
 #include "calculators/vsaveing.h"
-#include "shell/shared_state.h"
 #include "support/screen_model.h"
 #include "windows/vgraphs.h"
 
@@ -82,7 +81,7 @@ TEST_F(CalcInptScreen, SavingsTableWorkedExample) {
     EXPECT_EQ(lines[26], "  Total:       " + blanks(2) + "$25,000.00" + blanks(10) + blanks(3) +
                              "$541,377.31" + blanks(10) + blanks(3) + "$566,377.31");
     EXPECT_EQ(s.control("TxtBox").foreColor, 10);
-    EXPECT_EQ(model().GraphKind, kGraphYearEndValues);
+    EXPECT_EQ(screen().chartKind(), kGraphYearEndValues);
     EXPECT_EQ(model().ItemCount, 25);
 }
 
@@ -302,7 +301,6 @@ TEST_F(CalcInptScreen, ExitGoesBackToTheMenu) {
     s.click("ExitButton");
     EXPECT_FALSE(s.app().isLoaded("CalcInpt"));
     EXPECT_EQ(s.app().topForm()->name(), "Menu");
-    EXPECT_EQ(state().CallMode, 0);
     open(2);
     EXPECT_EQ(text("TxtBox"), "");
     s.click("Calc");

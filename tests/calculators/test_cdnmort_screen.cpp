@@ -12,8 +12,9 @@
 #include "calculators/loans.h"
 #include "calculators/vmortgag.h"
 #include "screen_test_support.h"
+#include "shell/calcframe.h"
 #include "shell/masks.h"
-#include "shell/shared_state.h"
+#include "shell/settings.h"
 #include "support/screen_model.h"
 #include "toolkit/session.h"
 #include "windows/vgraphs.h"
@@ -119,7 +120,7 @@ TEST_F(CdnMortScreen, MortgageOfTwentyFiveYearsCompoundedSemiAnnually) {
     EXPECT_EQ(caption("Help4"), "&Help ");
     EXPECT_TRUE(commandsShown());
     EXPECT_EQ(model().ItemCount, 25);
-    EXPECT_EQ(model().GraphKind, kGraphYearStartValues);
+    EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
     EXPECT_EQ(model().NumTable(26, 1), money(25));
 }
 
@@ -326,7 +327,7 @@ TEST_F(CdnMortScreen, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
             EXPECT_EQ(s.messages().size(), before);
             EXPECT_NE(text("TxtBox"), "");
             EXPECT_EQ(model().ItemCount, std::stoi(c.term));
-            EXPECT_EQ(model().GraphKind, kGraphYearStartValues);
+            EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
         }
         s.click("ExitButt");
     }
@@ -340,7 +341,7 @@ TEST_F(CdnMortScreen, FailureShowsWrongEntryAndStillRunsTheClosingSteps) {
     EXPECT_EQ(s.lastMessage().text, "Wrong entry, try again");
     EXPECT_EQ(s.lastMessage().title, "Help");
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(model().GraphKind, kGraphYearStartValues);
+    EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
     EXPECT_EQ(model().ItemCount, 25);  // the term, though no table was built
     EXPECT_EQ(caption("Help4"), "&Help ");
     enter("InPrincipal", "100000");  // and the screen goes on
@@ -547,7 +548,6 @@ TEST_F(CdnMortScreen, ExitGoesBackToTheMenu) {
     calculate();
     s.click("ExitButt");
     EXPECT_EQ(s.app().topForm()->name(), "Menu");
-    EXPECT_EQ(state().CallMode, 0);
     open("Canadian");  // opened again, in the other mode, from its Load
     EXPECT_EQ(text("InTerm"), "           25");
     EXPECT_EQ(text("TxtBox"), "");
@@ -771,7 +771,7 @@ TEST_F(CdnMortScreen, MortgageReportRunsOverTwoPagesWithItsHeadingRepeated) {
     enter("InTerm", "50");
     pickPeriod(3);
     calculate();
-    ASSERT_EQ(state().PrintLinesPerPage, 59);
+    ASSERT_EQ(settings().PrintLinesPerPage, 59);
     s.queueKeys("y");
     s.click("Ptr3");
     ASSERT_EQ(s.printed().size(), 1u);

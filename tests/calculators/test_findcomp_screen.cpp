@@ -183,7 +183,7 @@ TEST_F(FindCompScreen, CapitalRequiredWorkedExample) {
                              "$95,585.98" + blanks(10) + blanks(3) + "$100,000.00");
     const CalcModel& st = model();
     EXPECT_EQ(st.NumTable(26, 4), st.NumTable(25, 4)) << "the totals row follows the years";
-    EXPECT_EQ(st.GraphKind, kGraphYearEndValues);
+    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("FindComp")).chartKind(), kGraphYearEndValues);
     EXPECT_EQ(st.ItemCount, 25);
     s.click("Graph");
     EXPECT_EQ(s.app().topForm()->name(), "Fundgraph") << "shown modeless over the screen";

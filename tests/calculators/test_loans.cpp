@@ -10,6 +10,7 @@
 #include "growth_test_support.h"
 #include "shell/masks.h"
 #include "shell/printjob.h"
+#include "shell/settings.h"
 #include "shell/shared_state.h"
 #include "toolkit/printer.h"
 
@@ -608,7 +609,7 @@ class LoanReportTest : public ::testing::Test {
   protected:
     LoanReportTest() : printer(std::make_unique<tk::MemoryPrinterSink>()), out(printer) {
         resetState();
-        state().PrintLinesPerPage = 59;
+        settings().PrintLinesPerPage = 59;
         numTable.redim(500, 5);
     }
     ~LoanReportTest() override { resetState(); }

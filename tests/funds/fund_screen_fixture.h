@@ -55,7 +55,7 @@ class FundScreens : public ::testing::Test {
     // Answers the file chooser with a path typed into its name box.
     void queueChosenPath(const std::string& path) {
         s().queueClick("FileOpen", "TxtOpenFile");
-        for (int i = 0; i < 5; ++i) s().queueKey(tk::KeyDelete);  // the "*.TVS" pattern
+        for (int i = 0; i < 20; ++i) s().queueKey(tk::KeyDelete);  // the pattern or offered name
         s().queueKeys(path);
         s().queueClick("FileOpen", "Calc");
     }

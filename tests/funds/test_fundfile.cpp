@@ -280,8 +280,9 @@ TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
     writeBytes(path("CUT.TVS"), kExampleFile.substr(0, kExampleFile.size() - 20));
     state().FundTotals(1, 2) = money(8);
     state().CallMode = 1;
-    const tk::MessageRecord& error =
-        run.answered([this] { RunLoadCommand(dir_.string() + "/", "CUT.TVS"); });
+    const tk::MessageRecord& error = run.answered([this] {
+        RunLoadCommand({dir_.string() + "/", "CUT.TVS"});
+    });
     EXPECT_EQ(error.text, "File not found. Check Filename and/or Directory. ");
     EXPECT_EQ(error.title, "Load Error");
     EXPECT_EQ(error.kind, tk::MbOk);
@@ -292,8 +293,9 @@ TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
     std::string dayFirst = kExampleFile;
     dayFirst.replace(dayFirst.find("03/15/1994"), 10, "15.03.1994");
     writeBytes(path("DMY.TVS"), dayFirst);
-    const tk::MessageRecord& warning =
-        run.answered([this] { RunLoadCommand(dir_.string() + "/", "DMY.TVS"); });
+    const tk::MessageRecord& warning = run.answered([this] {
+        RunLoadCommand({dir_.string() + "/", "DMY.TVS"});
+    });
     EXPECT_EQ(warning.text,
               "File loaded has wrong date format. Correct Records to Date format shown.");
     EXPECT_EQ(warning.title, "Warning");
@@ -302,7 +304,7 @@ TEST_F(FundFile, LoadCommandShowsLoadErrorOrTheDateWarningAndClearsTheTotals) {
 
     // An empty path reads nothing and shows nothing.
     state().CallMode = 1;
-    RunLoadCommand("", "");
+    RunLoadCommand({"", ""});
     EXPECT_EQ(state().CallMode, 0);
     EXPECT_EQ(state().CurFileName, "DMY.TVS");
 }
@@ -317,16 +319,17 @@ TEST_F(FundFile, SaveCommandRefusesAnEmptyStoreAndNamesTheFileThatFailed) {
 
     fillStore();
     EXPECT_FALSE(NoRecordsToSave());
-    const tk::MessageRecord& bad =
-        run.answered([this] { RunSaveCommand(dir_.string() + "/nodir/", "MY.TVS"); });
+    const tk::MessageRecord& bad = run.answered([this] {
+        RunSaveCommand({dir_.string() + "/nodir/", "MY.TVS"});
+    });
     EXPECT_EQ(bad.text, "MY.TVS Bad Filename, must be in form MYFILE.TVS");
     EXPECT_EQ(bad.title, "Save Error");
     EXPECT_EQ(state().FileChanged, 1);
     EXPECT_EQ(state().CurFileName, "KEEP.TVS");
 
-    RunSaveCommand(dir_.string() + "/", "");  // nothing chosen: nothing written
+    RunSaveCommand({dir_.string() + "/", ""});  // nothing chosen: nothing written
     EXPECT_FALSE(fs::exists(dir_ / "KEEP.TVS"));
-    RunSaveCommand(dir_.string() + "/", "MY.TVS");
+    RunSaveCommand({dir_.string() + "/", "MY.TVS"});
     EXPECT_EQ(state().FileChanged, 0);
     EXPECT_EQ(state().CurFileName, "MY.TVS");
     EXPECT_EQ(readBytes(dir_ / "MY.TVS"), formatFundFile());
@@ -342,8 +345,9 @@ TEST_F(FundFile, SaveRefusesAFileTheLoadWouldRefuse) {
     const std::string fiveMegabytes(5 * 1024 * 1024, 'n');
     state().FundNames(1, 0) = fiveMegabytes;
     state().FundNames(2, 0) = fiveMegabytes;
-    const tk::MessageRecord& refused =
-        run.answered([this] { RunSaveCommand(dir_.string() + "/", "BIG.TVS"); });
+    const tk::MessageRecord& refused = run.answered([this] {
+        RunSaveCommand({dir_.string() + "/", "BIG.TVS"});
+    });
     EXPECT_EQ(refused.title, "Save Error");
     EXPECT_EQ(readBytes(dir_ / "BIG.TVS"), kExampleFile);
     EXPECT_EQ(state().CurFileName, "KEEP.TVS");

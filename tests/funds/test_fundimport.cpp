@@ -59,7 +59,7 @@ class FundImportTest : public fundtest::FundReports {
         const int recordsBefore = state().RecCount;
         const std::string path = file(bytes);
         s().queueClick("FileOpen", "TxtOpenFile");
-        for (int i = 0; i < 5; ++i) s().queueKey(tk::KeyDelete);  // the "*.TVS" pattern
+        for (int i = 0; i < 20; ++i) s().queueKey(tk::KeyDelete);  // the pattern or offered name
         s().queueKeys(path);
         s().queueClick("FileOpen", "Calc");
         s().queueKeys(answer);
@@ -455,7 +455,7 @@ TEST_F(FundImportTest, TheExampleFileAddsToTheSample) {
     const std::string data = THRIVANE_SOURCE_DATA_DIR;
     const auto load = [&](const char* name, const char* answer) {
         s().queueClick("FileOpen", "TxtOpenFile");
-        for (int i = 0; i < 5; ++i) s().queueKey(tk::KeyDelete);
+        for (int i = 0; i < 20; ++i) s().queueKey(tk::KeyDelete);
         s().queueKeys(data + name);
         s().queueClick("FileOpen", "Calc");
         s().queueKeys(answer);

@@ -11,6 +11,7 @@
 #include "funds/fundfile.h"
 #include "funds/vmenu2.h"
 #include "funds/vmodule.h"
+#include "shell/settings.h"
 #include "support/text.h"
 
 namespace {
@@ -260,7 +261,7 @@ TEST_F(FundMenuScreen, LoadOpensAFileWhoseDirectoryIsTypedInAnotherCase) {
     queueChosenPath((dir.path / "SUB" / "inner.tvs").string());
     s().click("Loadfile");
     EXPECT_TRUE(s().messages().empty()) << s().lastMessage().text;
-    EXPECT_EQ(state().DirChosen, (dir.path / "sub").string() + "/");
+    EXPECT_EQ(state().CurFilePath, (dir.path / "sub" / "INNER.TVS").string());
     EXPECT_EQ(s().control("InfoBox").caption, "INNER.TVS    Funds = 5    Records = 81");
 }
 
@@ -533,7 +534,7 @@ TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         startManager();
-        state().PrintLinesPerPage = 40;
+        settings().PrintLinesPerPage = 40;
         state().CurFileName = "MINE.TVS";
         addFund("Growth");
         if (c.withRecord) addRecord(1, "B", "03/15/1994", 10, 5);
@@ -562,7 +563,7 @@ TEST_F(FundMenuScreen, ExitAsksOnlyAboutUnsavedRecordsAndReturnsToAFreshMainMenu
             EXPECT_EQ(state().ItemCount, 0);
             EXPECT_EQ(state().CurFileName, "");
             EXPECT_EQ(state().FileChanged, 0);
-            EXPECT_EQ(state().PrintLinesPerPage, 59);
+            EXPECT_EQ(settings().PrintLinesPerPage, 59);
         }
     }
 }

@@ -4,7 +4,6 @@
 
 #include "fund_fixture.h"
 #include "funds/vmodule.h"
-#include "windows/vgraphs.h"
 
 namespace {
 
@@ -20,7 +19,6 @@ TEST_F(FundStore, CreateMakesEveryTableEmptyWithTheAllFundsRowAndKeepsTheCounter
     SharedState& s = state();
     s.RecCount = 4;
     s.ItemCount = 2;
-    s.GraphKind = 3;
     s.NumTable(5, ColFees) = c(9);
     CreateFundStore();
     EXPECT_EQ(s.NumTable.rows(), 1002);
@@ -36,7 +34,6 @@ TEST_F(FundStore, CreateMakesEveryTableEmptyWithTheAllFundsRowAndKeepsTheCounter
     EXPECT_EQ(s.NumTable(5, ColFees), Currency());
     EXPECT_EQ(s.FundNames(31, 0), "All Records");
     EXPECT_EQ(s.FundNames(31, 1), "31");
-    EXPECT_EQ(s.GraphKind, kGraphFundGains);
     EXPECT_EQ(s.RecCount, 4);
     EXPECT_EQ(s.ItemCount, 2);
 }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "guide/vrdmotxt.h"
-#include "shell/vmenu1.h"
 
 namespace {
 
@@ -158,8 +157,8 @@ TEST_P(GuideFile, ContentsEntriesNameTheirHeadings) {
 // The reader's own table must be the one these checks hold the files to.
 TEST_P(GuideFile, ReaderOffersTheseEntriesAndWords) {
     const GuideText& reader =
-        GuideFor(GetParam().file == std::string("GILDMORD.GDE") ? kRequestInvestmentGuide
-                                                                : kRequestProgramGuide);
+        GuideFor(GetParam().file == std::string("GILDMORD.GDE") ? GuideBook::Investment
+                                                                : GuideBook::Programs);
     EXPECT_EQ(reader.file, GetParam().file);
     for (std::size_t k = 0; k < reader.sections.size(); ++k) {
         EXPECT_EQ(reader.sections[k].entry, GetParam().sections[k].entry);

@@ -12,6 +12,7 @@
 
 #include "app/forms.h"
 #include "guide/vrdmotxt.h"
+#include "shell/settings.h"
 #include "shell/shared_state.h"
 #include "toolkit/session.h"
 
@@ -250,6 +251,31 @@ TEST_F(GuideReader, WordSearchFindsTheWordInAnyCapitals) {
     }
 }
 
+// Yes searches on from four characters after the start of the match: in "BANANA SPLIT" the
+// "AN" two characters on is passed over, so the question comes once.
+TEST_F(GuideReader, YesSearchesOnFromFourCharactersAfterTheMatch) {
+    write("THVHOWTO.GDE", "banana split\r\n End.\r\n");
+    open("HowTo");
+    s.queueKeys("an\r\r");
+    s.queueKeys("y\r");
+    s.click("Zippy");
+    ASSERT_EQ(messageCount(), 2u);
+    EXPECT_EQ(s.messages()[0].text, "Go to next word ?");
+    EXPECT_EQ(s.messages()[1].text, " Word not found.");
+}
+
+// Record entry leaves its fund number in the shared state; the reader's first Word Search
+// must look for the word typed, not jump to the contents entry of that number.
+TEST_F(GuideReader, AWordSearchAfterRecordEntryLooksForTheWord) {
+    write("THVHOWTO.GDE", kSmallGuide);
+    state().FundChoice = 2;  // as record entry leaves it
+    open("HowTo");
+    s.queueKeys("pension\r\r\r");
+    s.click("Zippy");
+    ASSERT_EQ(messageCount(), 1u);
+    EXPECT_EQ(s.lastMessage().text, " Word not found.");
+}
+
 TEST_F(GuideReader, AWordThatIsNotThereIsReported) {
     write("THVHOWTO.GDE", kSmallGuide);
     open("HowTo");
@@ -394,7 +420,7 @@ std::string printedLines(const std::vector<std::string>& lines, std::size_t from
 TEST_F(GuideReader, PrintsTheGuideAtColumnFiveCountingItsPages) {
     const std::vector<std::string> lines = crlfLines(shippedGuide("THVHOWTO.GDE"));
     for (const int perPage : {59, 20}) {
-        state().PrintLinesPerPage = perPage;
+        settings().PrintLinesPerPage = perPage;
         open("HowTo");
         const std::size_t before = s.printed().size();
         s.queueKeys("y");

@@ -83,7 +83,7 @@ inline void openStatement(tk::Session& s) {
 inline void queueFileName(tk::Session& s, const std::string& name) {
     s.queueClick("FileOpen", "TxtOpenFile");
     s.queueKey(tk::KeyEnd);
-    for (int i = 0; i < 5; ++i) s.queueKey(tk::KeyBackspace);  // "*.TVN"
+    for (int i = 0; i < 20; ++i) s.queueKey(tk::KeyBackspace);  // the pattern or offered name
     s.queueKeys(name);
     s.queueClick("FileOpen", "Calc");
 }

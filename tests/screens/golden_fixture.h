@@ -70,7 +70,7 @@ class GoldenSession : public ::testing::Test {
     void queueFileName(const std::string& name) {
         s().queueClick("FileOpen", "TxtOpenFile");
         s().queueKey(tk::KeyEnd);
-        for (int i = 0; i < 5; ++i) s().queueKey(tk::KeyBackspace);  // the "*.TVS" pattern
+        for (int i = 0; i < 20; ++i) s().queueKey(tk::KeyBackspace);  // the pattern or offered name
         s().queueKeys(name);
         s().queueClick("FileOpen", "Calc");
     }

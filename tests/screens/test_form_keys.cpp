@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screens/golden_fixture.h"
+#include "shell/settings.h"
 
 namespace goldentest {
 namespace {
@@ -129,12 +130,12 @@ TEST_F(FormKeys, EscInAGuideSectionGoesBackToTheContentsFirst) {
 
 // Esc in a dialog is its Cancel, with Cancel's answer.
 TEST_F(FormKeys, EscCancelsTheDialogs) {
-    const int lines = state().PrintLinesPerPage;
+    const int lines = settings().PrintLinesPerPage;
     s().queueKeys("40");
     s().queueKey(KeyEsc);
     s().alt('l');  // Printer Lines: the value entry
     EXPECT_EQ(top(), "Menu");
-    EXPECT_EQ(state().PrintLinesPerPage, lines);
+    EXPECT_EQ(settings().PrintLinesPerPage, lines);
 
     s().alt('i');
     s().queueKey(KeyEsc);
@@ -157,7 +158,7 @@ TEST_F(FormKeys, EscCancelsTheDialogs) {
     s().queueKey(KeyEsc);
     s().alt('w');
     EXPECT_EQ(top(), "GildReader");
-    EXPECT_EQ(state().ReplyText, "1");
+    EXPECT_FALSE(s().app().isLoaded("NamInput")) << "Esc cancelled the word search";
 }
 
 // Record entry's add mode is left only by Save Record.
@@ -179,7 +180,7 @@ TEST_F(FormKeys, EscDoesNothingInRecordEntryAddMode) {
 TEST_F(FormKeys, F1PressesTheHelpButtonAndOpensTheProgramGuideFromTheMenu) {
     s().key(KeyF1);
     EXPECT_EQ(top(), "GildReader");
-    EXPECT_EQ(state().CallMode, 6);
+    EXPECT_EQ(s().app().topForm()->caption, "How to use the Program") << "the program guide";
     s().key(KeyEsc);
 
     s().alt('m');

@@ -3,12 +3,12 @@
 
 #include <memory>
 
+#include "app/vmenu1.h"
 #include "shell/entry.h"
-#include "shell/shared_state.h"
-#include "shell/vmenu1.h"
 #include "toolkit/app.h"
 
-TestCalc::TestCalc() : CalcFrame("TestCalc", "Test Calculator") {
+TestCalc::TestCalc(bool withGraph)
+    : CalcFrame("TestCalc", "Test Calculator"), withGraph_(withGraph) {
     tk::Control& amount = addComboBox("InAmount", 0, 31, 18, "  $100,000.00");
     tk::Control& rate = addComboBox("InRate", 1, 31, 18, "      10.00%");
     tk::Control& years = addTextBox("InYears", 2, 31, 1, 18, "            5");
@@ -51,15 +51,14 @@ TestCalc::TestCalc() : CalcFrame("TestCalc", "Test Calculator") {
     rate.items = {"10", "12.5"};
 }
 
-// CallMode 1 behaves like a screen without a graph: Graph hidden and never shown again.
 void TestCalc::Form_Load() {
     model_.NumTable.redim(101, 5);
     InputValues.redim(4);
     InputValues(1) = Currency::fromInt(100000);
     InputValues(2) = Currency::fromInt(10);
     InputValues(3) = Currency::fromInt(5);
-    if (state().CallMode == 1) {
-        control("Graph").visible = false;
+    if (!withGraph_) {
+        boxes().graphButton->visible = false;
         boxes().graphReturns = false;
     }
 }
@@ -83,10 +82,11 @@ void TestCalc::Calc1_Calculate() {
     }
     control("TxtBox").setText(text);
     model_.ItemCount = n;
+    setChartKind(kGraphYearEndValues);
     setTableCurrent(true);
 }
 
 void registerCalcTestForms(tk::App& app) {
-    registerShellForms(app);
+    registerMenu(app);
     app.registerForm("TestCalc", [] { return std::make_unique<TestCalc>(); });
 }

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "calc_test_form.h"
+#include "shell/chart.h"
 #include "shell/entry.h"
-#include "shell/shared_state.h"
 #include "support/screen_model.h"
 #include "toolkit/session.h"
 
@@ -236,8 +236,7 @@ TEST_F(CalcFrameTest, CalculateReplacesHelpByResults) {
 
 TEST(CalcFrameModes, GraphStaysHiddenWhereTheScreenSaysSo) {
     tk::Session s(registerCalcTestForms, "Menu");
-    state().CallMode = 1;
-    s.app().show("TestCalc");
+    s.app().show(std::make_unique<TestCalc>(TestCalc::kNoGraph));
     s.click("Help8");
     s.click("Help8");
     EXPECT_TRUE(s.control("Printr").visible);
@@ -275,7 +274,7 @@ TEST_F(CalcFrameTest, GraphNeedsDataWithinThirtyYears) {
     const GraphCase cases[] = {
         {"", "No Data, Calculate", "Help"},
         {"31", "30 Year limit.", "Graph"},
-        {"30", "Form not registered: Fundgraph", "Error"},  // this test registers no graph
+        {"30", "No chart window", "Error"},  // this test installs no graph window
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.years);
@@ -292,18 +291,20 @@ TEST_F(CalcFrameTest, GraphNeedsDataWithinThirtyYears) {
     }
 }
 
-TEST(CalcFrameGraph, ShowsTheGraphWindowModeless) {
-    tk::Session s(
-        [](tk::App& app) {
-            registerCalcTestForms(app);
-            app.registerForm("Fundgraph", [] {
-                return std::make_unique<tk::Form>("Fundgraph", "", 0, 0, 25, 80);
-            });
-        },
-        "TestCalc");
+// The frame hands the chart window its rows as a chart of the kind the screen calculated.
+TEST(CalcFrameGraph, OpensTheChartOfTheRowsOnScreen) {
+    std::vector<ChartData> opened;
+    tk::Session s(registerCalcTestForms, "TestCalc");
+    SetChartWindow([&opened](ChartData chart) { opened.push_back(std::move(chart)); });
     s.click("Calc1");
     s.click("Graph");
-    EXPECT_TRUE(s.app().isLoaded("Fundgraph"));
+    SetChartWindow({});
+    ASSERT_EQ(opened.size(), 1u);
+    const CalcModel& st = screenOf<TestCalc>(s, "TestCalc").model();
+    EXPECT_EQ(opened[0].kind, kGraphYearEndValues);
+    ASSERT_EQ(opened[0].bars.size(), static_cast<std::size_t>(st.ItemCount));
+    for (int i = 1; i <= st.ItemCount; ++i)
+        EXPECT_EQ(opened[0].bars[i - 1], static_cast<float>(st.NumTable(i, 4).toDouble()));
     EXPECT_TRUE(s.app().isLoaded("TestCalc"));
     EXPECT_TRUE(s.messages().empty());
 }

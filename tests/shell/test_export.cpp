@@ -13,7 +13,6 @@
 
 #include "shell/export.h"
 #include "shell/shared_state.h"
-#include "shell/vmenu1.h"
 #include "support/text.h"
 #include "toolkit/session.h"
 
@@ -51,7 +50,6 @@ class ExportFlow : public ::testing::Test {
         Exporter::written = false;
         session_ = std::make_unique<tk::Session>(
             [](tk::App& app) {
-                registerShellForms(app);
                 app.registerForm("Exporter", [] { return std::make_unique<Exporter>(); });
             },
             "Exporter");

@@ -8,6 +8,7 @@
 #include "calc_test_form.h"
 #include "shell/numbers.h"
 #include "shell/printjob.h"
+#include "shell/settings.h"
 #include "shell/shared_state.h"
 #include "toolkit/session.h"
 
@@ -75,7 +76,7 @@ TEST_F(PrintJobTest, ComposesLinesAtTheirTabStopsAndEndsTheDocument) {
 
 TEST_F(PrintJobTest, TheDestinationLearnsThePageLengthAndTheFileItMadeIsNamed) {
     const auto report = [](PrintComposer& out) { out.title(5, "Title"); };
-    state().PrintLinesPerPage = 40;
+    settings().PrintLinesPerPage = 40;
     s.printer().savedAs = "Title 2026-12-20 154012.pdf";
     s.queueKeys("y");
     s.queueKey(tk::KeyEnter);
@@ -186,7 +187,7 @@ TEST_F(PrintJobTest, PageCountingStartsNewPagesWithTheHeading) {
         {59, 41, {60, 3, 0}, {41, 0}},
     };
     for (const auto& c : cases) {
-        state().PrintLinesPerPage = c.linesPerPage;
+        settings().PrintLinesPerPage = c.linesPerPage;
         s.printer().documents.clear();
         ASSERT_TRUE(print('y', [&](PrintComposer& out) {
             for (int i = 0; i < 19; ++i) out.title(3, "heading");

@@ -4,35 +4,34 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/forms.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/session.h"
+#include "windows/vmydir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
+constexpr FileKind F = FileKind::Fund;
+constexpr FileKind N = FileKind::NetWorth;
 
 // A form that uses the chooser exactly as the file screens do, modal.
 class Caller : public tk::Form {
   public:
-    Caller() : tk::Form("Caller", "Caller", 0, 0, 25, 80) {
-        addButton("LoadBtn", 0, 0, 1, 10, "&Load").onClick = [] {
-            SharedState& s = state();
-            s.CallMode = 1;
-            s.DialogTitle = "Load a File";
-            tk::app().load("FileOpen").control("CurFilNam").caption = "DTASAMPL.TVS";
-            tk::app().showModal("FileOpen");
-            s.ReplyText = s.CallMode == 6 ? "cancelled" : s.DirChosen + s.FileChosen;
-            s.CallMode = 0;
+    explicit Caller(std::string& result) : tk::Form("Caller", "Caller", 0, 0, 25, 80) {
+        addButton("LoadBtn", 0, 0, 1, 10, "&Load").onClick = [&result] {
+            const auto chosen = chooseFile({.title = "Load a File", .inMemory = "DTASAMPL.TVS"});
+            result = chosen ? chosen->path() : "cancelled";
         };
     }
 };
@@ -57,13 +56,17 @@ class FileChooser : public ::testing::Test {
         return (relative.empty() ? root_ : root_ / relative).string() + "/";
     }
 
-    // The caller's steps, shown modeless so that the test acts on the open dialog.
-    void open(tk::Session& s, int callMode, const char* title = "Load a File") {
-        state().CallMode = callMode;
-        state().DialogTitle = title;
-        s.app().load("FileOpen").control("CurFilNam").caption = "OLD.TVS";
-        s.app().show("FileOpen");
+    // The caller's request, shown modeless so that the test acts on the open dialog; the
+    // answer lands in answer_.
+    void open(tk::Session& s, FileRequest request) {
+        answer_.reset();
+        s.app().show(std::make_unique<FileOpen>(std::move(request), answer_));
     }
+    void open(tk::Session& s, FileKind kind, const char* title = "Load a File") {
+        open(s, {.title = title, .kind = kind, .inMemory = "OLD.TVS"});
+    }
+    std::string chosenName() const { return answer_ ? answer_->name : ""; }
+    std::string chosenFolder() const { return answer_ ? answer_->folder : ""; }
 
     // Replaces the name box's text by typing, as a person does.
     static void typeName(tk::Session& s, const std::string& name) {
@@ -83,6 +86,7 @@ class FileChooser : public ::testing::Test {
     static bool isOpen(tk::Session& s) { return s.app().isLoaded("FileOpen"); }
 
     fs::path root_, previous_;
+    std::optional<FileChoice> answer_;
 };
 
 TEST_F(FileChooser, StartsInTheCurrentDirectoryWithThePatternOfTheFileKind) {
@@ -90,15 +94,13 @@ TEST_F(FileChooser, StartsInTheCurrentDirectoryWithThePatternOfTheFileKind) {
     touch("b.TVN");
     touch("c.txt");
     struct Case {
-        int callMode;
+        FileKind kind;
         const char* pattern;
         Names files;
     };
-    for (const Case& c : {Case{1, "*.TVS", {"a.tvs"}}, Case{2, "*.TVN", {"b.TVN"}}}) {
+    for (const Case& c : {Case{F, "*.TVS", {"a.tvs"}}, Case{N, "*.TVN", {"b.TVN"}}}) {
         tk::Session s(registerAllForms, "Menu");
-        state().FileChosen = "STALE.TVS";
-        state().DirChosen = "/stale/";
-        open(s, c.callMode, "Save a File");
+        open(s, c.kind, "Save a File");
         EXPECT_EQ(s.app().form("FileOpen").caption, "Save a File");
         EXPECT_EQ(s.control("CurFilNam").caption, "OLD.TVS") << "set after Load, kept";
         EXPECT_EQ(s.control("TxtOpenFile").text(), c.pattern);
@@ -106,34 +108,88 @@ TEST_F(FileChooser, StartsInTheCurrentDirectoryWithThePatternOfTheFileKind) {
         EXPECT_EQ(s.control("filOpenList").items, c.files);
         EXPECT_EQ(s.control("dirOpenList").path, root_.string());
         EXPECT_EQ(s.control("lblOpenPath").caption, root_.string());
-        EXPECT_EQ(state().FileChosen, "");
-        EXPECT_EQ(state().DirChosen, "");
+        EXPECT_EQ(chosenName(), "");
+        EXPECT_EQ(chosenFolder(), "");
     }
+}
+
+// A Save offers the file in memory in the name box, selected, so Enter takes it again; with
+// none in memory, and for a Load, the box starts with the pattern. The list keeps its pattern.
+TEST_F(FileChooser, ASaveOffersTheFileInMemory) {
+    touch("KEPT.TVS");
+    struct Case {
+        const char* inMemory;
+        bool saving;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"KEPT.TVS", true, "KEPT.TVS"}, Case{"", true, "*.TVS"},
+                          Case{"KEPT.TVS", false, "*.TVS"}}) {
+        SCOPED_TRACE(std::string(c.inMemory) + (c.saving ? " save" : " load"));
+        tk::Session s(registerAllForms, "Menu");
+        open(s, {.title = "Save a File", .inMemory = c.inMemory, .saving = c.saving});
+        const tk::Control& box = s.control("TxtOpenFile");
+        EXPECT_EQ(box.text(), c.shown);
+        EXPECT_TRUE(box.hasFocus());
+        EXPECT_EQ(box.selLength(), static_cast<int>(box.text().size())) << "selected";
+        EXPECT_EQ(s.control("filOpenList").pattern, "*.TVS");
+        s.enter();
+        if (*c.shown == '*') {
+            EXPECT_TRUE(isOpen(s)) << "a pattern is not a file";
+            continue;
+        }
+        EXPECT_FALSE(isOpen(s));
+        EXPECT_EQ(chosenFolder() + chosenName(), dirOf() + "KEPT.TVS");
+    }
+}
+
+// Only a request that allows it takes a .CSV name, and says so in the choice.
+TEST_F(FileChooser, ACsvNameIsTakenOnlyWhereTheRequestAllowsIt) {
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed);
+        tk::Session s(registerAllForms, "Menu");
+        open(s, {.title = "Load a File", .csvAllowed = allowed});
+        typeName(s, "trades.csv");
+        if (!allowed) s.queueKey(tk::KeyEnter);
+        s.click("Calc");
+        EXPECT_EQ(isOpen(s), !allowed);
+        if (!allowed) {
+            EXPECT_EQ(s.lastMessage().text, "Check Name");
+            continue;
+        }
+        ASSERT_TRUE(answer_.has_value());
+        EXPECT_EQ(answer_->name, "TRADES.CSV");
+        EXPECT_TRUE(answer_->csv);
+    }
+    tk::Session s(registerAllForms, "Menu");
+    open(s, {.title = "Load a File", .csvAllowed = true});
+    typeName(s, "fund.tvs");
+    s.click("Calc");
+    ASSERT_TRUE(answer_.has_value());
+    EXPECT_FALSE(answer_->csv) << "a fund file is no import";
 }
 
 TEST_F(FileChooser, OkReturnsTheNameInUpperCaseOrAsTheExistingFileIsSpelled) {
     struct Case {
-        int callMode;
+        FileKind kind;
         const char* existing;  // "" for none
         const char* typed;
         const char* chosen;
     };
     const Case cases[] = {
-        {1, "", "myfile.tvs", "MYFILE.TVS"},     {1, "MyFile.TVS", "myfile.tvs", "MyFile.TVS"},
-        {1, "other.tvs", "New.Tvs", "NEW.TVS"},  {2, "", "net.tvn", "NET.TVN"},
-        {2, "home.TVN", "HOME.TVN", "home.TVN"},
+        {F, "", "myfile.tvs", "MYFILE.TVS"},     {F, "MyFile.TVS", "myfile.tvs", "MyFile.TVS"},
+        {F, "other.tvs", "New.Tvs", "NEW.TVS"},  {N, "", "net.tvn", "NET.TVN"},
+        {N, "home.TVN", "HOME.TVN", "home.TVN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         if (*c.existing) touch(c.existing);
         tk::Session s(registerAllForms, "Menu");
-        open(s, c.callMode);
+        open(s, c.kind);
         typeName(s, c.typed);
         s.click("Calc");
         EXPECT_FALSE(isOpen(s));
-        EXPECT_EQ(state().FileChosen, c.chosen);
-        EXPECT_EQ(state().DirChosen, dirOf());
-        EXPECT_EQ(state().CallMode, c.callMode) << "left as it came in";
+        EXPECT_EQ(chosenName(), c.chosen);
+        EXPECT_EQ(chosenFolder(), dirOf());
         EXPECT_TRUE(s.messages().empty());
         if (*c.existing) fs::remove(root_ / c.existing);
     }
@@ -168,17 +224,17 @@ TEST_F(FileChooser, TheFirstCharacterTypedReplacesTheShownPattern) {
     };
     for (const Case& c : cases) {
         tk::Session s(registerAllForms, "Menu");
-        open(s, 1);
+        open(s, FileKind::Fund);
         c.before(s);
         s.type(c.typed);
         EXPECT_EQ(s.control("TxtOpenFile").text(), c.shown) << c.what;
     }
     tk::Session s(registerAllForms, "Menu");
-    open(s, 1);
+    open(s, FileKind::Fund);
     s.type("dta.tvs");
     s.enter();
     EXPECT_FALSE(isOpen(s));
-    EXPECT_EQ(state().FileChosen, "DTA.TVS");
+    EXPECT_EQ(chosenName(), "DTA.TVS");
 }
 
 // Enter on the highlighted file takes it as OK does; with none highlighted it does nothing.
@@ -186,7 +242,7 @@ TEST_F(FileChooser, EnterOnAHighlightedFileTakesIt) {
     touch("Alpha.tvs");
     touch("beta.TVS");
     tk::Session s(registerAllForms, "Menu");
-    open(s, 1);
+    open(s, FileKind::Fund);
     s.control("filOpenList").setFocus();
     s.enter();
     EXPECT_TRUE(isOpen(s)) << "no file is highlighted yet";
@@ -194,20 +250,20 @@ TEST_F(FileChooser, EnterOnAHighlightedFileTakesIt) {
     s.key(tk::KeyDown);
     s.enter();
     EXPECT_FALSE(isOpen(s));
-    EXPECT_EQ(state().FileChosen, "beta.TVS");
-    EXPECT_EQ(state().DirChosen, dirOf());
+    EXPECT_EQ(chosenName(), "beta.TVS");
+    EXPECT_EQ(chosenFolder(), dirOf());
 }
 
 TEST_F(FileChooser, AWrongExtensionIsRefusedAndTheDialogStaysOpen) {
     struct Case {
-        int callMode;
+        FileKind kind;
         const char* typed;
     };
-    for (const Case& c : {Case{1, "MYFILE"}, Case{1, "MY.FILE.TVS"}, Case{1, "MYFILE.TVN"},
-                          Case{1, ""}, Case{2, "net.tvs"}, Case{1, "sub/x.tvn"}}) {
+    for (const Case& c : {Case{F, "MYFILE"}, Case{F, "MY.FILE.TVS"}, Case{F, "MYFILE.TVN"},
+                          Case{F, ""}, Case{N, "net.tvs"}, Case{F, "sub/x.tvn"}}) {
         SCOPED_TRACE(c.typed);
         tk::Session s(registerAllForms, "Menu");
-        open(s, c.callMode);
+        open(s, c.kind);
         typeName(s, c.typed);
         s.queueKey(tk::KeyEnter);
         s.click("Calc");
@@ -216,15 +272,17 @@ TEST_F(FileChooser, AWrongExtensionIsRefusedAndTheDialogStaysOpen) {
         EXPECT_EQ(s.lastMessage().title, "Load a File");
         EXPECT_EQ(s.lastMessage().kind, tk::MbOk);
         EXPECT_TRUE(isOpen(s));
-        EXPECT_EQ(s.control("TxtOpenFile").text(), c.typed);
+        std::string shown = c.typed;
+        for (char& ch : shown) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(s.control("TxtOpenFile").text(), shown) << "OK turns the name to upper case";
         EXPECT_EQ(s.control("dirOpenList").path, root_.string()) << "nothing moved";
-        EXPECT_EQ(state().FileChosen, "");
+        EXPECT_EQ(chosenName(), "");
     }
 }
 
 TEST_F(FileChooser, TheHighlightedDirectoryIsTheChosenOne) {
     tk::Session s(registerAllForms, "Menu");
-    open(s, 1);
+    open(s, FileKind::Fund);
     tk::Control& dirs = s.control("dirOpenList");
     const int sub = entryOf(dirs, root_ / "sub");
     ASSERT_GE(sub, 0);
@@ -232,22 +290,22 @@ TEST_F(FileChooser, TheHighlightedDirectoryIsTheChosenOne) {
     EXPECT_EQ(dirs.path, root_.string()) << "highlighted, not opened yet";
     typeName(s, "x.tvs");
     s.click("Calc");
-    EXPECT_EQ(state().DirChosen, dirOf("sub"));
-    EXPECT_EQ(state().FileChosen, "X.TVS");
+    EXPECT_EQ(chosenFolder(), dirOf("sub"));
+    EXPECT_EQ(chosenName(), "X.TVS");
 
     tk::Session root(registerAllForms, "Menu");
-    open(root, 1);
+    open(root, F);
     root.pickItem("dirOpenList", entryOf(root.control("dirOpenList"), "/"));
     typeName(root, "x.tvs");
     root.click("Calc");
-    EXPECT_EQ(state().DirChosen, "/") << "the root already ends in /";
+    EXPECT_EQ(chosenFolder(), "/") << "the root already ends in /";
 }
 
 TEST_F(FileChooser, OpeningADirectoryMovesTheFileListAndResetsTheName) {
     touch("sub/inner.tvs");
     touch("top.tvs");
     tk::Session s(registerAllForms, "Menu");
-    open(s, 1);
+    open(s, FileKind::Fund);
     EXPECT_EQ(s.control("filOpenList").items, Names{"top.tvs"});
     tk::Control& dirs = s.control("dirOpenList");
     typeName(s, "typed.tvs");
@@ -267,15 +325,15 @@ TEST_F(FileChooser, OpeningADirectoryMovesTheFileListAndResetsTheName) {
     EXPECT_EQ(s.control("lblOpenPath").caption, "/");
 }
 
-TEST_F(FileChooser, CancelReturnsCallModeSixAndNothingChosen) {
+TEST_F(FileChooser, CancelReturnsNoChoice) {
     tk::Session s(registerAllForms, "Menu");
-    open(s, 2);
+    open(s, FileKind::NetWorth);
     typeName(s, "net.tvn");
     s.click("Xbutton");
     EXPECT_FALSE(isOpen(s));
-    EXPECT_EQ(state().CallMode, 6);
-    EXPECT_EQ(state().FileChosen, "");
-    EXPECT_EQ(state().DirChosen, "");
+    EXPECT_FALSE(answer_.has_value());
+    EXPECT_EQ(chosenName(), "");
+    EXPECT_EQ(chosenFolder(), "");
 }
 
 TEST_F(FileChooser, ADirectoryTypedInFrontMovesTheListsAndTheBareNameIsReturned) {
@@ -293,13 +351,13 @@ TEST_F(FileChooser, ADirectoryTypedInFrontMovesTheListsAndTheBareNameIsReturned)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         tk::Session s(registerAllForms, "Menu");
-        open(s, 1);
+        open(s, FileKind::Fund);
         typeName(s, c.typed);
         s.click("Calc");
         EXPECT_FALSE(isOpen(s));
-        EXPECT_EQ(state().DirChosen, dirOf("sub"));
-        EXPECT_EQ(state().FileChosen, c.chosen);
-        EXPECT_TRUE(fs::exists(state().DirChosen + "Kept.TVS")) << "the two name a real place";
+        EXPECT_EQ(chosenFolder(), dirOf("sub"));
+        EXPECT_EQ(chosenName(), c.chosen);
+        EXPECT_TRUE(fs::exists(chosenFolder() + "Kept.TVS")) << "the two name a real place";
     }
 }
 
@@ -327,20 +385,20 @@ TEST_F(FileChooser, ATypedDirectoryMatchesWithoutRegardToCase) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         tk::Session s(registerAllForms, "Menu");
-        open(s, 1);
+        open(s, FileKind::Fund);
         typeName(s, c.typed);
         s.click("Calc");
         EXPECT_FALSE(isOpen(s));
         EXPECT_TRUE(s.messages().empty());
-        EXPECT_EQ(state().DirChosen, dirOf(c.dir));
-        EXPECT_EQ(state().FileChosen, c.chosen);
+        EXPECT_EQ(chosenFolder(), dirOf(c.dir));
+        EXPECT_EQ(chosenName(), c.chosen);
     }
 }
 
 TEST_F(FileChooser, ADirectoryThatDoesNotExistKeepsTheDialogOpen) {
     touch("here.tvs");
     tk::Session s(registerAllForms, "Menu");
-    open(s, 1);
+    open(s, FileKind::Fund);
     typeName(s, "nosuch/x.tvs");
     s.queueKey(tk::KeyEnter);
     s.click("Calc");
@@ -352,7 +410,7 @@ TEST_F(FileChooser, ADirectoryThatDoesNotExistKeepsTheDialogOpen) {
     EXPECT_EQ(s.control("filOpenList").path, root_.string());
     EXPECT_EQ(s.control("filOpenList").items, Names{"here.tvs"});
     EXPECT_EQ(s.control("dirOpenList").path, root_.string());
-    EXPECT_EQ(state().FileChosen, "");
+    EXPECT_EQ(chosenName(), "");
 }
 
 TEST_F(FileChooser, APatternIsShownInTheListAndTheDialogWaits) {
@@ -374,7 +432,7 @@ TEST_F(FileChooser, APatternIsShownInTheListAndTheDialogWaits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         tk::Session s(registerAllForms, "Menu");
-        open(s, 1);
+        open(s, FileKind::Fund);
         typeName(s, c.typed);
         s.click("Calc");
         EXPECT_TRUE(isOpen(s));
@@ -383,12 +441,12 @@ TEST_F(FileChooser, APatternIsShownInTheListAndTheDialogWaits) {
         EXPECT_EQ(s.control("filOpenList").items, c.files);
         EXPECT_EQ(s.control("TxtOpenFile").text(), c.pattern);
         EXPECT_TRUE(s.control("TxtOpenFile").hasFocus());
-        EXPECT_EQ(state().FileChosen, "");
+        EXPECT_EQ(chosenName(), "");
         // Picking from the narrowed list then chooses the file.
         s.pickItem("filOpenList", 0);
         s.click("Calc");
         EXPECT_FALSE(isOpen(s));
-        EXPECT_EQ(state().DirChosen + state().FileChosen, c.path + "/" + c.files[0]);
+        EXPECT_EQ(chosenFolder() + chosenName(), c.path + "/" + c.files[0]);
     }
 }
 
@@ -396,7 +454,7 @@ TEST_F(FileChooser, PickingAFileFillsTheNameAndReturnsItsOwnSpelling) {
     touch("Alpha.tvs");
     touch("beta.TVS");
     tk::Session s(registerAllForms, "Menu");
-    open(s, 1);
+    open(s, FileKind::Fund);
     tk::Control& files = s.control("filOpenList");
     ASSERT_EQ(files.items, (Names{"Alpha.tvs", "beta.TVS"}));
     s.pickItem("filOpenList", 1);
@@ -405,16 +463,17 @@ TEST_F(FileChooser, PickingAFileFillsTheNameAndReturnsItsOwnSpelling) {
     EXPECT_EQ(s.control("TxtOpenFile").text(), "Alpha.tvs");
     EXPECT_TRUE(s.control("TxtOpenFile").hasFocus()) << "a double click goes to the name";
     s.click("Calc");
-    EXPECT_EQ(state().FileChosen, "Alpha.tvs");
-    EXPECT_EQ(state().DirChosen, dirOf());
+    EXPECT_EQ(chosenName(), "Alpha.tvs");
+    EXPECT_EQ(chosenFolder(), dirOf());
 }
 
 TEST_F(FileChooser, ACallerShowsItModalAndReadsTheResult) {
     touch("Mine.tvs");
+    std::string result;
     tk::Session s(
-        [](tk::App& app) {
+        [&result](tk::App& app) {
             registerAllForms(app);
-            app.registerForm("Caller", [] { return std::make_unique<Caller>(); });
+            app.registerForm("Caller", [&] { return std::make_unique<Caller>(result); });
         },
         "Caller");
     s.queueClick("FileOpen", "TxtOpenFile");
@@ -423,11 +482,11 @@ TEST_F(FileChooser, ACallerShowsItModalAndReadsTheResult) {
     s.queueKeys("mine.tvs\r");  // Enter in the name box confirms it
     s.click("LoadBtn");
     EXPECT_FALSE(s.app().isLoaded("FileOpen"));
-    EXPECT_EQ(state().ReplyText, dirOf() + "Mine.tvs");
+    EXPECT_EQ(result, dirOf() + "Mine.tvs");
 
     s.queueClick("FileOpen", "Xbutton");
     s.click("LoadBtn");
-    EXPECT_EQ(state().ReplyText, "cancelled");
+    EXPECT_EQ(result, "cancelled");
 }
 
 }  // namespace

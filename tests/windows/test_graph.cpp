@@ -6,6 +6,7 @@
 
 #include "app/forms.h"
 #include "calculators/vfndcmpd.h"
+#include "shell/chart.h"
 #include "shell/shared_state.h"
 #include "support/screen_model.h"
 #include "toolkit/looks.h"
@@ -49,7 +50,8 @@ bool anyBlock(tk::Session& s) {
     return false;
 }
 
-void setFundGains(const std::vector<double>& gains, const std::vector<std::string>& names) {
+// The figures as the record display holds them, and the chart it builds from them.
+ChartData setFundGains(const std::vector<double>& gains, const std::vector<std::string>& names) {
     SharedState& st = state();
     st.FundTotals.redim(31, 6);
     st.FundNames.redim(31, 1);
@@ -58,31 +60,28 @@ void setFundGains(const std::vector<double>& gains, const std::vector<std::strin
         st.FundNames(static_cast<int>(i) + 1, 0) = names[i];
     }
     st.ItemCount = static_cast<int>(gains.size());
-    st.GraphKind = kGraphFundGains;
+    return FundGainsChart(st.FundTotals, st.FundNames, st.ItemCount);
 }
 
-void setYearValues(int kind, const std::vector<double>& values, double start = 0) {
-    SharedState& st = state();
-    st.NumTable.redim(101, 5);
-    st.InputValues.redim(3);
-    st.InputValues(1) = money(start);
+// The rows as a calculator holds them, and the chart its frame builds from them.
+ChartData setYearValues(ChartKind kind, const std::vector<double>& values, double start = 0) {
+    Table<Currency> rows;
+    rows.redim(101, 5);
     for (std::size_t i = 0; i < values.size(); ++i)
-        st.NumTable(static_cast<int>(i) + 1, 4) = money(values[i]);
-    st.ItemCount = static_cast<int>(values.size());
-    st.GraphKind = kind;
+        rows(static_cast<int>(i) + 1, 4) = money(values[i]);
+    return YearValuesChart(kind, rows, static_cast<int>(values.size()), money(start));
 }
 
 // End-of-year values 1,000 to 30,000, one bar each.
-void setThirtyYears() {
+ChartData setThirtyYears() {
     std::vector<double> values;
     for (int i = 1; i <= 30; ++i) values.push_back(1000.0 * i);
-    setYearValues(kGraphYearEndValues, values);
+    return setYearValues(kGraphYearEndValues, values);
 }
 
 TEST(GraphWindow, FundGainsScaleBarsAndNames) {
     tk::Session s(registerAllForms, "Menu");
-    setFundGains({10, 20, -5}, {"Alpha", "Beta", "Gamma"});
-    s.app().show("Fundgraph");
+    OpenChart(setFundGains({10, 20, -5}, {"Alpha", "Beta", "Gamma"}));
     EXPECT_EQ(s.app().form("Fundgraph").caption, "Fund Profit Trend Indicator");
 
     struct ScaleRow {
@@ -120,15 +119,8 @@ TEST(GraphWindow, FundGainsScaleBarsAndNames) {
 
 TEST(GraphWindow, ThirtyYearEndValuesFillEveryBar) {
     tk::Session s(registerAllForms, "Menu");
-    setThirtyYears();
-    state().NumTable(31, 5) = money(77);
-    s.app().show("Fundgraph");
+    OpenChart(setThirtyYears());
     EXPECT_EQ(s.app().form("Fundgraph").caption, "Value at end of each Year");
-
-    for (int i = 1; i <= 30; ++i)
-        EXPECT_EQ(state().NumTable(i, 5), money(1000.0 * i)) << "row " << i;
-    EXPECT_EQ(state().NumTable(31, 5), money(77))
-        << "the year-end chart copies only the drawn rows";
 
     struct ScaleRow {
         int row;
@@ -169,8 +161,7 @@ TEST(GraphWindow, ThirtyYearEndValuesFillEveryBar) {
 // solid block, which shows in the text colour where there are no colours.
 TEST(GraphWindow, EveryBarStandsOutFromTheChartAndItsNeighbours) {
     tk::Session s(registerAllForms, "Menu");
-    setThirtyYears();
-    s.app().show("Fundgraph");
+    OpenChart(setThirtyYears());
     const auto light = [](int colour) {
         return colour == tk::LightGray || colour >= tk::LightGreen;
     };
@@ -191,15 +182,10 @@ TEST(GraphWindow, EveryBarStandsOutFromTheChartAndItsNeighbours) {
 
 TEST(GraphWindow, StartOfYearValuesBeginWithTheFirstAmount) {
     tk::Session s(registerAllForms, "Menu");
-    setYearValues(kGraphYearStartValues, {6000, 7000, 8000}, 5000);
-    s.app().show("Fundgraph");
+    const ChartData chart = setYearValues(kGraphYearStartValues, {6000, 7000, 8000}, 5000);
+    EXPECT_EQ(chart.bars, (std::vector<float>{5000, 6000, 7000}));
+    OpenChart(chart);
     EXPECT_EQ(s.app().form("Fundgraph").caption, "Value at start of each Year");
-
-    const SharedState& st = state();
-    EXPECT_EQ(st.NumTable(1, 5), money(5000));
-    EXPECT_EQ(st.NumTable(2, 5), money(6000));
-    EXPECT_EQ(st.NumTable(3, 5), money(7000));
-    EXPECT_EQ(st.NumTable(4, 5), money(8000)) << "the row after the last is overwritten";
 
     EXPECT_EQ(gridRow(s, 0).substr(1, 9), "    7,000") << "the last year-end value is not drawn";
     EXPECT_EQ(blockRows(s, 11), range(5, 16));  // 5000 / 7000 * 16 = 11.4
@@ -211,7 +197,7 @@ TEST(GraphWindow, StartOfYearValuesBeginWithTheFirstAmount) {
 
 TEST(GraphWindow, NoPositiveValueGivesTheMessageAndNoBars) {
     struct Case {
-        int kind;
+        ChartKind kind;
         std::vector<double> values;
         double start;
         const char* caption;
@@ -226,12 +212,9 @@ TEST(GraphWindow, NoPositiveValueGivesTheMessageAndNoBars) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         tk::Session s(registerAllForms, "Menu");
-        if (c.kind == kGraphFundGains)
-            setFundGains(c.values, {"One", "Two"});
-        else
-            setYearValues(c.kind, c.values, c.start);
         s.queueKey(tk::KeyEnter);
-        s.app().show("Fundgraph");
+        OpenChart(c.kind == kGraphFundGains ? setFundGains(c.values, {"One", "Two"})
+                                            : setYearValues(c.kind, c.values, c.start));
         ASSERT_FALSE(s.messages().empty());
         EXPECT_EQ(s.lastMessage().text, kNoGain);
         EXPECT_EQ(s.lastMessage().title, c.caption);
@@ -248,8 +231,7 @@ TEST(GraphWindow, NoPositiveValueGivesTheMessageAndNoBars) {
 
 TEST(GraphWindow, LabelsAreReadOnlyAndExitCloses) {
     tk::Session s(registerAllForms, "Menu");
-    setYearValues(kGraphYearEndValues, {100, 200});
-    s.app().show("Fundgraph");
+    OpenChart(setYearValues(kGraphYearEndValues, {100, 200}));
     const std::string labels = s.control("Text1").text();
     s.click("Text1");
     const int before = s.beeps();
@@ -260,16 +242,6 @@ TEST(GraphWindow, LabelsAreReadOnlyAndExitCloses) {
     s.click("Command2");
     EXPECT_FALSE(s.app().isLoaded("Fundgraph"));
     EXPECT_EQ(s.app().topForm()->name(), "Menu");
-}
-
-TEST(GraphWindow, UnknownKindDrawsNothing) {
-    tk::Session s(registerAllForms, "Menu");
-    setYearValues(kGraphYearEndValues, {100, 200});
-    state().GraphKind = 3;
-    s.app().show("Fundgraph");
-    EXPECT_TRUE(s.messages().empty());
-    for (int r = 0; r < 18; ++r) EXPECT_EQ(gridRow(s, r), std::string(76, ' ')) << r;
-    EXPECT_EQ(state().NumTable(1, 5), Currency{});
 }
 
 // The real program: the capital-required calculator draws its year-end values.

@@ -1,0 +1,34 @@
+// What the graph window draws, built by the screen that has the figures, and the one way a
+// screen opens that window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/numbers.h"
+#include "shell/table.h"
+
+// What the bars stand for, and so the chart's caption, scale and labels.
+enum class ChartKind { FundGains, YearEndValues, YearStartValues };
+inline constexpr ChartKind kGraphFundGains = ChartKind::FundGains;  // under each fund's name
+inline constexpr ChartKind kGraphYearEndValues = ChartKind::YearEndValues;
+inline constexpr ChartKind kGraphYearStartValues = ChartKind::YearStartValues;
+
+struct ChartData {
+    ChartKind kind = ChartKind::FundGains;
+    std::string title;               // the window's caption
+    std::vector<float> bars;         // bar 1 first
+    std::vector<std::string> names;  // the label under each bar of a fund chart
+};
+
+// Each fund's percentage gain (FundTotals column 5, rows 1..count) under its name.
+ChartData FundGainsChart(const Table<Currency>& totals, const Table<std::string>& names, int count);
+// A calculator's yearly values (column 4 of rows 1..count): at each year's end, or at each
+// year's start, which begins with `start` and takes each year's end value a year later.
+ChartData YearValuesChart(ChartKind kind, const Table<Currency>& rows, int count, Currency start);
+
+// Shows the graph window for `chart`, modeless: a Failure while no window is installed. The
+// window's layer installs it as the program's forms are registered; resetState removes it.
+void OpenChart(ChartData chart);
+void SetChartWindow(std::function<void(ChartData)> opener);
