@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculators/calcexport.h"
+#include "shell/chart.h"
 #include "shell/palette.h"
 #include "shell/printjob.h"
 #include "toolkit/app.h"

@@ -6,6 +6,7 @@
 
 #include "calculators/savings.h"
 #include "calculators/yearsheet.h"
+#include "shell/chart.h"
 #include "shell/printjob.h"
 #include "toolkit/app.h"
 
