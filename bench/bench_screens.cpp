@@ -11,6 +11,7 @@
 #include "bench/bench_files.h"
 #include "bench/reference_table.h"
 #include "networth/netfile.h"
+#include "shell/calcframe.h"
 #include "shell/shared_state.h"
 #include "toolkit/session.h"
 
@@ -66,8 +67,9 @@ struct CalculateCase {
     const char* typed;
     // The screen's rows must read as the reference table's: both do the same work.
     bool rowsAsReference = false;
-    // Each Calculate adds one line to the comparison list; it is emptied before each one, so
-    // every run measures the first comparison rather than a list grown by the run before it.
+    // Each Calculate adds one line to the comparison list; the screen is opened again and the
+    // fields typed again before each one (outside the time taken), so every run measures the
+    // first comparison rather than a list grown by the run before it.
     bool freshComparisonList = false;
 };
 
@@ -87,11 +89,14 @@ void BM_Calculate(benchmark::State& st, CalculateCase c) {
     double referencing = 0;
     try {
         s->type(c.typed);
+        bool first = true;
         for (auto _ : st) {
-            if (c.freshComparisonList) {
-                state().ReportText(1).clear();
-                state().PrintText(1).clear();
+            if (c.freshComparisonList && !first) {
+                s->click("ExitButton");
+                s->click(c.button);
+                s->type(c.typed);
             }
+            first = false;
             const auto began = Clock::now();
             s->app().dispatch(keyEvent('c', true));
             const auto calculated = Clock::now();
@@ -114,7 +119,7 @@ void BM_Calculate(benchmark::State& st, CalculateCase c) {
             return;
         }
     }
-    st.counters["rows"] = state().ItemCount;
+    st.counters["rows"] = dynamic_cast<const CalcFrame&>(*s->app().topForm()).model().ItemCount;
     st.counters["reference_us"] = referencing * 1e6 / static_cast<double>(st.iterations());
     st.counters["x_reference"] = calculating / referencing;
 }

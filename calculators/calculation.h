@@ -11,18 +11,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/numbers.h"
-#include "shell/shared_state.h"
+#include "shell/table.h"
 
 struct Refusal {
     std::string message;  // empty: not refused
     std::string title;    // the message box title
+    int slot = 0;         // the first field empty or wrong, by its InputValues slot; 0 none
 };
 
-// True, after showing the message (kind 0, its title), when the calculation was refused.
-bool Refused(const Refusal& refusal);
+class NumericForm;
+
+// True, after showing the message (kind 0, its title), when the calculation was refused; the
+// focus then goes to the field of the refusal's slot, so the next keys correct it.
+bool Refused(const Refusal& refusal, NumericForm& screen);
 
 // The rows of a calculation that has only totals.
 struct NoRows {};
@@ -49,3 +55,18 @@ void StoreTableRow(Table<Currency>& table, int row, const Row& values) {
     table(row, 3) = c3;
     table(row, 4) = c4;
 }
+
+// A comparison list: one row per calculation in the order made, and the lines it adds to the
+// list on screen and to the printed list, kept as they grow.
+template <class Row>
+struct ComparisonList {
+    std::vector<Row> rows;
+    std::string shown;
+    std::string printed;
+
+    void add(Row row, std::string_view shownLines, std::string_view printedLines) {
+        rows.push_back(std::move(row));
+        shown += shownLines;
+        printed += printedLines;
+    }
+};

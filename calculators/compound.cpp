@@ -60,7 +60,9 @@ void CompoundRate(const CompoundInputs& in, CompoundResult& out) {
     row.value = single(in.value);
     row.years = single(in.years);
     if (row.cost == 0 || row.value == 0 || row.years == 0) {
-        out.refusal = {std::string(kMissingFiguresMessage), std::string(kMissingFiguresTitle)};
+        const int empty = row.cost == 0 ? 1 : row.value == 0 ? 2 : 3;
+        out.refusal = {std::string(kMissingFiguresMessage), std::string(kMissingFiguresTitle),
+                       empty};
         return;
     }
     const float g =
@@ -90,7 +92,7 @@ void CapitalRequired(const CapitalInputs& in, Table<Currency>& table, CapitalRes
     float n = single(in.years);
     constexpr float perYear = 1;
     if (n >= kYearLimit + 1) {
-        out.refusal = {std::string(kYearLimitMessage), std::string(kCapitalCaption)};
+        out.refusal = {std::string(kYearLimitMessage), std::string(kCapitalCaption), 3};
         return;
     }
     const float i = toSingle(checkedDivide(r, perYear * 100));

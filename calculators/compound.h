@@ -44,8 +44,7 @@ using CompoundResult = Calculation<CompoundRow>;
 void CompoundRate(const CompoundInputs& in, CompoundResult& out);
 
 std::string CompoundListHeader();
-// The row as the lines added to the result box's list (ReportText) and to the printed list
-// (PrintText).
+// The row as the lines added to the comparison list on screen and in print.
 std::string CompoundScreenLines(const CompoundRow& row);
 std::string CompoundPrintLines(const CompoundRow& row);
 

@@ -17,6 +17,7 @@ constexpr int kMaxYears = 100;
 constexpr int kMaxFixedYears = 50;
 constexpr float kOneTwelfth = 0.083333336f;  // 1/12 as the single constant it was written as
 constexpr float kHalfCentBump = 0.05f;
+const Currency kIncomeBump = Currency::fromRaw(5);  // what kHalfCentBump adds, in Currency
 
 constexpr std::string_view kRowMask = "#,###,##0.00";
 constexpr std::string_view kTotalMask = "$#,###,##0.00";
@@ -77,7 +78,7 @@ int fixedTable(const IncomeInputs& in, Currency value, Table<Currency>& t, Total
     const float monthlyRate = toSingle(checkedPow(1.0 + rate, kOneTwelfth) - 1.0);
     if (Currency::fromDouble(annual) > value) {
         out.refusal = {"Cannot withdraw Annually more than you have in Savings.",
-                       std::string(kIncomeCaption)};
+                       std::string(kIncomeCaption), 3};
         return -1;
     }
     int year = 1;
@@ -110,9 +111,10 @@ int percentTable(const IncomeInputs& in, int years, Currency value, Table<Curren
     const float drawn = toSingle(asDouble(in.drawn) / 100.0);
     for (int year = 1; year <= years; ++year) {
         const Currency income = PercentIncome(value, drawn);
-        if (income > value) {
+        // The half-cent bump is not money drawn: all of the value is not more than the value.
+        if (income - kIncomeBump > value) {
             out.refusal = {"Cannot Withdraw Annually more than Current Value.",
-                           std::string(kIncomeCaption)};
+                           std::string(kIncomeCaption), 3};
             return -1;
         }
         lastValue = PercentNextValue(value, rate, drawn);
@@ -141,33 +143,30 @@ void printValue(PrintComposer& out, std::string_view label, int column, std::str
 
 }  // namespace
 
-WithdrawalSetup ApplyWithdrawalChoice(bool percentSelected, SharedState& s) {
+WithdrawalSetup ApplyWithdrawalChoice(Withdrawal choice, Table<Currency>& inputValues) {
     WithdrawalSetup setup;
-    s.CallMode = kNoRequest;
-    if (percentSelected) {
+    if (choice == Withdrawal::Percent) {
         setup.drawnPrompt = " Annual Income Withdrawn as (%) of Current Value";
-        s.InputValues(3) = Currency::fromInt(8);
+        inputValues(3) = Currency::fromInt(8);
         setup.drawnText = "        8.00%";
         setup.drawnList = {"10", "12.5", "15", "17.5", "20"};
-        s.InputValues(4) = Currency::fromInt(20);
+        inputValues(4) = Currency::fromInt(20);
         setup.termText = "          20";
         setup.termList = {"10 ", "15 ", "20 ", "25 ", "30 "};
     } else {
         setup.termShown = false;
         setup.drawnPrompt = " Monthly Amount of Cash Withdrawn";
-        s.InputValues(1) = Currency::fromInt(100000);
+        inputValues(1) = Currency::fromInt(100000);
         setup.investText = " $100,000.00";
-        s.InputValues(3) = Currency::fromInt(1000);
+        inputValues(3) = Currency::fromInt(1000);
         setup.drawnText = "   $1,000.00";
         setup.drawnList = {"1000", "2000", "3000", "4000"};
-        s.CallMode = kFixedWithdrawal;
     }
-    s.EntryPending = 0;
     return setup;
 }
 
-IncomeInputs IncomeInputsFrom(const Table<Currency>& inputValues, int callMode) {
-    return {inputValues(1), inputValues(2), inputValues(3), inputValues(4), callMode};
+IncomeInputs IncomeInputsFrom(const Table<Currency>& inputValues, Withdrawal withdrawal) {
+    return {inputValues(1), inputValues(2), inputValues(3), inputValues(4), withdrawal};
 }
 
 Currency PercentIncome(Currency value, float drawn) {
@@ -185,12 +184,12 @@ void CalculateIncome(const IncomeInputs& in, Table<Currency>& numTable, IncomeRe
     const float capital = asSingle(in.capital);
     const int years = toInteger(asDouble(in.term));
     if (years > kMaxYears) {
-        out.refusal = {"Check entries, 100 year limit.", std::string(kIncomeCaption)};
+        out.refusal = {"Check entries, 100 year limit.", std::string(kIncomeCaption), 4};
         return;
     }
     out.termAccepted = true;
 
-    const bool fixed = in.callMode == kFixedWithdrawal;
+    const bool fixed = in.withdrawal == Withdrawal::Fixed;
     const Currency value = Currency::fromDouble(capital);
     Totals totals;
     float lastValue = 0;
@@ -248,7 +247,7 @@ void PrintIncomeReport(PrintComposer& out, const IncomeInputs& in,
     printValue(out, "Current Value of your Investments on Retirement", 55,
                formatMask(capital, kPrintMask));
     printValue(out, "Annual Interest/Growth Rate (%)", 56, formatMask(rate, kPercentMask));
-    if (in.callMode == kFixedWithdrawal) {
+    if (in.withdrawal == Withdrawal::Fixed) {
         printValue(out, "Monthly Amount of Cash Withdrawn", 55,
                    formatMask(toSingle(static_cast<double>(drawn) * 100.0), kPrintMask));
     } else {

@@ -11,8 +11,8 @@
 
 class PrintComposer;
 
-// CallMode on this screen: 2 withdraws a fixed amount monthly, anything else a percentage.
-inline constexpr int kFixedWithdrawal = 2;
+// How the income is drawn: a percentage of the value each year, or a fixed amount each month.
+enum class Withdrawal { Percent, Fixed };
 inline constexpr std::string_view kIncomeCaption = "Retirement Income Calculation";
 
 // What the controls show after a withdrawal choice.
@@ -26,9 +26,9 @@ struct WithdrawalSetup {
     std::string investText;              // InInvest text; empty means left as it is
 };
 
-// Sets CallMode, the defaults in InputValues and EntryPending in `s` for the chosen option
-// button (Percent when `percentSelected`), and returns what the controls are to show.
-WithdrawalSetup ApplyWithdrawalChoice(bool percentSelected, SharedState& s);
+// Sets the chosen withdrawal's defaults in the screen's committed values (slots 1 to 4 of
+// `inputValues`, the others kept as typed), and returns what the controls are to show.
+WithdrawalSetup ApplyWithdrawalChoice(Withdrawal choice, Table<Currency>& inputValues);
 
 // The committed field values a calculation reads.
 struct IncomeInputs {
@@ -36,9 +36,9 @@ struct IncomeInputs {
     Currency ratePercent;  // InputValues(2)
     Currency drawn;        // InputValues(3): percentage drawn, or the monthly amount
     Currency term;         // InputValues(4): years (still checked under Fixed $)
-    int callMode = 0;
+    Withdrawal withdrawal = Withdrawal::Percent;
 };
-IncomeInputs IncomeInputsFrom(const Table<Currency>& inputValues, int callMode);
+IncomeInputs IncomeInputsFrom(const Table<Currency>& inputValues, Withdrawal withdrawal);
 
 // Percent withdrawal: the income of a year, cut to the cent plus 0.0005.
 Currency PercentIncome(Currency value, float drawn);

@@ -20,8 +20,14 @@ constexpr int kFirstPageCount = 18;    // the first page's heading, as the page 
 constexpr int kExtraHeadingLines = 2;  // the extra's labelled value and its blank line
 constexpr int kPrintRuleLength = 76;
 constexpr int kPaperColumns = 80;
-constexpr int kLoanTableRows = 500;  // as many as the screen's NumTable holds
+constexpr int kResultColumns = 77;        // of the result box, its scroll bar's column left out
+constexpr int kPaymentColumns = 19;       // of the InMonthPI caption
+constexpr int kYearPaymentsColumns = 15;  // of the TotYear caption
+constexpr int kLoanTableRows = 500;       // as many as the screen's NumTable holds
 constexpr int kLoanTableCols = 5;
+constexpr double kHalfCent = 0.005;
+// Below the largest Currency (922,337,203,685,477.5807), with room for the single-precision sums.
+constexpr double kCurrencyBound = 9.2e14;
 
 constexpr std::string_view kRowMask = "#,###,##0.00";
 constexpr std::string_view kTotalMask = "$#,###,##0.00";
@@ -58,6 +64,7 @@ bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
     st.rowInterest = 0;
     st.rowPrincipal = 0;
     st.monthsPaid = 0;
+    st.interestPaid = 0;
     st.paidOff = false;
     st.extra = in.extra.toDouble();
     st.amount = in.amount.toDouble();
@@ -73,6 +80,7 @@ bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
     }
     if (out.refused()) {
         out.refusal.title = std::string(LoanFormCaption(in.callMode));
+        out.refusal.slot = 3;
         return false;
     }
     out.fresh = true;
@@ -102,7 +110,10 @@ bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
 }
 
 void advanceMonth(LoanState& st) {
+    // What an extra would leave under half a cent is paid now, not in a month of its own.
+    if (st.extra > 0 && st.balance - st.monthPrincipal < kHalfCent) st.monthPrincipal = st.balance;
     st.rowInterest = toSingle(st.rowInterest + st.monthInterest);
+    st.interestPaid += st.monthInterest;
     st.rowPrincipal = toSingle(st.rowPrincipal + st.monthPrincipal);
     st.balance -= st.monthPrincipal;
     ++st.monthsPaid;
@@ -121,6 +132,21 @@ bool tableComplete(const LoanState& st) {
     return st.paidOff || st.term == static_cast<float>(st.currentRow - 1);
 }
 
+// The payoff line as the result box shows it: broken at a blank into lines that fit the box, each
+// line after the first starting under the first one's text.
+std::string screenPayoff(std::string_view line) {
+    const std::size_t indent = line.find_first_not_of(' ');
+    const std::string_view lead = line.substr(0, indent == std::string_view::npos ? 0 : indent);
+    std::string text;
+    while (static_cast<int>(line.size()) > kResultColumns) {
+        const std::size_t cut = line.rfind(' ', kResultColumns);
+        if (cut == std::string_view::npos || cut <= lead.size()) break;
+        text.append(line.substr(0, cut)).append(CrLf).append(lead);
+        line.remove_prefix(cut + 1);
+    }
+    return text.append(line);
+}
+
 // "1 month", "9 years": the unit, in the plural but for one.
 std::string countOf(int count, std::string_view unit) {
     return std::to_string(count) + " " + std::string(unit) + (count == 1 ? "" : "s");
@@ -135,7 +161,7 @@ std::string spanText(int months, bool byMonth) {
     return text.empty() ? countOf(0, "month") : text;
 }
 
-LoanPayoff payoffOf(const LoanInputs& in, const LoanState& st, const LoanRow& totals) {
+LoanPayoff payoffOf(const LoanInputs& in, const LoanState& st) {
     LoanInputs withoutExtra = in;
     withoutExtra.extra = Currency{};
     const LoanResult plain = WholeLoanTable(withoutExtra, st);
@@ -147,20 +173,33 @@ LoanPayoff payoffOf(const LoanInputs& in, const LoanState& st, const LoanRow& to
             .lastRow = st.currentRow - 1,
             .paidOffMonth = st.monthsPaid,
             .termMonths = st.lastRow * monthsPerRow,
-            .interestSaved = plain.totals.interest - totals.interest};
+            .interestSaved = Currency::fromDouble(plain.interestPaid - st.interestPaid)};
 }
 
-// A printed row: its first cell (row number or "Total:") and the three amounts.
+// A printed figure right-justified to `width` at `column`, or grown to the left whole into the
+// `room` its line has free (FitText).
+PrintCell printedFigure(int column, std::string_view text, int width, int room) {
+    std::string shown = FitText(text, width, room);
+    return {column + width - static_cast<int>(shown.size()), std::move(shown)};
+}
+
+// A printed row: its first cell (row number or "Total:", at most six wide) and the three
+// amounts, each free to grow left up to a blank after the cell before it.
 void printRow(PrintComposer& out, std::string first, const LoanRow& row) {
     out.row({{3, std::move(first)},
-             {16, MaskCell(row.interest, kPrintMask, 14)},
-             {41, MaskCell(row.principal, kPrintMask, 14)},
-             {65, MaskCell(row.balance, kPrintMask, 14)}});
+             printedFigure(16, formatMask(row.interest, kPrintMask), 14, 20),
+             printedFigure(41, formatMask(row.principal, kPrintMask), 14, 24),
+             printedFigure(65, formatMask(row.balance, kPrintMask), 14, 23)});
 }
 
-// A labelled value at columns 3 and 50 and the blank line after it.
+// A labelled value at columns 3 and 50 and the blank line after it; a long value may grow left
+// up to a blank after the longest label (39 characters).
 void printValue(PrintComposer& out, std::string_view label, int width, std::string_view value) {
-    out.labelled(label, 50, value, width);
+    constexpr int kValueColumn = 50;
+    constexpr int kFirstFree = 43;
+    const PrintCell cell =
+        printedFigure(kValueColumn, value, width, kValueColumn + width - kFirstFree);
+    out.labelled(label, cell.column, cell.text);
     out.blank();
 }
 
@@ -182,11 +221,10 @@ LoanInputs LoanInputsFrom(const Table<Currency>& inputValues, int callMode, std:
             inputValues(3), std::move(comperiod), inputValues(kExtraSlot)};
 }
 
-void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<Currency>& numTable,
-                    LoanResult& out) {
-    out = LoanResult{};
-    if (pageStart <= 1 && !startTable(in, st, out)) return;
+namespace {
 
+void buildRows(const LoanInputs& in, int& pageStart, LoanState& st, Table<Currency>& numTable,
+               LoanResult& out) {
     const bool months = byMonth(in);
     const int firstRow = std::max(pageStart, 1);
     st.lastRow = toInteger(st.term);
@@ -225,7 +263,45 @@ void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<C
         Currency::fromDouble(st.balance)};
     StoreTableRow(numTable, row, out.totals);
     out.groupDone = true;
-    if (st.extra > 0 && tableComplete(st)) out.payoff = payoffOf(in, st, out.totals);
+    out.interestPaid = st.interestPaid;
+    if (st.extra > 0 && tableComplete(st)) out.payoff = payoffOf(in, st);
+}
+
+// True when no figure of the whole table from the fresh state `st` leaves the Currency range.
+// A month's interest never exceeds the payment, so below the bound nothing can; above it the
+// rest of the table is worked on a copy to find out.
+bool wholeTableInRange(const LoanInputs& in, const LoanState& st) {
+    const double months = byMonth(in) ? double{st.term} : double{st.term} * 12.0;
+    if (st.amount + st.payment * months < kCurrencyBound) return true;
+    LoanState copy = st;
+    Table<Currency> scratch;
+    scratch.redim(kLoanTableRows, kLoanTableCols);
+    int pageStart = 1;
+    try {
+        LoanResult group;
+        do {
+            group = LoanResult{};
+            buildRows(in, pageStart, copy, scratch, group);
+        } while (group.more && !tableComplete(copy));
+    } catch (const Failure&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<Currency>& numTable,
+                    LoanResult& out) {
+    out = LoanResult{};
+    if (pageStart <= 1) {
+        if (!startTable(in, st, out)) return;
+        if (!wholeTableInRange(in, st)) {
+            out = LoanResult{};
+            throw Failure(FailureKind::Overflow);
+        }
+    }
+    buildRows(in, pageStart, st, numTable, out);
 }
 
 LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation) {
@@ -242,6 +318,7 @@ LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation) {
     whole.refusal = group.refusal;
     whole.totals = group.totals;
     whole.payoff = group.payoff;
+    whole.interestPaid = group.interestPaid;
     return whole;
 }
 
@@ -262,11 +339,11 @@ std::string LoanHeader(int callMode) {
 }
 
 std::string PaymentText(double payment) {
-    return MaskCell(payment, kPaymentMask, 12);
+    return FitText(formatMask(payment, kPaymentMask), 12, kPaymentColumns);
 }
 
 std::string YearPaymentsText(float yearPayments) {
-    return MaskCell(yearPayments, kPaymentMask, 12);
+    return FitText(formatMask(yearPayments, kPaymentMask), 12, kYearPaymentsColumns);
 }
 
 std::string LoanGroupText(const LoanResult& result) {
@@ -275,26 +352,20 @@ std::string LoanGroupText(const LoanResult& result) {
     TableText text(result.rows.size() + 4, 76);
     for (const LoanRow& r : result.rows) {
         text.cell(r.row, "###", 5)
-            .blanks(8)
-            .cell(r.interest, kRowMask, 15)
-            .blanks(8)
-            .cell(r.principal, kRowMask, 15)
-            .blanks(8)
-            .cell(r.balance, kRowMask, 15)
+            .fitted(8, r.interest, kRowMask, 15)
+            .fitted(8, r.principal, kRowMask, 15)
+            .fitted(8, r.balance, kRowMask, 15)
             .lineEnd();
     }
     const LoanRow& t = result.totals;
     text.text(ScreenRule(1, 73))
         .lineEnd()
         .text(" Total:")
-        .blanks(9)
-        .cell(t.interest, kTotalMask, 12)
-        .blanks(8)
-        .cell(t.principal, kTotalMask, 15)
-        .blanks(8)
-        .cell(t.balance, kTotalMask, 15)
+        .fitted(9, t.interest, kTotalMask, 12)
+        .fitted(8, t.principal, kTotalMask, 15)
+        .fitted(8, t.balance, kTotalMask, 15)
         .lineEnd();
-    if (result.payoff.shown) text.text(PayoffText(result.payoff)).lineEnd();
+    if (result.payoff.shown) text.text(screenPayoff(PayoffText(result.payoff))).lineEnd();
     return std::move(text).take();
 }
 
@@ -332,7 +403,7 @@ void PrintLoanReport(PrintComposer& out, const LoanReportValues& values,
     out.blank();
     out.title(months ? 30 : 35, months ? "Monthly Payments on a Loan" : " Mortgage Table");
     out.blank();
-    printValue(out, months ? "Principal Amount of Loan" : "Amount of Mortgate", 14,
+    printValue(out, months ? "Principal Amount of Loan" : "Amount of Mortgage", 14,
                formatMask(amount, kReportAmountMask));
     printValue(out, "Annual Interest Rate (%)", 15, formatMask(rate, "###.00%"));
     printValue(out, months ? "Term in Months" : "Term in Years", 14, formatMask(term, "###"));

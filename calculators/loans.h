@@ -68,9 +68,10 @@ struct LoanState {
     float totalPrincipal = 0;
     Integer currentRow = 0;
     Integer lastRow = 0;
-    double extra = 0;      // paid on top of each payment; 0 leaves the table as it always was
-    int monthsPaid = 0;    // months advanced since the table started
-    bool paidOff = false;  // an extra payment brought the balance to 0: the table ends there
+    double extra = 0;         // paid on top of each payment; 0 leaves the table as it always was
+    double interestPaid = 0;  // every month's interest since the table started, in double
+    int monthsPaid = 0;       // months advanced since the table started
+    bool paidOff = false;     // an extra payment brought the balance to 0: the table ends there
 };
 
 // One row of the table, NumTable columns 1 to 4 (on the totals row: the last row number).
@@ -89,7 +90,9 @@ struct LoanPayoff {
     int lastRow = 0;       // the row that holds the month of the payoff
     int paidOffMonth = 0;  // that month (the term's last when the balance ran to the end)
     int termMonths = 0;
-    Currency interestSaved;  // the totals' interest without the extra, less this table's
+    // The interest of every month without the extra, less that of this table, both summed in
+    // double: the same months give the same figure by months and by years.
+    Currency interestSaved;
 };
 
 // What one BuildLoanTable run hands its screen: this group's rows and the totals so far.
@@ -102,8 +105,9 @@ struct LoanResult : Calculation<LoanRow> {
     // Set when the group ended on a multiple of twelve months: Help4 "&Next", Ptr3 and Graph
     // hidden. Apply it before the closing steps, which undo it when the table is complete.
     bool more = false;
-    bool groupDone = false;  // every row of the group and the totals are in: TxtBox shows them
-    LoanPayoff payoff;       // filled when an extra was paid and this group completes the table
+    bool groupDone = false;   // every row of the group and the totals are in: TxtBox shows them
+    LoanPayoff payoff;        // filled when an extra was paid and this group completes the table
+    double interestPaid = 0;  // every month's interest to the end of this group, in double
 };
 
 // Computes the payment when `pageStart` is 1 or less, then the rows from `pageStart` on into
@@ -111,7 +115,10 @@ struct LoanResult : Calculation<LoanRow> {
 // multiple of twelve months and leaves `pageStart` at the next group's first row, keeping the
 // running totals in `st`. With an extra each month the table ends with the row in which the
 // balance reaches 0, and the group that ends it also works the same table without the extra
-// for the interest saved. Arithmetic faults raise Failure.
+// for the interest saved. With an extra, a balance a month leaves under half a cent is paid in
+// that month. A fresh table one of whose figures, to the end of the whole table, would leave
+// the Currency range raises Failure before anything is shown (`out` stays empty); so does any
+// other arithmetic fault.
 void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<Currency>& numTable,
                     LoanResult& out);
 
@@ -123,8 +130,8 @@ void BuildLoanTable(const LoanInputs& in, int& pageStart, LoanState& st, Table<C
 LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation);
 
 // The closing steps, run after every BuildLoanTable that was not refused, also after a
-// Failure: when `complete`, Help4 reads "&Help " and Ptr3 and Graph are shown again; ReportText
-// is emptied, HelpShown = 0, GraphKind and ItemCount as given.
+// Failure: when `complete`, Help4 reads "&Help " and Ptr3 and Graph are shown again; help is
+// off, the chart kind and ItemCount as given.
 struct LoanClosing {
     bool complete = false;
     ChartKind graphKind = kGraphYearStartValues;

@@ -105,7 +105,7 @@ void SavingsCalculation(const SavingsInputs& in, std::string_view caption, Table
     const int years = toInteger(in.years.toDouble());
     if (years < 0) throw Failure(FailureKind::InvalidCall);
     if (years > kYearLimit) {
-        out.refusal = {std::string(kYearLimitMessage), std::string(caption)};
+        out.refusal = {std::string(kYearLimitMessage), std::string(caption), 4};
         return;
     }
     out.years = years;

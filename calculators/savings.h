@@ -46,7 +46,7 @@ int SavingsTotalsRow(int years);
 // kSavingsGrowthMode: the year table of the result box.
 std::string SavingsTableText(const SavingsResult& result);
 // kSavingsComparisonMode: the header of the comparison list, and the calculation as the line added
-// to the list on screen (ReportText) and in print (PrintText).
+// to the list on screen and in print.
 std::string SavingsComparisonHeader();
 std::string SavingsScreenLine(const SavingsInputs& in, const SavingsResult& result);
 std::string SavingsPrintLine(const SavingsInputs& in, const SavingsResult& result);

@@ -3,10 +3,10 @@
 #include "calculators/vcalsmal.h"
 
 #include "calculators/yearsheet.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 
-Calcyear::Calcyear() : NumericForm("Calcyear", std::string(kYearSheetCaption)) {
+Calcyear::Calcyear(YearSheetHandOff handOff)
+    : NumericForm("Calcyear", std::string(kYearSheetCaption)), handOff_(std::move(handOff)) {
     // A 10 x 62 window over the savings screen rather than a full screen.
     top = 11;
     left = 11;
@@ -38,27 +38,26 @@ Calcyear::Calcyear() : NumericForm("Calcyear", std::string(kYearSheetCaption)) {
 // starts by zeroing YearAmount, which is to survive closing and reopening the worksheet. So
 // their handlers are wired only once the default is chosen.
 void Calcyear::Form_Load() {
+    InputValues.redim(7);
     monthly_->setValue(tk::True);
     for (tk::Control* option : {monthly_, quarterly_, semiAnnually_})
         option->onClick = [this] { Calc_Click(); };
 }
 
-void Calcyear::ClearResults() {
+void Calcyear::clearShownResults() {
     resultAnt_->caption.clear();
-    state().EntryPending = 1;
 }
 
 void Calcyear::Calc_Click() {
-    SharedState& s = state();
-    s.YearAmount = Currency{};
+    handOff_.YearAmount = Currency{};
     const int periods =
         DepositPeriods(monthly_->value() == tk::True, quarterly_->value() == tk::True,
                        semiAnnually_->value() == tk::True);
     tk::Control& result = *resultAnt_;
     try {
         YearSheetResult out;
-        CalcYearAmount({s.InputValues(6), s.InputValues(7), periods}, out);
-        s.YearAmount = out.totals.yearAmount;
+        CalcYearAmount({InputValues(6), InputValues(7), periods}, out);
+        handOff_.YearAmount = out.totals.yearAmount;
         result.caption = YearAmountText(out);
     } catch (const Failure&) {
         // A total beyond the Currency range: refused, nothing to insert.
@@ -67,23 +66,11 @@ void Calcyear::Calc_Click() {
     }
 }
 
-// Both amounts of the savings screen, reached there by control name. New amounts make the
-// table there stale, so it is cleared as typing there would; but they are committed already,
-// so no entry is left pending (one would commit the next worksheet field's shown text).
 void Calcyear::InsertSav_Click() {
-    SharedState& s = state();
-    s.InputValues(1) = s.YearAmount;
-    s.InputValues(2) = s.InputValues(1);
-    tk::Form& savings = tk::app().form("CalcInpt");
-    savings.control("INLUMPINV").setText(YearAmountFieldText(s.InputValues(1)));
-    savings.control("ININVEST").setText(YearAmountFieldText(s.InputValues(2)));
-    dynamic_cast<NumericForm&>(savings).ClearResults();
-    s.EntryPending = 0;
+    handOff_.insert(handOff_.YearAmount);
 }
 
+// The entries go with the worksheet; the total stays.
 void Calcyear::ExitBut_Click() {
-    SharedState& s = state();
-    s.InputValues(6) = Currency{};
-    s.InputValues(7) = Currency{};
     unload();
 }

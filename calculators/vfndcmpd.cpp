@@ -6,7 +6,6 @@
 #include "calculators/compound.h"
 #include "shell/chart.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
 
@@ -45,18 +44,13 @@ FindComp::FindComp(CompoundRequest request)
     help.onClick = [this] { Help8_Click(); };
     printr.onClick = [this] { Printr_Click(); };
     graph_->onClick = [this] { ShowGraph(); };
-    exit.onClick = [this] { ExitScreen(); };
+    exit.onClick = [this] { unload(); };
     onExportKey = [this] { Form_ExportKey(); };
 }
 
 void FindComp::Form_Load() {
-    SharedState& s = state();
-    s.NumTable.redim(101, 5);
-    s.InputValues.redim(3);
-    s.ReportText.redim(3);
-    s.PrintText.redim(3);
-    s.HeaderText.redim(1);
-    s.HelpShown = 0;
+    model_.NumTable.redim(101, 5);
+    InputValues.redim(3);
     mode_ = request_ == CompoundRequest::CapitalRequired ? kCapitalRequiredMode : kCompoundRateMode;
     if (mode_ == kCapitalRequiredMode) {
         LoadCapitalMode();
@@ -68,7 +62,6 @@ void FindComp::Form_Load() {
 }
 
 void FindComp::LoadCapitalMode() {
-    SharedState& s = state();
     caption = kCapitalCaption;
     namInv_->visible = false;
     label4_->visible = false;
@@ -80,17 +73,17 @@ void FindComp::LoadCapitalMode() {
     valNow_->width = 14;
     valNow_->percent = PercentSign::BeforeJustify;
 
-    s.InputValues(1) = Currency::fromInt(100000);
+    InputValues(1) = Currency::fromInt(100000);
     inCost_->items = {"100000", "200000", "300000", "400000", "500000", "600000"};
-    s.InputValues(2) = Currency::fromInt(20);
+    InputValues(2) = Currency::fromInt(20);
     inValNow_->setText("           20%");
     inValNow_->items = {"10", "12.5", "15", "17.5", "20"};
-    s.InputValues(3) = Currency::fromInt(25);
+    InputValues(3) = Currency::fromInt(25);
     inTerm_->setText("           25");
     inTerm_->items = {"5", "10", "15", "20", "25", "30"};
 }
 
-// The name is never committed; Calculate reads it from the box. Its keys wipe the results but
+// The name is never committed; Calculate reads it from the box. Its keys empty the results but
 // start no numeric entry: left pending, the next field would miss its first-key rule (typing
 // would append to the old value) or commit its shown text, "$" and all, as 0 when left.
 void FindComp::NamInv_KeyPress(int& key) {
@@ -98,45 +91,40 @@ void FindComp::NamInv_KeyPress(int& key) {
         calc1_->setFocus();
         return;
     }
-    ClearResults();
-    state().EntryPending = 0;
+    EmptyResults();
 }
 
 void FindComp::Calc1_Calculate() {
-    SharedState& s = state();
     if (mode() == kCompoundRateMode) {
         CompoundResult out;
-        CompoundRate({s.InputValues(1), s.InputValues(2), s.InputValues(3), namInv_->text()}, out);
-        if (Refused(out.refusal)) return;
+        CompoundRate({InputValues(1), InputValues(2), InputValues(3), namInv_->text()}, out);
+        if (Refused(out.refusal, *this)) return;
         // The comparison list grows by one row with each calculation.
-        s.ReportText(1) += CompoundScreenLines(out.rows.front());
-        s.PrintText(1) += CompoundPrintLines(out.rows.front());
-        comparisons_.push_back(out.rows.front());
+        const CompoundRow& row = out.rows.front();
+        comparisons_.add(row, CompoundScreenLines(row), CompoundPrintLines(row));
         headerBox().setText(CompoundListHeader());
-        resultBox().setText(s.ReportText(1));
+        resultBox().setText(comparisons_.shown);
         setChartKind(kGraphFundGains);  // the start value: this mode shows no Graph button
-        s.ItemCount = 0;
+        model_.ItemCount = 0;
     } else {
-        CapitalRequired(capitalInputs(), s.NumTable, capital_);
-        if (Refused(capital_.refusal)) return;
+        CapitalRequired(capitalInputs(), model_.NumTable, capital_);
+        if (Refused(capital_.refusal, *this)) return;
         headerBox().setText(YearTableHeader());
         resultBox().setText(CapitalTableText(capital_));
         setChartKind(kGraphYearEndValues);
-        s.ItemCount = static_cast<int>(capital_.rows.size());
-        s.ReportText(1).clear();
+        model_.ItemCount = static_cast<int>(capital_.rows.size());
     }
     setTableCurrent(true);
 }
 
 CapitalInputs FindComp::capitalInputs() const {
-    const SharedState& s = state();
-    return {s.InputValues(1), s.InputValues(2), s.InputValues(3)};
+    return {InputValues(1), InputValues(2), InputValues(3)};
 }
 
 void FindComp::Form_ExportKey() {
     if (mode() == kCompoundRateMode)
         ExportShownTable(kCompoundCsvName,
-                         [this] { return CompoundComparisonTable(comparisons_); });
+                         [this] { return CompoundComparisonTable(comparisons_.rows); });
     else
         ExportShownTable(kCapitalCsvName, [this] { return CapitalRequiredTable(capital_); });
 }
@@ -150,9 +138,8 @@ void FindComp::Help8_Click() {
 void FindComp::Printr_Click() {
     if (mode() == kCapitalRequiredMode && !RequireTable()) return;
     RunPrintJob([this](PrintComposer& out) {
-        const SharedState& s = state();
         if (mode() == kCompoundRateMode)
-            PrintCompoundComparisons(out, s.PrintText(1));
+            PrintCompoundComparisons(out, comparisons_.printed);
         else
             PrintCapitalRequired(out, capitalInputs(), capital_);
     });

@@ -2,8 +2,6 @@
 // that grows to a wanted capital.
 #pragma once
 
-#include <vector>
-
 #include "calculators/compound.h"
 #include "shell/calcframe.h"
 
@@ -37,7 +35,7 @@ class FindComp : public CalcFrame {
     tk::Control* namInv_ = nullptr;
     tk::Control* graph_ = nullptr;
     tk::Control* calc1_ = nullptr;
-    CalcField* valNow_ = nullptr;           // its mask follows the mode
-    CapitalResult capital_;                 // the table on screen, read back by its printed report
-    std::vector<CompoundRow> comparisons_;  // the comparison list, as ReportText(1) shows it
+    CalcField* valNow_ = nullptr;  // its mask follows the mode
+    CapitalResult capital_;        // the table on screen, read back by its printed report
+    ComparisonList<CompoundRow> comparisons_;
 };

@@ -7,22 +7,22 @@
 #include "calculators/calcexport.h"
 #include "shell/entry.h"
 #include "shell/masks.h"
+#include "shell/palette.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
 
 namespace {
 
-constexpr int kPromptColour = 11;
-constexpr int kResultColour = 10;
-constexpr int kFieldColour = 14;
-constexpr int kButtonColour = 7;
-constexpr int kHeaderColour = 5;
 constexpr int kFieldWidth = 13;  // the width a field's value is right-justified to
 // The amount's mask (moneyField's), but with the units digit kept, so that no extra reads
 // "$0.00" as it starts, not "$.00".
 constexpr const char* kExtraMask = "$#,###,##0.00";
+
+// The columns a box shows its text in: a combo box keeps its last one for the arrow.
+int textColumns(const tk::Control& box) {
+    return box.kind() == tk::ControlKind::ComboBox ? box.width - 1 : box.width;
+}
 
 std::string helpText(int mode) {
     static const char* const mortgage[] = {
@@ -85,9 +85,10 @@ CdnMort::CdnMort(LoanRequest request) : CalcFrame("CdnMort", "Mortgage Tables"),
     help4_->onClick = [this] { Help4_Click(); };
     ptr3_->onClick = [this] { Ptr3_Click(); };
     graph_->onClick = [this] { ShowGraph("30 Year/Month limit."); };
-    exitButt_->onClick = [this] { ExitButt_Click(); };
+    exitButt_->onClick = [this] { unload(); };
     onExportKey = [this] { Form_ExportKey(); };
-    keyHintNote = "  Extra each Month";
+    // Enter from the period goes on to Calculate, so the extra is found by Tab.
+    keyHintNote = "  Tab to Extra";
 }
 
 void CdnMort::layOut() {
@@ -127,51 +128,53 @@ void CdnMort::declareFields() {
            .printButton = ptr3_,
            .graphButton = graph_,
            .firstField = inPrincipal_});
-    field(moneyField(*inPrincipal_, 1, *inRate_, kFieldWidth));
-    field(percentField(*inRate_, 2, *inTerm_, kFieldWidth));
-    field(yearsField(*inTerm_, 3, *comperiod_, kFieldWidth));
-    CalcField extra = moneyField(*inExtra_, kExtraSlot, *calc3_, kFieldWidth);
+    // A value too long for the field's width is shown whole in the box while it fits there.
+    const auto whole = [](CalcField f) {
+        f.room = textColumns(*f.box);
+        return f;
+    };
+    field(whole(moneyField(*inPrincipal_, 1, *inRate_, kFieldWidth)));
+    field(whole(percentField(*inRate_, 2, *inTerm_, kFieldWidth)));
+    field(whole(yearsField(*inTerm_, 3, *comperiod_, kFieldWidth)));
+    CalcField extra = whole(moneyField(*inExtra_, kExtraSlot, *calc3_, kFieldWidth));
     extra.mask = kExtraMask;
     field(std::move(extra));
 }
 
 void CdnMort::Form_Load() {
-    SharedState& s = state();
-    s.NumTable.redim(500, 5);
-    s.ReportText.redim(3);
-    s.InputValues.redim(kExtraSlot);
-    s.HelpShown = 0;
+    model_.NumTable.redim(500, 5);
+    InputValues.redim(kExtraSlot);
     mode_ = request_ == LoanRequest::MortgageTable ? kMortgageMode : kLoanMode;
     const bool mortgage = mode_ == kMortgageMode;
     caption = std::string(LoanFormCaption(mode_));
-    s.InputValues(1) = Currency::fromInt(mortgage ? 100000 : 10000);
+    InputValues(1) = Currency::fromInt(mortgage ? 100000 : 10000);
     inPrincipal_->setText(mortgage ? "  $100,000.00" : "   $10,000.00");
     label1_->caption = mortgage ? " Amount of Mortgage" : " Amount of Loan";
     label3_->caption = mortgage ? " Term in Years" : " Term in Months";
-    s.InputValues(2) = Currency::fromInt(10);
+    InputValues(2) = Currency::fromInt(10);
     inRate_->items = {"6", "7", "8", "9", "10"};
-    s.InputValues(3) = Currency::fromInt(mortgage ? 25 : 12);
+    InputValues(3) = Currency::fromInt(mortgage ? 25 : 12);
     inTerm_->setText(mortgage ? "           25" : "           12");
     inTerm_->items = mortgage ? std::vector<std::string>{"20", "25", "30"}
                               : std::vector<std::string>{"24", "36", "48"};
     comperiod_->setText(std::string(kCompoundingPeriods[0].text));
     for (const CompoundingPeriod& p : kCompoundingPeriods) comperiod_->addItem(std::string(p.text));
-    s.InputValues(kExtraSlot) = Currency{};
+    InputValues(kExtraSlot) = Currency{};
     inExtra_->setText(RightJustify(formatMask(Currency{}, kExtraMask), kFieldWidth));
 }
 
-void CdnMort::ClearResults() {
+void CdnMort::clearShownResults() {
     headerBox().setText("");
     inMonthPI_->caption.clear();
     totYear_->caption.clear();
     // The frame takes back "Exit &Help"; a pending group is this screen's own.
-    if (state().HelpShown != 1 && helpMode() == HelpButtonMode::Next) ShowCommands();
-    CalcFrame::ClearResults();
+    if (!model_.HelpShown && helpMode() == HelpButtonMode::Next) ShowCommands();
+    CalcFrame::clearShownResults();
 }
 
 void CdnMort::Calc3_Click() {
     refused_ = false;
-    state().PageStart = 1;
+    pageStart_ = 1;
     Calculate([this] { BuildGroup(); });
     // A term limit changes nothing more; every other run, a failed one too, is closed.
     if (!refused_) CloseTable();
@@ -191,7 +194,7 @@ void CdnMort::NextGroup() {
     tk::Control& box = resultBox();
     box.foreColor = kResultColour;
     box.setFocus();
-    state().ItemCount = 0;
+    model_.ItemCount = 0;
     try {
         BuildGroup();
     } catch (const Failure&) {
@@ -201,17 +204,16 @@ void CdnMort::NextGroup() {
 }
 
 void CdnMort::BuildGroup() {
-    SharedState& s = state();
     const LoanInputs in = CurrentInputs();
     LoanResult result;
     try {
-        BuildLoanTable(in, s.PageStart, loan_, s.NumTable, result);
+        BuildLoanTable(in, pageStart_, loan_, model_.NumTable, result);
     } catch (const Failure&) {
         ShowGroup(result);
         setTableCurrent(false);
         throw;
     }
-    if (Refused(result.refusal)) {
+    if (Refused(result.refusal, *this)) {
         refused_ = true;
         return;
     }
@@ -232,12 +234,11 @@ void CdnMort::ShowGroup(const LoanResult& result) {
 }
 
 void CdnMort::CloseTable() {
-    SharedState& s = state();
-    const LoanClosing closing = LoanClosingSteps(loan_, s.InputValues(3));
+    const LoanClosing closing = LoanClosingSteps(loan_, InputValues(3));
     if (closing.complete) ShowCommands();
-    s.HelpShown = 0;
+    model_.HelpShown = false;
     setChartKind(closing.graphKind);
-    s.ItemCount = closing.itemCount;
+    model_.ItemCount = closing.itemCount;
 }
 
 void CdnMort::ShowCommands() {
@@ -247,10 +248,9 @@ void CdnMort::ShowCommands() {
 void CdnMort::Ptr3_Click() {
     if (!RequireTable()) return;
     RunPrintJob([this](PrintComposer& out) {
-        const SharedState& s = state();
         const LoanReportValues values{CurrentInputs(), inMonthPI_->caption, totYear_->caption,
                                       payoff_};
-        PrintLoanReport(out, values, s.NumTable);
+        PrintLoanReport(out, values, model_.NumTable);
     });
 }
 
@@ -260,8 +260,8 @@ void CdnMort::Form_ExportKey() {
                      [this] { return LoanTable(CurrentInputs(), loan_); });
 }
 
-LoanInputs CdnMort::CurrentInputs() {
-    return LoanInputsFrom(state().InputValues, mode_, comperiod_->text());
+LoanInputs CdnMort::CurrentInputs() const {
+    return LoanInputsFrom(InputValues, mode_, comperiod_->text());
 }
 
 void CdnMort::Comperiod_KeyPress(int& key) {
@@ -274,14 +274,8 @@ void CdnMort::Comperiod_KeyPress(int& key) {
     Comperiod_Click();
 }
 
-// The period is read from the box, never committed; so it clears the results but leaves no
+// The period is read from the box, never committed; so it empties the results but leaves no
 // numeric entry pending, which would make the next field keep its old text under new keys.
 void CdnMort::Comperiod_Click() {
-    ClearResults();
-    state().EntryPending = 0;
-}
-
-void CdnMort::ExitButt_Click() {
-    ExitScreen();
-    state().CallMode = kNoRequest;
+    EmptyResults();
 }

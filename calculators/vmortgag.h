@@ -12,15 +12,16 @@ class CdnMort : public CalcFrame {
   public:
     explicit CdnMort(LoanRequest request);
     void Form_Load() override;
+
+  protected:
     // Also empties the payment figures, and takes back a pending "&Next".
-    void ClearResults() override;
+    void clearShownResults() override;
 
   private:
     void Calc3_Click();
     void Help4_Click();
     void Ptr3_Click();
     void Form_ExportKey();
-    void ExitButt_Click();
     void Comperiod_KeyPress(int& key);
     void Comperiod_Click();
 
@@ -35,10 +36,11 @@ class CdnMort : public CalcFrame {
     void CloseTable();
     void ShowCommands();
 
-    LoanInputs CurrentInputs();
+    LoanInputs CurrentInputs() const;
 
     LoanRequest request_;
     int mode_ = kMortgageMode;
+    int pageStart_ = 1;     // the first row of the next group of months
     LoanState loan_;        // kept from Calculate through the Next clicks that follow it
     LoanPayoff payoff_;     // of the table shown, for its printed report
     bool refused_ = false;  // the last run hit a term limit

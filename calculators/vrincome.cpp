@@ -6,18 +6,11 @@
 
 #include "calculators/calcexport.h"
 #include "shell/chart.h"
-#include "shell/numtext.h"
+#include "shell/palette.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 
 namespace {
-
-constexpr int kPromptColour = 11;
-constexpr int kResultColour = 10;
-constexpr int kFieldColour = 14;
-constexpr int kButtonColour = 7;
-constexpr int kHeaderColour = 5;
 
 std::string helpText() {
     const char* const lines[] = {
@@ -111,28 +104,27 @@ Income::Income() : CalcFrame("Income", std::string(kIncomeCaption)) {
     help.onClick = [this] { Help2_Click(); };
     ptr.onClick = [this] { Ptr_Click(); };
     graph.onClick = [this] { ShowGraph(); };
-    exit.onClick = [this] { ExitButton_Click(); };
+    exit.onClick = [this] { unload(); };
     onExportKey = [this] { Form_ExportKey(); };
 }
 
 void Income::Form_Load() {
-    SharedState& s = state();
-    s.HelpShown = 0;
-    s.InputValues.redim(5);
-    s.InputValues(1) = Currency::fromInt(500000);
+    InputValues.redim(5);
+    InputValues(1) = Currency::fromInt(500000);
     invest_->items = {"500000.00", "600000.00", "700000.00",
                       "800000.00", "900000.00", "1000000.00"};
-    s.InputValues(2) = Currency::fromInt(10);
+    InputValues(2) = Currency::fromInt(10);
     rate_->items = {"10", "12.5", "15", "17.5", "20"};
     percent_->setValue(tk::True);  // its Click sets up the Percent choice
-    s.NumTable.redim(101, 5);
-    s.ReportText.redim(3);
+    model_.NumTable.redim(101, 5);
 }
 
+// The choice is read from the buttons, never typed, so it leaves no entry pending.
 void Income::Option_Click() {
-    ClearResults();
+    EmptyResults();
     const bool percent = percent_->value() == tk::True;
-    const WithdrawalSetup setup = ApplyWithdrawalChoice(percent, state());
+    withdrawal_ = percent ? Withdrawal::Percent : Withdrawal::Fixed;
+    const WithdrawalSetup setup = ApplyWithdrawalChoice(withdrawal_, InputValues);
     term_->visible = setup.termShown;
     termPrompt_->visible = setup.termShown;
     drawnPrompt_->caption = setup.drawnPrompt;
@@ -150,23 +142,25 @@ void Income::Option_Click() {
     drawn.passEnter = !percent;
 }
 
+IncomeInputs Income::inputs() const {
+    return IncomeInputsFrom(InputValues, withdrawal_);
+}
+
 void Income::Calc_Calculate() {
-    SharedState& s = state();
-    const IncomeInputs in = IncomeInputsFrom(s.InputValues, s.CallMode);
+    const IncomeInputs in = inputs();
     try {
-        CalculateIncome(in, s.NumTable, last_);
+        CalculateIncome(in, model_.NumTable, last_);
     } catch (const Failure&) {
         // The trap leaves on screen what was already shown: the column titles.
         if (last_.termAccepted) headerBox().setText(IncomeHeader());
         throw;
     }
     // A refusal leaves the screen as Calculate cleared it, column titles included.
-    if (Refused(last_.refusal)) return;
+    if (Refused(last_.refusal, *this)) return;
     headerBox().setText(IncomeHeader());
     resultBox().setText(IncomeTableText(last_));
-    const int rows = static_cast<int>(last_.rows.size());
-    setChartKind(in.callMode == kFixedWithdrawal ? kGraphYearStartValues : kGraphYearEndValues);
-    s.ItemCount = rows;
+    setChartKind(in.withdrawal == Withdrawal::Fixed ? kGraphYearStartValues : kGraphYearEndValues);
+    model_.ItemCount = static_cast<int>(last_.rows.size());
     setTableCurrent(true);
 }
 
@@ -183,17 +177,9 @@ void Income::Ptr_Click() {
             Calculate([this] { Calc_Calculate(); });
             return true;
         },
-        [this](PrintComposer& out) {
-            const SharedState& s = state();
-            PrintIncomeReport(out, IncomeInputsFrom(s.InputValues, s.CallMode), last_);
-        });
+        [this](PrintComposer& out) { PrintIncomeReport(out, inputs(), last_); });
 }
 
 void Income::Form_ExportKey() {
     ExportShownTable(kIncomeCsvName, [this] { return IncomeTable(last_); });
-}
-
-void Income::ExitButton_Click() {
-    ExitScreen();
-    state().CallMode = kNoRequest;
 }

@@ -16,8 +16,10 @@ class Income : public CalcFrame {
     void Help2_Click();
     void Ptr_Click();
     void Form_ExportKey();
-    void ExitButton_Click();
 
+    IncomeInputs inputs() const;
+
+    Withdrawal withdrawal_ = Withdrawal::Percent;  // follows the option buttons
     IncomeResult last_;  // the latest calculation, read back by the printed report
     tk::Control* invest_ = nullptr;
     tk::Control* rate_ = nullptr;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "calculators/savings.h"
+#include "calculators/yearsheet.h"
 #include "shell/chart.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 
 CalcInpt::CalcInpt(SavingsRequest request)
@@ -54,18 +54,13 @@ CalcInpt::CalcInpt(SavingsRequest request)
     prt.onClick = [this] { Prt_Click(); };
     graph.onClick = [this] { ShowGraph(); };
     savYear_->onClick = [this] { SavYear_Click(); };
-    exit.onClick = [this] { ExitButton_Click(); };
+    exit.onClick = [this] { unload(); };
     onExportKey = [this] { Form_ExportKey(); };
 }
 
 void CalcInpt::Form_Load() {
-    SharedState& s = state();
-    s.NumTable.redim(101, 5);
-    s.InputValues.redim(7);
-    s.ReportText.redim(3);
-    s.PrintText.redim(3);
-    s.HeaderText.redim(1);
-    s.HelpShown = 0;
+    model_.NumTable.redim(101, 5);
+    InputValues.redim(7);
     mode_ = request_ == SavingsRequest::Comparisons ? kSavingsComparisonMode : kSavingsGrowthMode;
     if (mode_ == kSavingsComparisonMode) {
         savYear_->visible = false;
@@ -75,13 +70,13 @@ void CalcInpt::Form_Load() {
         caption = kSavingsCaption;
     }
     const std::vector<std::string> amounts = {"1000", "1500", "2000", "2500", "3000", "3500"};
-    s.InputValues(1) = Currency::fromInt(1000);
+    InputValues(1) = Currency::fromInt(1000);
     inLumpInv_->items = amounts;
-    s.InputValues(2) = Currency::fromInt(1000);
+    InputValues(2) = Currency::fromInt(1000);
     inInvest_->items = amounts;
-    s.InputValues(3) = Currency::fromInt(20);
+    InputValues(3) = Currency::fromInt(20);
     inRate_->items = {"10", "12.5", "15", "17.5", "20"};
-    s.InputValues(4) = Currency::fromInt(25);
+    InputValues(4) = Currency::fromInt(25);
     inTerm_->items = {"5", "10", "15", "20", "25", "30"};
     inflation_->items = {"3", "4", "5", "6", "7"};
 }
@@ -95,27 +90,26 @@ bool CalcInpt::inInflatRate_Minus(int& key) {
 }
 
 void CalcInpt::Calc_Calculate() {
-    SharedState& s = state();
-    const SavingsInputs in = SavingsSlots(s.InputValues);
+    const SavingsInputs in = inputs();
     SavingsCalculation(in, mode() == kSavingsGrowthMode ? kSavingsCaption : kSavingsCompareCaption,
-                       s.NumTable, last_);
-    if (Refused(last_.refusal)) return;
+                       model_.NumTable, last_);
+    if (Refused(last_.refusal, *this)) return;
     if (mode() == kSavingsGrowthMode) {
         headerBox().setText(YearTableHeader());
         resultBox().setText(SavingsTableText(last_));
-        // Only the comparison list is kept between calculations.
-        s.ReportText(1).clear();
     } else {
-        s.ReportText(1) += SavingsScreenLine(in, last_);
-        s.PrintText(1) += SavingsPrintLine(in, last_);
-        comparisons_.push_back(SavingsComparisonOf(in, last_));
-        s.HeaderText(1) = SavingsComparisonHeader();
-        headerBox().setText(s.HeaderText(1));
-        resultBox().setText(s.ReportText(1));
+        comparisons_.add(SavingsComparisonOf(in, last_), SavingsScreenLine(in, last_),
+                         SavingsPrintLine(in, last_));
+        headerBox().setText(SavingsComparisonHeader());
+        resultBox().setText(comparisons_.shown);
     }
     setChartKind(kGraphYearEndValues);
-    s.ItemCount = last_.years;
+    model_.ItemCount = last_.years;
     setTableCurrent(true);
+}
+
+SavingsInputs CalcInpt::inputs() const {
+    return SavingsSlots(InputValues);
 }
 
 void CalcInpt::Help1_Click() {
@@ -126,11 +120,10 @@ void CalcInpt::Help1_Click() {
 void CalcInpt::Prt_Click() {
     if (mode() == kSavingsGrowthMode && !RequireTable()) return;
     RunPrintJob([this](PrintComposer& out) {
-        const SharedState& s = state();
         if (mode() == kSavingsGrowthMode)
-            PrintSavingsCalculation(out, SavingsSlots(s.InputValues), last_);
+            PrintSavingsCalculation(out, inputs(), last_);
         else
-            PrintSavingsComparisons(out, s.PrintText(1));
+            PrintSavingsComparisons(out, comparisons_.printed);
     });
 }
 
@@ -139,20 +132,22 @@ void CalcInpt::Form_ExportKey() {
         ExportShownTable(kSavingsCsvName, [this] { return SavingsGrowthTable(last_); });
     else
         ExportShownTable(kSavingsCompareCsvName,
-                         [this] { return SavingsComparisonTable(comparisons_); });
+                         [this] { return SavingsComparisonTable(comparisons_.rows); });
 }
 
-// The worksheet's Insert has written the year's amount into slots 1 and 2 and their fields,
-// and cleared the table of the old amounts.
 void CalcInpt::SavYear_Click() {
     tk::App& app = tk::app();
     app.showModal("Calcyear");
-    state().EntryPending = 0;
     calc_->setFocus();
     app.beep();
 }
 
-void CalcInpt::ExitButton_Click() {
-    state().CallMode = kNoRequest;
-    ExitScreen();
+// The amounts are committed here and now, so no entry is left pending: one would commit the
+// shown text of the next field passed through.
+void CalcInpt::InsertYearAmount(Currency amount) {
+    InputValues(1) = amount;
+    InputValues(2) = InputValues(1);
+    inLumpInv_->setText(YearAmountFieldText(InputValues(1)));
+    inInvest_->setText(YearAmountFieldText(InputValues(2)));
+    EmptyResults();
 }

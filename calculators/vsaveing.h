@@ -1,8 +1,6 @@
 // CalcInpt: savings growth year by year or a list comparing savings plans.
 #pragma once
 
-#include <vector>
-
 #include "calculators/calcexport.h"
 #include "calculators/savings.h"
 #include "shell/calcframe.h"
@@ -15,6 +13,10 @@ class CalcInpt : public CalcFrame {
     explicit CalcInpt(SavingsRequest request);
     void Form_Load() override;
 
+    // The deposits worksheet's Insert: both amounts become the year's total, and the table
+    // of the old amounts goes.
+    void InsertYearAmount(Currency amount);
+
   private:
     int mode() const { return mode_; }
     bool inInflatRate_Minus(int& key);
@@ -23,7 +25,7 @@ class CalcInpt : public CalcFrame {
     void Prt_Click();
     void SavYear_Click();
     void Form_ExportKey();
-    void ExitButton_Click();
+    SavingsInputs inputs() const;
 
     SavingsRequest request_;
     int mode_ = kSavingsGrowthMode;
@@ -36,5 +38,5 @@ class CalcInpt : public CalcFrame {
     tk::Control* savYear_ = nullptr;
     tk::Control* calc_ = nullptr;
     SavingsResult last_;  // the table on screen, read back by its printed report
-    std::vector<SavingsComparison> comparisons_;  // the comparison list, as ReportText(1) shows it
+    ComparisonList<SavingsComparison> comparisons_;
 };

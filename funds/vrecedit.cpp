@@ -220,9 +220,8 @@ tk::Control& RecordEntry::EnterTarget(const tk::Control& box) {
 }
 
 void RecordEntry::Form_Load() {
-    SharedState& s = state();
-    s.InputValues.redim(5);
-    s.EntryPending = 0;
+    InputValues.redim(5);
+    EntryPending = false;
     const std::string today = tk::todayText();
     dateLabel_->caption = " Date (" + today + ")";
     tk::Control& funds = *funds_;
@@ -268,7 +267,7 @@ void RecordEntry::ClearEntries() {
     bookValue_->caption.clear();
     for (tk::Control* box : {type_, date_, price_, shares_, fees_, cashDiv_}) box->setText("");
     // Empty boxes stand for no amounts.
-    state().InputValues.redim(5);
+    InputValues.redim(5);
 }
 
 void RecordEntry::ShowAllBoxes() {
@@ -328,17 +327,16 @@ bool RecordEntry::ShowBackward() {
 }
 
 void RecordEntry::ShowRecord(int r) {
-    SharedState& s = state();
     curRecord_ = lastShown_ = r;
     const FundRecord rec = store_.record(r);
     type_->setText(typeNameOfCode(rec.typeCode));
     date_->setText(rec.tradeDate);
     // Sales and unit fees hold their shares negative; the box shows what was typed.
     const Currency shares = rec.shares < Currency{} ? -rec.shares : rec.shares;
-    s.InputValues(1) = rec.sharePrice;
-    s.InputValues(2) = shares;
-    s.InputValues(3) = rec.fees;
-    s.InputValues(4) = rec.cashDiv;
+    InputValues(1) = rec.sharePrice;
+    InputValues(2) = shares;
+    InputValues(3) = rec.fees;
+    InputValues(4) = rec.cashDiv;
     price_->setText(shownAmount(rec.sharePrice, kMoneyMask));
     shares_->setText(shownAmount(shares, kSharesMask));
     fees_->setText(shownAmount(rec.fees, kMoneyMask));
@@ -391,8 +389,7 @@ void RecordEntry::Funds_KeyPress(int& key) {
 }
 
 void RecordEntry::InTrans_KeyPress(int& key) {
-    SharedState& s = state();
-    s.InputValues.redim(5);
+    InputValues.redim(5);
     if (key == tk::KeyBackspace || key == tk::KeyDelete) return;
     tk::Control& box = *type_;
     if (key == tk::KeyEnter && !box.text().empty()) {
@@ -458,9 +455,8 @@ void RecordEntry::TxtBox_KeyPress(int& key) {
 }
 
 RecordEntryValues RecordEntry::EntryValues() {
-    const SharedState& s = state();
-    return {type_->text(),    date_->text(),    s.InputValues(1),
-            s.InputValues(2), s.InputValues(3), s.InputValues(4)};
+    return {type_->text(),  date_->text(),  InputValues(1),
+            InputValues(2), InputValues(3), InputValues(4)};
 }
 
 bool RecordEntry::EntryRules() {
@@ -638,7 +634,6 @@ void RecordEntry::createfund_Click() {
 
 void RecordEntry::ReturnToFundMenu() {
     storeChanged_();
-    state().InputValues.erase();
     tk::App& a = app();
     unload();  // the screen is gone from here on
     if (a.isLoaded("FundMenu")) a.show("FundMenu");

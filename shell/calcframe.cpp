@@ -2,14 +2,12 @@
 #include "shell/calcframe.h"
 
 #include "shell/export.h"
-#include "shell/shared_state.h"
+#include "shell/palette.h"
 #include "toolkit/app.h"
 #include "toolkit/failure.h"
 #include "toolkit/terminal.h"
 
 namespace {
-constexpr int kResultsColour = 10;
-constexpr int kHelpColour = 11;
 constexpr const char* kHelpCaption = "&Help ";
 constexpr const char* kNextCaption = "&Next";
 
@@ -51,45 +49,37 @@ void CalcFrame::setHelpMode(HelpButtonMode mode) {
     boxes_.graphButton->visible = false;
 }
 
-void CalcFrame::ClearResults() {
-    SharedState& s = state();
+void CalcFrame::clearShownResults() {
     tableCurrent_ = false;
-    s.EntryPending = 1;
-    if (s.HelpShown == 1) return;
+    if (model_.HelpShown) return;
     boxes_.resultBox->setText("");
     boxes_.headerBox->setText("");
     if (helpMode_ == HelpButtonMode::ExitHelp) setHelpMode(HelpButtonMode::Help);
-    s.HelpShown = 0;
-    s.ItemCount = 0;
+    model_.ItemCount = 0;
 }
 
 void CalcFrame::HelpToggle(std::string_view note, std::string_view helpText) {
-    SharedState& s = state();
-    s.HelpShown = s.HelpShown == 1 ? 0 : 1;
+    model_.HelpShown = !model_.HelpShown;
     if (helpMode_ != HelpButtonMode::Help) {
         // Any entry typed while help was shown was committed when its field lost the focus to
-        // this button, so no entry is pending now: one left pending would make the next field
-        // passed through read its shown text ("$100,000.00" reads as 0).
-        ClearResults();
-        s.EntryPending = 0;
+        // this button.
+        EmptyResults();
         return;
     }
     setHelpMode(HelpButtonMode::ExitHelp);
-    boxes_.resultBox->foreColor = kHelpColour;
+    boxes_.resultBox->foreColor = kPromptColour;
     boxes_.resultBox->setFocus();
     boxes_.headerBox->setText(std::string(CrLf) + std::string(note));
     boxes_.resultBox->setText(std::string(helpText));
 }
 
 void CalcFrame::Calculate(const std::function<void()>& calculation) {
-    SharedState& s = state();
-    s.HelpShown = 0;
-    ClearResults();
-    s.EntryPending = 0;
-    s.ItemCount = 0;
+    model_.HelpShown = false;
+    EmptyResults();
+    model_.ItemCount = 0;
     try {
         boxes_.resultBox->setFocus();
-        boxes_.resultBox->foreColor = kResultsColour;
+        boxes_.resultBox->foreColor = kResultColour;
         calculation();
     } catch (const Failure&) {
         tk::app().msgBox("Wrong entry, try again", tk::MbOk, "Help");
@@ -104,15 +94,15 @@ bool CalcFrame::RequireTable() {
 
 // A calculator charts its years; the funds' gains are the record display's chart alone.
 void CalcFrame::ShowGraph(std::string_view limitText) {
-    const int items = state().ItemCount;
+    const int items = model_.ItemCount;
     if (items == 0 || !tableCurrent_ || chartKind_ == ChartKind::FundGains)
         showNoData();
     else if (items > 30)
         tk::app().msgBox(limitText, tk::MbOk, "Graph");
     else
         OpenChart(YearValuesChart(
-            chartKind_, state().NumTable, items,
-            chartKind_ == ChartKind::YearStartValues ? state().InputValues(1) : Currency{}));
+            chartKind_, model_.NumTable, items,
+            chartKind_ == ChartKind::YearStartValues ? InputValues(1) : Currency{}));
 }
 
 void CalcFrame::ExportShownTable(std::string_view fileName,
@@ -122,17 +112,6 @@ void CalcFrame::ExportShownTable(std::string_view fileName,
         return;
     }
     ExportTable(fileName, table());
-}
-
-void CalcFrame::ExitScreen() {
-    SharedState& s = state();
-    s.InputValues.erase();
-    s.NumTable.erase();
-    s.ReportText.erase();
-    s.PrintText.erase();
-    s.ItemCount = 0;
-    tableCurrent_ = false;
-    unload();
 }
 
 void CalcFrame::HeaderBox_KeyPress(int& key) {

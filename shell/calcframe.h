@@ -1,6 +1,6 @@
 // The frame every calculator screen is built on: its numeric fields (shell/numfields.h), a
 // read-only header box and result box, the Help button's three states, the trapped Calculate,
-// Graph, the check before a printed table, the export of the table on screen, and Exit.
+// Graph, the check before a printed table and the export of the table on screen.
 //
 // A screen derives from CalcFrame, lays out its controls in its constructor as any form does,
 // keeping a handle on each it works on, then gives the frame its boxes and declares its fields:
@@ -15,7 +15,7 @@
 //       calc1_->onClick = [this] { Calculate([this] { Calc1_Calculate(); }); };
 //       help.onClick = [this] { HelpToggle(" Samples shown below.", helpText()); };
 //       graph_->onClick = [this] { ShowGraph(); };
-//       exit.onClick = [this] { ExitScreen(); };
+//       exit.onClick = [this] { unload(); };
 //   }
 #pragma once
 
@@ -41,6 +41,14 @@ struct CalcBoxes {
     bool graphReturns = true;  // ClearResults makes the Graph button visible again
 };
 
+// What every calculator holds besides its fields' values: the rows of the table on screen,
+// how many of them the graph shows, and whether help stands in the result box.
+struct CalcModel {
+    Table<Currency> NumTable;
+    int ItemCount = 0;
+    bool HelpShown = false;
+};
+
 // What the Help button does now: show help, take it back, or (loan tables) show the next
 // group. Print and Graph are offered only in the first state.
 enum class HelpButtonMode { Help, ExitHelp, Next };
@@ -49,13 +57,16 @@ class CalcFrame : public NumericForm {
   public:
     CalcFrame(std::string name, std::string caption);
 
-    // Empties the shown results and starts an entry (EntryPending 1); help stays on screen.
-    void ClearResults() override;
+    const CalcModel& model() const { return model_; }
 
     // What the Graph button draws from the rows of the last Calculate.
     ChartKind chartKind() const { return chartKind_; }
 
   protected:
+    // Empties the shown results, the table's rows for the graph included; help stays on
+    // screen.
+    void clearShownResults() override;
+
     void frame(CalcBoxes boxes);
     CalcBoxes& boxes() { return boxes_; }
     tk::Control& headerBox() { return *boxes_.headerBox; }
@@ -72,7 +83,8 @@ class CalcFrame : public NumericForm {
     void Calculate(const std::function<void()>& calculation);
     // Graph and the printed table read NumTable, so they answer "No Data, Calculate" unless
     // the table on screen belongs to the current inputs: a successful Calculate marks it so,
-    // and ClearResults (every entry, pick, refusal and failed Calculate) takes that back.
+    // and emptying the results (every entry, pick, refusal and failed Calculate) takes that
+    // back.
     void setTableCurrent(bool current) { tableCurrent_ = current; }
     // False, after the "No Data, Calculate" message, when there is no current table.
     bool RequireTable();
@@ -81,8 +93,8 @@ class CalcFrame : public NumericForm {
     // Ctrl+E: offers fileName for the table on screen and exports what `table` builds; while
     // no table of the current inputs is shown (help included) "No Data, Calculate" instead.
     void ExportShownTable(std::string_view fileName, const std::function<CsvTable()>& table);
-    // Erases the screen's tables, ItemCount 0, and unloads the form.
-    void ExitScreen();
+
+    CalcModel model_;
 
   private:
     void HeaderBox_KeyPress(int& key);

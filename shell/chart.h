@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/numbers.h"
-#include "shell/shared_state.h"
+#include "shell/table.h"
 
 // What the bars stand for, and so the chart's caption, scale and labels.
 enum class ChartKind { FundGains, YearEndValues, YearStartValues };

@@ -32,6 +32,13 @@ std::string RightJustify(std::string_view text, int width) {
     return std::string(w - text.size(), ' ') + std::string(text);
 }
 
+std::string FitText(std::string_view text, int width, int room) {
+    const int length = static_cast<int>(text.size());
+    if (length <= width) return RightJustify(text, width);
+    if (length <= room) return std::string(text);
+    return std::string(static_cast<std::size_t>(std::max(0, width)), '*');
+}
+
 std::string Blanks(int count) {
     return std::string(static_cast<std::size_t>(std::max(0, count)), ' ');
 }

@@ -33,12 +33,14 @@ std::string MaskCell(T value, std::string_view mask, int width) {
     return cell;
 }
 
+// A figure's text right-justified to `width`; a longer one whole, when it fits the `room` its
+// line has free for it, or else a row of "*" `width` wide, since a cut amount would be a wrong
+// one. Never longer than the larger of `width` and `room`.
+std::string FitText(std::string_view text, int width, int room);
+
 // A total's cell: the value under its mask right-justified to the width, or a row of "*" as
-// wide when the whole text does not fit, since a cut amount would be a wrong one.
+// wide when the whole text does not fit.
 template <class T>
 std::string WholeCell(T value, std::string_view mask, int width) {
-    const std::string text = formatMask(value, mask);
-    if (static_cast<int>(text.size()) > width)
-        return std::string(static_cast<std::size_t>(width), '*');
-    return RightJustify(text, width);
+    return FitText(formatMask(value, mask), width, width);
 }

@@ -3,22 +3,24 @@
 
 #include "shell/masks.h"
 #include "shell/numread.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 #include "toolkit/terminal.h"
 
 namespace {
 std::string shownValue(const CalcField& f, Currency value) {
     const std::string masked = formatMask(value, f.mask);
+    const auto justified = [&f](std::string_view text, int room) {
+        return f.room > 0 ? FitText(text, f.width, room) : RightJustify(text, f.width);
+    };
     switch (f.percent) {
         case PercentSign::AfterJustify:
-            return RightJustify(masked, f.width) + "%";
+            return justified(masked, f.room - 1) + "%";
         case PercentSign::BeforeJustify:
-            return RightJustify(masked + "%", f.width);
+            return justified(masked + "%", f.room);
         case PercentSign::None:
             break;
     }
-    return RightJustify(masked, f.width);
+    return justified(masked, f.room);
 }
 }  // namespace
 
@@ -70,14 +72,13 @@ void NumericForm::Field_KeyPress(CalcField& f, int& key) {
     if (f.extraKey && f.extraKey(key)) return;
     key = f.filter == EntryFilter::Whole ? FilterWholeKey(key) : FilterAmountKey(key);
     // Also for a refused key: typing after a calculation always replaces the old entry.
-    if (state().EntryPending == 0) StartEntry(*f.box);
+    if (!EntryPending) StartEntry(*f.box);
 }
 
 void NumericForm::Field_LostFocus(const CalcField& f) {
-    SharedState& s = state();
-    if (s.EntryPending != 1) return;
+    if (!EntryPending) return;
     tk::Control& c = *f.box;
-    Currency& slot = s.InputValues(f.slot);
+    Currency& slot = InputValues(f.slot);
     try {
         slot = Currency::fromDouble(readNumber(c.text()));
     } catch (const Failure&) {
@@ -85,7 +86,15 @@ void NumericForm::Field_LostFocus(const CalcField& f) {
         tk::app().beep();
     }
     c.setText(shownValue(f, slot));
-    s.EntryPending = 0;
+    EntryPending = false;
+}
+
+void NumericForm::FocusSlot(int slot) {
+    for (const auto& f : fields_) {
+        if (f->slot != slot) continue;
+        if (f->box->visible) f->box->setFocus();
+        return;
+    }
 }
 
 void NumericForm::StartEntry(tk::Control& field) {
@@ -94,5 +103,11 @@ void NumericForm::StartEntry(tk::Control& field) {
 }
 
 void NumericForm::ClearResults() {
-    state().EntryPending = 1;
+    clearShownResults();
+    EntryPending = true;
+}
+
+void NumericForm::EmptyResults() {
+    clearShownResults();
+    EntryPending = false;
 }

@@ -1,6 +1,6 @@
 // The numeric entry fields of a form: their key filter, the first-key rule that starts an
-// entry, Enter moving on, and the commit into InputValues when the field is left, shown again
-// through its mask. The calculators' frame and record entry are built on it.
+// entry, Enter moving on, and the commit into the form's InputValues when the field is left,
+// shown again through its mask. The calculators' frame and record entry are built on it.
 //
 // A form derives from NumericForm, lays out its controls keeping a handle on each, then
 // declares its fields; the fields' KeyPress, LostFocus, list pick (Click) and Change are wired
@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "shell/entry.h"
+#include "shell/numbers.h"
+#include "shell/table.h"
 #include "toolkit/forms.h"
 
 enum class EntryFilter { Amount, Whole };  // FilterAmountKey or FilterWholeKey
@@ -36,6 +38,9 @@ struct CalcField {
     tk::Control* enterTo = nullptr;  // the control Enter moves the focus to
     std::string mask = {};
     int width = 13;  // passed to RightJustify
+    // The columns the box shows: when above `width`, a value too long for `width` is shown
+    // whole in them, and one too long for them too as a row of "*" (FitText); 0 cuts it.
+    int room = 0;
     PercentSign percent = PercentSign::None;
     bool clearOnChange = false;  // Change also runs ClearResults
     bool passEnter = false;      // the Enter code is passed on instead of discarded
@@ -55,14 +60,33 @@ class NumericForm : public tk::Form {
     // A full-screen form.
     NumericForm(std::string name, std::string caption);
 
-    // What the first key of an entry empties besides the field; here only EntryPending = 1.
-    virtual void ClearResults();
+    // Empties what the form shows of its results and starts an entry: the first key typed
+    // into a field, a pick from a field's list, an edit of a field that clears on change.
+    void ClearResults();
+    // Empties the same and leaves no entry pending, for what changes the results without
+    // typing into a field (a calculation, help, a choice read from its control): an entry
+    // left pending would make the next field passed through commit its shown text.
+    void EmptyResults();
+
+    // The values committed from the fields, by slot.
+    const Table<Currency>& inputValues() const { return InputValues; }
+    // True from the first key of an entry until its field commits it.
+    bool entryPending() const { return EntryPending; }
+
+    // The focus to the field of InputValues slot `slot`, when one is declared and shown.
+    void FocusSlot(int slot);
 
   protected:
     CalcField& field(CalcField declaration);
 
     // The first-key rule: the field is emptied and ClearResults runs.
     void StartEntry(tk::Control& field);
+
+    // What ClearResults and EmptyResults empty on this form; here nothing.
+    virtual void clearShownResults() {}
+
+    Table<Currency> InputValues;
+    bool EntryPending = false;
 
   private:
     void Field_KeyPress(CalcField& field, int& key);

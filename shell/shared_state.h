@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "shell/numbers.h"
 #include "shell/table.h"
@@ -12,17 +11,12 @@ constexpr int kNoRequest = 0;
 
 // Every integer starts at 0 and every text empty; the tables are not created.
 struct SharedState {
-    Table<Currency> NumTable;       // a calculator's result rows
     Table<std::string> ReportText;  // 0..3: screen text of a table being built (1 in use)
     Table<std::string> PrintText;   // 0..3: printout text (0 header, 1 body)
-    Table<std::string> HeaderText;  // 0..1: a calculator's result heading
     int ItemCount = 0;
     int PageStart = 0;
     int CallMode = kNoRequest;  // a request from one screen to another
-    Table<Currency> InputValues;
     int EntryPending = 0;
-    int HelpShown = 0;
-    Currency YearAmount;  // the deposits worksheet's last total; outlives the worksheet
 };
 
 // The one shared program state of the run.

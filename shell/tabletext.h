@@ -22,6 +22,19 @@ class TableText {
         appendMask(text_, value, mask, width);
         return *this;
     }
+    // `count` blanks and a value under a mask in `width` columns; a longer value takes all the
+    // blanks but one before it becomes a row of "*" `width` wide (FitText), so the column's
+    // right edge stays.
+    template <class T>
+    TableText& fitted(int count, T value, std::string_view mask, int width) {
+        const std::size_t begin = text_.size();
+        appendMask(text_, value, mask, count + width);
+        if (count > 0 && text_[begin] != ' ') {
+            text_.resize(begin);
+            blanks(count).text_.append(static_cast<std::size_t>(width), '*');
+        }
+        return *this;
+    }
     TableText& blanks(int count) {
         if (count > 0) text_.append(static_cast<std::size_t>(count), ' ');
         return *this;

@@ -7,8 +7,8 @@
 
 #include "app/forms.h"
 #include "calculators/growth_screen_support.h"
-#include "shell/calcframe.h"
-#include "shell/shared_state.h"
+#include "calculators/vsaveing.h"
+#include "support/screen_model.h"
 #include "windows/vgraphs.h"
 
 namespace {
@@ -37,7 +37,9 @@ class CalcInptScreen : public ::testing::Test {
     }
     std::string text(const char* name) { return s.control(name).text(); }
     std::vector<std::string> resultLines() { return splitLines(text("TxtBox")); }
-    Currency slot(int i) { return state().InputValues(i); }
+    const CalcInpt& screen() { return screenOf<CalcInpt>(s, "CalcInpt"); }
+    const CalcModel& model() { return screen().model(); }
+    Currency slot(int i) { return screen().inputValues()(i); }
 
     tk::Session s{registerAllForms, "Menu"};
 };
@@ -58,10 +60,10 @@ TEST_F(CalcInptScreen, LoadsTheSampleValuesInBothModes) {
                   (std::vector<std::string>{"1000", "1500", "2000", "2500", "3000", "3500"}));
         EXPECT_EQ(fresh.control("inInflatRate").items,
                   (std::vector<std::string>{"3", "4", "5", "6", "7"}));
-        const SharedState& st = state();
-        EXPECT_EQ(st.InputValues.rows(), 7);
+        const Table<Currency>& values = screenOf<CalcInpt>(fresh, "CalcInpt").inputValues();
+        EXPECT_EQ(values.rows(), 7);
         const double slots[] = {0, 1000, 1000, 20, 25, 0, 0, 0};
-        for (int i = 0; i <= 7; ++i) EXPECT_EQ(st.InputValues(i), money(slots[i])) << i;
+        for (int i = 0; i <= 7; ++i) EXPECT_EQ(values(i), money(slots[i])) << i;
     }
 }
 
@@ -79,9 +81,8 @@ TEST_F(CalcInptScreen, SavingsTableWorkedExample) {
     EXPECT_EQ(lines[26], "  Total:       " + blanks(2) + "$25,000.00" + blanks(10) + blanks(3) +
                              "$541,377.31" + blanks(10) + blanks(3) + "$566,377.31");
     EXPECT_EQ(s.control("TxtBox").foreColor, 10);
-    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("CalcInpt")).chartKind(), kGraphYearEndValues);
-    EXPECT_EQ(state().ItemCount, 25);
-    EXPECT_EQ(state().ReportText(1), "");
+    EXPECT_EQ(screen().chartKind(), kGraphYearEndValues);
+    EXPECT_EQ(model().ItemCount, 25);
 }
 
 TEST_F(CalcInptScreen, InflationRaisesTheAmountToTheCent) {
@@ -113,10 +114,10 @@ TEST_F(CalcInptScreen, TheMinusKeyStartsANegativeInflationRate) {
     EXPECT_EQ(slot(5), money(-5));
     EXPECT_EQ(text("inInflatRate"), "      -5.00%");
     s.click("Calc");
-    const SharedState& st = state();
-    EXPECT_EQ(st.NumTable(1, 2), money(1000));
-    EXPECT_EQ(st.NumTable(2, 2), money(950));  // the yearly amount shrinks from year 2 on
-    EXPECT_EQ(st.NumTable(3, 2), money(902.5));
+    const Table<Currency>& table = model().NumTable;
+    EXPECT_EQ(table(1, 2), money(1000));
+    EXPECT_EQ(table(2, 2), money(950));  // the yearly amount shrinks from year 2 on
+    EXPECT_EQ(table(3, 2), money(902.5));
 
     // The minus key in another field is refused like any other.
     s.click("InRate");
@@ -150,7 +151,7 @@ TEST_F(CalcInptScreen, TermLimits) {
     enterField(s, "InTerm", "100");
     s.click("Calc");
     EXPECT_EQ(resultLines().size(), 102u);
-    EXPECT_EQ(state().NumTable(101, 1), money(100));
+    EXPECT_EQ(model().NumTable(101, 1), money(100));
     clickAnswered(s, "Graph");
     EXPECT_EQ(s.lastMessage().text, "30 Year limit.");
     EXPECT_EQ(s.lastMessage().title, "Graph");
@@ -161,7 +162,7 @@ TEST_F(CalcInptScreen, TermLimits) {
     const std::vector<std::string> lines = resultLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], yearRow("   1", "     1,000.00", "       200.00", "     1,200.00"));
-    EXPECT_EQ(state().ItemCount, 0);
+    EXPECT_EQ(model().ItemCount, 0);
     clickAnswered(s, "Graph");
     EXPECT_EQ(s.lastMessage().text, "No Data, Calculate");
     EXPECT_EQ(s.lastMessage().title, "Help");
@@ -174,11 +175,11 @@ TEST_F(CalcInptScreen, AmountsBeyondCurrencyAreWrongEntries) {
     clickAnswered(s, "Calc");
     EXPECT_EQ(s.lastMessage().text, "Wrong entry, try again");
     EXPECT_EQ(s.lastMessage().title, "Help");
-    EXPECT_EQ(state().ItemCount, 0);
+    EXPECT_EQ(model().ItemCount, 0);
     enterField(s, "InLumpInv", "1000");
     enterField(s, "InRate", "20");
     s.click("Calc");  // the screen goes on
-    EXPECT_EQ(state().ItemCount, 25);
+    EXPECT_EQ(model().ItemCount, 25);
 }
 
 const std::string kComparisonHeader =
@@ -189,7 +190,6 @@ TEST_F(CalcInptScreen, ComparisonsCollectOneLinePerCalculate) {
     open(2);
     calculate({nullptr, "500", "10", "3", nullptr});
     EXPECT_EQ(text("Header1"), kComparisonHeader);
-    EXPECT_EQ(state().HeaderText(1), kComparisonHeader);
     calculate({"30000", "0", "0", "25", "5"});
     calculate({"1000", "1000", "20", "2", "0"});
     const std::string rule = screenRule(1, 74);
@@ -199,7 +199,7 @@ TEST_F(CalcInptScreen, ComparisonsCollectOneLinePerCalculate) {
         "", "  2   $1,000.00   $1,000.00     20.00%     .00%     $2,000.00     $2,640.00", rule,
     };
     EXPECT_EQ(resultLines(), expected);
-    EXPECT_EQ(state().ItemCount, 2);
+    EXPECT_EQ(model().ItemCount, 2);
 
     const std::vector<std::string> printed = {
         "",
@@ -283,14 +283,15 @@ TEST_F(CalcInptScreen, HelpInBothModes) {
         EXPECT_EQ(lines.back(), blanks(35) + "End");
         EXPECT_FALSE(fresh.control("Prt").visible);
         EXPECT_FALSE(fresh.control("Graph").visible);
-        EXPECT_EQ(state().ItemCount, 25) << "help alone keeps the last table for the graph";
+        const CalcModel& shown = screenOf<CalcInpt>(fresh, "CalcInpt").model();
+        EXPECT_EQ(shown.ItemCount, 25) << "help alone keeps the last table for the graph";
 
         fresh.click("Help1");
         EXPECT_EQ(fresh.control("Help1").caption, "&Help ");
         EXPECT_EQ(fresh.control("TxtBox").text(), "");
         EXPECT_TRUE(fresh.control("Prt").visible);
         EXPECT_TRUE(fresh.control("Graph").visible);
-        EXPECT_EQ(state().ItemCount, 0);
+        EXPECT_EQ(shown.ItemCount, 0);
     }
 }
 
@@ -300,15 +301,10 @@ TEST_F(CalcInptScreen, ExitGoesBackToTheMenu) {
     s.click("ExitButton");
     EXPECT_FALSE(s.app().isLoaded("CalcInpt"));
     EXPECT_EQ(s.app().topForm()->name(), "Menu");
-    const SharedState& st = state();
-    EXPECT_EQ(st.CallMode, 0);
-    EXPECT_EQ(st.ItemCount, 0);
-    EXPECT_FALSE(st.InputValues.created());
-    EXPECT_FALSE(st.NumTable.created());
-    EXPECT_FALSE(st.PrintText.created());
     open(2);
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().PrintText(1), "") << "the list starts again";
+    s.click("Calc");
+    EXPECT_EQ(resultLines().size(), 3u) << "the list starts again";
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "app/forms.h"
 #include "calculators/growth_screen_support.h"
-#include "shell/shared_state.h"
+#include "calculators/vcalsmal.h"
+#include "calculators/vsaveing.h"
+#include "support/screen_model.h"
 
 namespace {
 
@@ -24,7 +26,13 @@ class CalcyearScreen : public ::testing::Test {
     }
     std::string shown() { return s.control("ResultAnt").caption; }
     tk::Control& savings(const char* name) { return s.control("CalcInpt", name, -1); }
-    Currency slot(int i) { return state().InputValues(i); }
+    const Calcyear& sheet() { return screenOf<Calcyear>(s, "Calcyear"); }
+    // The worksheet's slots 6 and 7; the savings screen's for the amounts Insert writes.
+    Currency slot(int i) {
+        return i >= 6 ? sheet().inputValues()(i)
+                      : screenOf<CalcInpt>(s, "CalcInpt").inputValues()(i);
+    }
+    Currency total() { return sheet().yearAmount(); }
 
     tk::Session s{registerAllForms, "Menu"};
 };
@@ -51,7 +59,7 @@ TEST_F(CalcyearScreen, TotalsAYearOfDepositsAndRecalculatesOnEachOption) {
         if (st.option) s.click(st.option);
         SCOPED_TRACE(st.option ? st.option : "Calc");
         EXPECT_EQ(shown(), st.total);
-        EXPECT_EQ(state().YearAmount, money(st.amount));
+        EXPECT_EQ(total(), money(st.amount));
     }
 }
 
@@ -59,7 +67,7 @@ TEST_F(CalcyearScreen, HalfACentRoundsUp) {
     deposits("250", "7.5");  // 3,000 and 121.875 interest
     s.click("Calc");
     EXPECT_EQ(shown(), "   $3,121.88");
-    EXPECT_EQ(state().YearAmount, money(3121.88));
+    EXPECT_EQ(total(), money(3121.88));
 }
 
 TEST_F(CalcyearScreen, ANewEntryEmptiesTheFieldAndTheTotal) {
@@ -106,7 +114,7 @@ TEST_F(CalcyearScreen, InsertWritesBothSavingsAmounts) {
     enterField(s, "inRate", "0");
     s.click("Calc");
     EXPECT_EQ(shown(), "");
-    EXPECT_EQ(state().YearAmount, Currency{});
+    EXPECT_EQ(total(), Currency{});
     s.click("InsertSav");
     EXPECT_EQ(slot(1), Currency{});
     EXPECT_EQ(savings("InLumpInv").text(), "       $.00");
@@ -119,7 +127,7 @@ TEST_F(CalcyearScreen, ATotalBeyondCurrencyIsRefused) {
     EXPECT_EQ(s.lastMessage().text, "Wrong entry, try again");
     EXPECT_EQ(s.lastMessage().title, "Help");
     EXPECT_EQ(shown(), "");
-    EXPECT_EQ(state().YearAmount, Currency{});
+    EXPECT_EQ(total(), Currency{});
     deposits("100", "12");  // the worksheet goes on
     s.click("Calc");
     EXPECT_EQ(shown(), "   $1,278.00");
@@ -130,10 +138,10 @@ TEST_F(CalcyearScreen, TheTotalOutlivesExitButTheEntriesDoNot) {
     s.click("Option2");
     s.click("ExitBut");
     EXPECT_FALSE(s.app().isLoaded("Calcyear"));
-    EXPECT_EQ(slot(6), Currency{});
-    EXPECT_EQ(slot(7), Currency{});
 
     s.app().show("Calcyear");
+    EXPECT_EQ(slot(6), Currency{});
+    EXPECT_EQ(slot(7), Currency{});
     EXPECT_EQ(s.control("inDeposit").text(), "");
     EXPECT_EQ(s.control("inRate").text(), "");
     EXPECT_EQ(s.control("Option1").value(), tk::True);
@@ -141,6 +149,14 @@ TEST_F(CalcyearScreen, TheTotalOutlivesExitButTheEntriesDoNot) {
     s.click("InsertSav");
     EXPECT_EQ(savings("InLumpInv").text(), "    $430.00");
     EXPECT_EQ(slot(2), money(430));
+
+    // It outlives the savings screen too.
+    s.click("ExitBut");
+    s.click("ExitButton");
+    s.click("Savings");
+    s.app().show("Calcyear");
+    s.click("InsertSav");
+    EXPECT_EQ(savings("InInvest").text(), "    $430.00");
 }
 
 // The way a person gets there: One Year on the savings screen, the worksheet modal.
@@ -161,7 +177,7 @@ TEST(CalcyearFromSavings, OneYearInsertsTheTotalAndReturnsToCalculate) {
     EXPECT_FALSE(s.app().isLoaded("Calcyear"));
     EXPECT_EQ(s.beeps() - before, 1);
     EXPECT_TRUE(s.control("Calc").hasFocus());
-    EXPECT_EQ(state().EntryPending, 0);
+    EXPECT_FALSE(screenOf<CalcInpt>(s, "CalcInpt").entryPending());
     EXPECT_EQ(s.control("InLumpInv").text(), "    $430.00");
     EXPECT_EQ(s.control("InInvest").text(), "    $430.00");
     // The table of the old amounts is gone, and nothing answers for it.

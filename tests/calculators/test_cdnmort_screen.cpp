@@ -3,16 +3,19 @@
 // failure path, help, graph, the printed report over two pages and the way back to the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/forms.h"
 #include "calculators/loans.h"
+#include "calculators/vmortgag.h"
 #include "screen_test_support.h"
 #include "shell/calcframe.h"
+#include "shell/masks.h"
 #include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "support/screen_model.h"
 #include "toolkit/session.h"
 #include "windows/vgraphs.h"
 
@@ -54,7 +57,26 @@ class CdnMortScreen : public ::testing::Test {
     }
     std::string text(const char* name) { return s.control(name).text(); }
     std::string caption(const char* name) { return s.control(name).caption; }
+    const CdnMort& screen() { return screenOf<CdnMort>(s, "CdnMort"); }
+    const CalcModel& model() { return screen().model(); }
+    Currency slot(int i) { return screen().inputValues()(i); }
     std::vector<std::string> rows() { return crlfLines(text("TxtBox")); }
+    // The payoff line under the totals, its lines joined again. Each fits the result box's 77
+    // columns (so the box never breaks one of them itself) and each after the first starts
+    // under the first one's text.
+    std::string payoffLine() {
+        const std::vector<std::string> lines = rows();
+        auto at = std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.starts_with(" Total:"); });
+        if (at == lines.end()) return "";
+        std::string joined;
+        for (++at; at != lines.end(); ++at) {
+            EXPECT_LE(at->size(), 77u) << *at;
+            EXPECT_TRUE(at->size() > 1 && (*at)[0] == ' ' && (*at)[1] != ' ') << *at;
+            joined += *at;  // the blank broken at leads the next line
+        }
+        return joined;
+    }
     bool commandsShown() { return s.control("Ptr3").visible && s.control("Graph").visible; }
     // The table drawn (the graph window opens and is closed), then printed: its first page.
     std::vector<std::string> drawnThenPrinted() {
@@ -93,13 +115,13 @@ TEST_F(CdnMortScreen, MortgageOfTwentyFiveYearsCompoundedSemiAnnually) {
     EXPECT_EQ(lines[26].substr(0, 16), " Total:" + sp(9));
     EXPECT_EQ(lines[26].substr(lines[26].size() - 15), rj("$0.00", 15));
     // Summed in single precision, the principal comes to the amount within a cent.
-    EXPECT_NEAR(state().NumTable(26, 3).toDouble(), 100000, 0.01);
-    EXPECT_LE(state().NumTable(26, 3), money(100000));
+    EXPECT_NEAR(model().NumTable(26, 3).toDouble(), 100000, 0.01);
+    EXPECT_LE(model().NumTable(26, 3), money(100000));
     EXPECT_EQ(caption("Help4"), "&Help ");
     EXPECT_TRUE(commandsShown());
-    EXPECT_EQ(state().ItemCount, 25);
-    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("CdnMort")).chartKind(), kGraphYearStartValues);
-    EXPECT_EQ(state().NumTable(26, 1), money(25));
+    EXPECT_EQ(model().ItemCount, 25);
+    EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
+    EXPECT_EQ(model().NumTable(26, 1), money(25));
 }
 
 struct PeriodCase {
@@ -145,7 +167,7 @@ TEST_F(CdnMortScreen, TwelveMonthLoanIsOneCompleteGroup) {
     EXPECT_EQ(lines[11].substr(0, 5), "   12");
     EXPECT_EQ(caption("Help4"), "&Help ");
     EXPECT_TRUE(commandsShown());
-    EXPECT_EQ(state().ItemCount, 12);
+    EXPECT_EQ(model().ItemCount, 12);
 }
 
 struct GroupCase {
@@ -181,18 +203,18 @@ TEST_F(CdnMortScreen, LoanShowsTwelveMonthsAtATimeWithTotalsFromMonthOne) {
             // The totals row stands after the group and sums every month from the first.
             const int totals = first + shown;
             double interest = 0;
-            for (int k = 1; k < totals; ++k) interest += state().NumTable(k, 2).toDouble();
-            EXPECT_EQ(state().NumTable(totals, 1), money(totals - 1));
-            EXPECT_NEAR(state().NumTable(totals, 2).toDouble(), interest, 0.05);
+            for (int k = 1; k < totals; ++k) interest += model().NumTable(k, 2).toDouble();
+            EXPECT_EQ(model().NumTable(totals, 1), money(totals - 1));
+            EXPECT_NEAR(model().NumTable(totals, 2).toDouble(), interest, 0.05);
             EXPECT_EQ(text("Header4"), header) << "Next keeps the column titles";
             EXPECT_EQ(caption("InMonthPI"), payment);
             first = totals;
         }
         EXPECT_EQ(first, months + 1);
-        EXPECT_EQ(state().ItemCount, months);
-        EXPECT_LE(state().NumTable(months + 1, 3), money(10000));
-        EXPECT_NEAR(state().NumTable(months + 1, 3).toDouble(), 10000, 0.01);
-        EXPECT_NEAR(state().NumTable(months, 4).toDouble(), 0, 0.01);
+        EXPECT_EQ(model().ItemCount, months);
+        EXPECT_LE(model().NumTable(months + 1, 3), money(10000));
+        EXPECT_NEAR(model().NumTable(months + 1, 3).toDouble(), 10000, 0.01);
+        EXPECT_NEAR(model().NumTable(months, 4).toDouble(), 0, 0.01);
     }
 }
 
@@ -228,7 +250,7 @@ TEST_F(CdnMortScreen, AnyNewEntryTakesBackAPendingNext) {
         EXPECT_TRUE(commandsShown());
         EXPECT_EQ(text("TxtBox"), "");
         EXPECT_EQ(caption("InMonthPI"), "");
-        EXPECT_EQ(state().ItemCount, 0);
+        EXPECT_EQ(model().ItemCount, 0);
     }
 }
 
@@ -244,7 +266,7 @@ TEST_F(CdnMortScreen, PeriodBoxTakesNoTypingAndEnterMovesToCalculate) {
     s.enter();
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("Calc3"));
     s.enter();  // Enter on the focused button calculates
-    EXPECT_EQ(state().ItemCount, 25);
+    EXPECT_EQ(model().ItemCount, 25);
 }
 
 TEST_F(CdnMortScreen, TypingAfterAPeriodPickReplacesTheTerm) {
@@ -252,7 +274,7 @@ TEST_F(CdnMortScreen, TypingAfterAPeriodPickReplacesTheTerm) {
     pickPeriod(3);
     enter("InTerm", "30");
     EXPECT_EQ(text("InTerm"), "           30");
-    EXPECT_EQ(state().InputValues(3), money(30));
+    EXPECT_EQ(slot(3), money(30));
 }
 
 TEST_F(CdnMortScreen, EnterWalksTheFields) {
@@ -268,9 +290,9 @@ TEST_F(CdnMortScreen, EnterWalksTheFields) {
     EXPECT_EQ(text("InPrincipal"), "  $250,000.00");
     EXPECT_EQ(text("InRate"), "         7.00%");
     EXPECT_EQ(text("InTerm"), "           30");
-    EXPECT_EQ(state().InputValues(1), money(250000));
-    EXPECT_EQ(state().InputValues(2), money(7));
-    EXPECT_EQ(state().InputValues(3), money(30));
+    EXPECT_EQ(slot(1), money(250000));
+    EXPECT_EQ(slot(2), money(7));
+    EXPECT_EQ(slot(3), money(30));
 }
 
 struct LimitCase {
@@ -300,15 +322,12 @@ TEST_F(CdnMortScreen, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
             EXPECT_EQ(s.lastMessage().title, title);
             EXPECT_EQ(text("TxtBox"), "");
             EXPECT_EQ(caption("InMonthPI"), "");
-            EXPECT_EQ(state().ItemCount, 0);
-            EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("CdnMort")).chartKind(),
-                      kGraphYearStartValues);
+            EXPECT_EQ(model().ItemCount, 0) << "a refusal runs no closing steps";
         } else {
             EXPECT_EQ(s.messages().size(), before);
             EXPECT_NE(text("TxtBox"), "");
-            EXPECT_EQ(state().ItemCount, std::stoi(c.term));
-            EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("CdnMort")).chartKind(),
-                      kGraphYearStartValues);
+            EXPECT_EQ(model().ItemCount, std::stoi(c.term));
+            EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
         }
         s.click("ExitButt");
     }
@@ -322,12 +341,114 @@ TEST_F(CdnMortScreen, FailureShowsWrongEntryAndStillRunsTheClosingSteps) {
     EXPECT_EQ(s.lastMessage().text, "Wrong entry, try again");
     EXPECT_EQ(s.lastMessage().title, "Help");
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("CdnMort")).chartKind(), kGraphYearStartValues);
-    EXPECT_EQ(state().ItemCount, 25);  // the term, though no table was built
+    EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
+    EXPECT_EQ(model().ItemCount, 25);  // the term, though no table was built
     EXPECT_EQ(caption("Help4"), "&Help ");
     enter("InPrincipal", "100000");  // and the screen goes on
     calculate();
     EXPECT_EQ(caption("InMonthPI"), "     $908.70");
+}
+
+// The figure of a table line whose last character is at `end`: back to the blank before it.
+std::string figureEndingAt(const std::string& line, std::size_t end) {
+    if (end >= line.size()) return "";
+    const std::size_t blank = line.rfind(' ', end);
+    return line.substr(blank + 1, end - blank);
+}
+
+struct WholeFigureCase {
+    const char* button;
+    const char* amount;
+    const char* extra;
+    std::vector<std::pair<const char*, const char*>> shown;  // a field's text or a caption
+    const char* totalInterest;
+};
+
+// Every figure shows whole, in room its line has free where the field's usual width is too
+// small, or else as a row of "*": never cut. The table's figures keep their right edges.
+TEST_F(CdnMortScreen, FiguresShowWholeOrAsARowOfStars) {
+    const WholeFigureCase cases[] = {
+        {"Canadian", "1000000", "0", {{"InMonthPI", "   $8,491.46"}}, "$3,075,900.75"},
+        {"LoanPmt",
+         "123456789.5",
+         "12345678.9",
+         {{"InPrincipal", "$123,456,789.50"},
+          {"InExtra", "$12,345,678.90"},
+          {"InMonthPI", "$10,853,813.19"},
+          {"TotYear", "$130,245,800.00"}},
+         "$3,370,518.00"},
+        {"LoanPmt",
+         "20000000000",
+         "0",
+         {{"InPrincipal", "*************"},
+          {"InMonthPI", "$1,758,317,745.99"},
+          {"TotYear", "************"}},
+         "$1,099,812,864.00"},
+        {"LoanPmt", "1000", "1234567890", {{"InExtra", "*************"}}, "$8.33"},
+    };
+    for (const WholeFigureCase& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.amount + " extra " + c.extra);
+        open(c.button);
+        enter("InPrincipal", c.amount);
+        enter("InTerm", *c.button == 'C' ? "40" : "12");
+        enter("InExtra", c.extra);
+        calculate();
+        for (const auto& [name, expected] : c.shown) {
+            const tk::Control& shown = s.control(name);
+            EXPECT_EQ(shown.kind() == tk::ControlKind::Label ? shown.caption : shown.text(),
+                      expected)
+                << name;
+        }
+        const std::vector<std::string> lines = rows();
+        const int rowCount = model().ItemCount;
+        ASSERT_GT(lines.size(), static_cast<std::size_t>(rowCount + 1));
+        for (int k = 1; k <= rowCount; ++k) {
+            for (int col = 2; col <= 4; ++col) {
+                const std::size_t end = 27 + 23 * static_cast<std::size_t>(col - 2);
+                EXPECT_EQ(figureEndingAt(lines[k - 1], end),
+                          formatMask(model().NumTable(k, col), "#,###,##0.00"))
+                    << "row " << k << " column " << col;
+            }
+        }
+        const std::string& totals = lines[rowCount + 1];
+        EXPECT_EQ(figureEndingAt(totals, 27), c.totalInterest) << totals;
+        EXPECT_EQ(figureEndingAt(totals, 50),
+                  formatMask(model().NumTable(rowCount + 1, 3), "$#,###,##0.00"))
+            << totals;
+        s.click("ExitButt");
+    }
+}
+
+struct OverRangeCase {
+    const char* button;
+    const char* rate;
+    const char* term;
+};
+
+// A table one of whose figures, however far on, would leave the Currency range is refused at
+// Calculate: no rows, no payment, no Next that would fail later.
+TEST_F(CdnMortScreen, AnOverRangeTableIsRefusedOnceAtCalculate) {
+    const OverRangeCase cases[] = {{"LoanPmt", "99", "480"}, {"Canadian", "99", "40"}};
+    for (const OverRangeCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        open(c.button);
+        calculate();  // a table of the sample values on screen first
+        enter("InPrincipal", "900000000000000");
+        enter("InRate", c.rate);
+        enter("InTerm", c.term);
+        const auto before = s.messages().size();
+        s.queueKey(tk::KeyEnter);
+        calculate();
+        ASSERT_EQ(s.messages().size(), before + 1);
+        EXPECT_EQ(s.lastMessage().text, "Wrong entry, try again");
+        for (const char* box : {"TxtBox", "Header4"}) EXPECT_EQ(text(box), "") << box;
+        for (const char* label : {"InMonthPI", "TotYear"}) EXPECT_EQ(caption(label), "") << label;
+        EXPECT_EQ(caption("Help4"), "&Help ");
+        s.queueKey(tk::KeyEnter);
+        s.click("Graph");
+        EXPECT_EQ(s.lastMessage().text, "No Data, Calculate");
+        s.click("ExitButt");
+    }
 }
 
 // 12,000 over 12 months without interest: twelve payments of 1,000, drawn and printed.
@@ -395,8 +516,8 @@ TEST_F(CdnMortScreen, HelpTextsOfBothModesAndExitHelp) {
     EXPECT_EQ(help[18], sp(35) + "End");
     calculate();  // Calculate ends the help
     EXPECT_EQ(caption("Help4"), "&Help ");
-    EXPECT_EQ(state().HelpShown, 0);
-    EXPECT_EQ(state().ItemCount, 12);
+    EXPECT_FALSE(model().HelpShown);
+    EXPECT_EQ(model().ItemCount, 12);
 }
 
 TEST_F(CdnMortScreen, GraphTakesAtMostThirtyRows) {
@@ -427,15 +548,10 @@ TEST_F(CdnMortScreen, ExitGoesBackToTheMenu) {
     calculate();
     s.click("ExitButt");
     EXPECT_EQ(s.app().topForm()->name(), "Menu");
-    EXPECT_EQ(state().CallMode, 0);
-    EXPECT_EQ(state().ItemCount, 0);
-    EXPECT_FALSE(state().NumTable.created());
-    EXPECT_FALSE(state().InputValues.created());
-    EXPECT_FALSE(state().ReportText.created());
     open("Canadian");  // opened again, in the other mode, from its Load
     EXPECT_EQ(text("InTerm"), "           25");
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().InputValues(1), money(100000));
+    EXPECT_EQ(slot(1), money(100000));
 }
 
 // --- the printed report ---
@@ -505,7 +621,7 @@ TEST_F(CdnMortScreen, AnExtraEachMonthShowsTheShorterTableAndWhatItSaved) {
          "   $1,199.10",
          {21},
          " Extra $200.00 a month: paid off in 21 years, 9 years early; interest saved "
-         "$79,800.53."},
+         "$79,800.50."},
         {"LoanPmt",
          "15000",
          "8",
@@ -557,18 +673,17 @@ TEST_F(CdnMortScreen, AnExtraEachMonthShowsTheShorterTableAndWhatItSaved) {
             if (g > 0) next();
             const bool last = g + 1 == c.groupRows.size();
             const auto lines = rows();
-            ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.groupRows[g]) + 2 + last);
+            const auto totalsLine = static_cast<std::size_t>(c.groupRows[g]) + 1;
+            ASSERT_GT(lines.size(), totalsLine);
             EXPECT_EQ(lines[0].substr(0, 5), rj(std::to_string(first), 5));
-            EXPECT_EQ(lines[lines.size() - 1 - last].substr(0, 7), " Total:");
+            EXPECT_EQ(lines[totalsLine].substr(0, 7), " Total:");
             EXPECT_EQ(caption("Help4"), last ? "&Help " : "&Next");
             EXPECT_EQ(commandsShown(), last);
-            if (last) {
-                EXPECT_EQ(lines.back(), c.line);
-            }
+            EXPECT_EQ(payoffLine(), last ? c.line : "");
             first += c.groupRows[g];
         }
-        EXPECT_EQ(state().ItemCount, first - 1) << "the rows shown";
-        EXPECT_NEAR(state().NumTable(first - 1, 4).toDouble(), 0, 0.00005);
+        EXPECT_EQ(model().ItemCount, first - 1) << "the rows shown";
+        EXPECT_NEAR(model().NumTable(first - 1, 4).toDouble(), 0, 0.00005);
         s.click("ExitButt");
     }
 }
@@ -576,7 +691,7 @@ TEST_F(CdnMortScreen, AnExtraEachMonthShowsTheShorterTableAndWhatItSaved) {
 TEST_F(CdnMortScreen, ExtraFieldTakesAnAmountAsTheAmountFieldDoes) {
     open("Canadian");
     EXPECT_EQ(text("InExtra"), sp(8) + "$0.00");
-    EXPECT_EQ(state().InputValues(kExtraSlot), money(0));
+    EXPECT_EQ(slot(kExtraSlot), money(0));
     // In the tab order after the period, before Calculate.
     s.click("Comperiod");
     s.tab();
@@ -595,10 +710,10 @@ TEST_F(CdnMortScreen, ExtraFieldTakesAnAmountAsTheAmountFieldDoes) {
     s.enter();
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("Calc3"));
     EXPECT_EQ(text("InExtra"), sp(4) + "$1,234.50");
-    EXPECT_EQ(state().InputValues(kExtraSlot), money(1234.5));
+    EXPECT_EQ(slot(kExtraSlot), money(1234.5));
     s.enter();  // Calculate
-    EXPECT_EQ(state().ItemCount, 5);
-    EXPECT_EQ(rows().back().substr(0, 28), " Extra $1,234.50 a month: pa");
+    EXPECT_EQ(model().ItemCount, 5);
+    EXPECT_EQ(payoffLine().substr(0, 28), " Extra $1,234.50 a month: pa");
 }
 
 // An extra of $0.00, typed or left as loaded, changes no figure and adds no line.
@@ -609,16 +724,16 @@ TEST_F(CdnMortScreen, NoExtraIsTheTableAsBefore) {
         enter("InTerm", "30");
         calculate();
         const std::string table = text("TxtBox");
-        const Table<Currency> numbers = state().NumTable;
+        const Table<Currency> numbers = model().NumTable;
         enter("InExtra", "0");
         EXPECT_EQ(text("InExtra"), sp(8) + "$0.00");
         calculate();
         EXPECT_EQ(text("TxtBox"), table);
         EXPECT_EQ(rows().back().substr(0, 7), " Total:");
-        EXPECT_EQ(state().ItemCount, 30);
+        EXPECT_EQ(model().ItemCount, 30);
         for (int row = 1; row <= 31; ++row)
             for (int col = 1; col <= 4; ++col)
-                EXPECT_EQ(state().NumTable(row, col), numbers(row, col)) << row << " " << col;
+                EXPECT_EQ(model().NumTable(row, col), numbers(row, col)) << row << " " << col;
         s.click("ExitButt");
     }
 }
@@ -632,9 +747,9 @@ TEST_F(CdnMortScreen, GraphAndReportFollowTheRowsShown) {
     calculate();
     next();
     ASSERT_EQ(caption("Help4"), "&Help ");
-    const int shown = state().ItemCount;
+    const int shown = model().ItemCount;
     ASSERT_EQ(shown, 21);
-    EXPECT_EQ(rows().back(),
+    EXPECT_EQ(payoffLine(),
               " Extra $200.00 a month: paid off in 21 months, 15 months early; interest saved "
               "$677.17.");
     const auto printed = drawnThenPrinted();
@@ -668,7 +783,7 @@ TEST_F(CdnMortScreen, MortgageReportRunsOverTwoPagesWithItsHeadingRepeated) {
         "",
         sp(34) + " Mortgage Table",
         "",
-        placed({{3, "Amount of Mortgate"}, {50, rj("$100,000.00", 14)}}),
+        placed({{3, "Amount of Mortgage"}, {50, rj("$100,000.00", 14)}}),
         "",
         placed({{3, "Annual Interest Rate (%)"}, {50, rj("10.00%", 15)}}),
         "",
@@ -709,7 +824,7 @@ TEST_F(CdnMortScreen, AnsweringNoPrintsNothing) {
     s.click("Ptr3");
     EXPECT_EQ(s.lastMessage().text, "Want to continue printout");
     EXPECT_TRUE(s.printed().empty());
-    EXPECT_EQ(state().ItemCount, 25);
+    EXPECT_EQ(model().ItemCount, 25);
 }
 
 }  // namespace

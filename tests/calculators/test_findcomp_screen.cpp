@@ -7,8 +7,8 @@
 
 #include "app/forms.h"
 #include "calculators/growth_screen_support.h"
-#include "shell/calcframe.h"
-#include "shell/shared_state.h"
+#include "calculators/vfndcmpd.h"
+#include "support/screen_model.h"
 #include "windows/vgraphs.h"
 
 namespace {
@@ -39,7 +39,9 @@ class FindCompScreen : public ::testing::Test {
         s.click("Calc1");
     }
     std::string text(const char* name) { return s.control(name).text(); }
-    Currency slot(int i) { return state().InputValues(i); }
+    const FindComp& screen() { return screenOf<FindComp>(s, "FindComp"); }
+    const CalcModel& model() { return screen().model(); }
+    Currency slot(int i) { return screen().inputValues()(i); }
 
     tk::Session s{registerAllForms, "Menu"};
 };
@@ -51,9 +53,8 @@ TEST_F(FindCompScreen, CompoundModeLoadsEmptyWithoutGraph) {
     EXPECT_TRUE(s.control("NamInv").visible);
     EXPECT_TRUE(s.control("InCost").items.empty());
     for (int i = 0; i <= 3; ++i) EXPECT_EQ(slot(i), Currency{}) << i;
-    EXPECT_EQ(state().NumTable.rows(), 101);
-    EXPECT_EQ(state().NumTable.cols(), 5);
-    EXPECT_TRUE(state().HeaderText.created());
+    EXPECT_EQ(model().NumTable.rows(), 101);
+    EXPECT_EQ(model().NumTable.cols(), 5);
 }
 
 TEST_F(FindCompScreen, CapitalModeLoadsItsSamples) {
@@ -92,7 +93,7 @@ TEST_F(FindCompScreen, FieldsShowTheirValuesByMode) {
         tk::Session fresh{registerAllForms, "Menu"};
         fresh.click(c.mode == 1 ? "Compound" : "HowMuch");
         enterField(fresh, c.field, c.typed);
-        EXPECT_EQ(state().InputValues(c.slot), money(c.value));
+        EXPECT_EQ(screenOf<FindComp>(fresh, "FindComp").inputValues()(c.slot), money(c.value));
         EXPECT_EQ(fresh.control(c.field).text(), c.shown);
     }
 }
@@ -104,7 +105,7 @@ TEST_F(FindCompScreen, CompoundRateListGrowsWithEachCalculate) {
     EXPECT_EQ(text("TxtBox"), "\r\n" + kDoubledIn5 + "\r\n" + screenRule(2, 73));
     EXPECT_TRUE(s.control("TxtBox").hasFocus());
     EXPECT_EQ(s.control("TxtBox").foreColor, 10);
-    EXPECT_EQ(state().ItemCount, 0) << "the compound rate has no graph";
+    EXPECT_EQ(model().ItemCount, 0) << "the compound rate has no graph";
 
     // A new entry empties the box; the next Calculate shows every row again.
     s.click("InCost");
@@ -137,7 +138,7 @@ TEST_F(FindCompScreen, AValueBelowCostGivesANegativeRateAndGain) {
 TEST_F(FindCompScreen, CompoundModeNeedsAllThreeFigures) {
     open(1);
     compare("1000", "2000", "5");
-    const std::string list = state().ReportText(1);
+    const std::string list = text("TxtBox");
     enterField(s, "InTerm", "0");
     clickAnswered(s, "Calc1");
     const tk::MessageRecord& m = s.lastMessage();
@@ -145,7 +146,9 @@ TEST_F(FindCompScreen, CompoundModeNeedsAllThreeFigures) {
     EXPECT_EQ(m.title, "Help");
     EXPECT_EQ(m.kind, 0);
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().ReportText(1), list) << "a refused entry adds nothing to the list";
+    enterField(s, "InTerm", "5");
+    s.click("Calc1");
+    EXPECT_EQ(text("TxtBox"), list + list) << "a refused entry adds nothing to the list";
 }
 
 // Typing a name wipes the results but starts no entry of a numeric field: a field passed
@@ -157,7 +160,7 @@ TEST_F(FindCompScreen, ANameStartsNoNumericEntry) {
     s.click("NamInv");
     s.type("House");
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().EntryPending, 0);
+    EXPECT_FALSE(screen().entryPending());
     s.click("InCost");
     s.click("InValNow");
     EXPECT_EQ(slot(1), money(1000));
@@ -178,11 +181,10 @@ TEST_F(FindCompScreen, CapitalRequiredWorkedExample) {
     EXPECT_EQ(lines[25], screenRule(2, 73));
     EXPECT_EQ(lines[26], "  Total:       " + blanks(3) + "$4,414.02" + blanks(10) + blanks(4) +
                              "$95,585.98" + blanks(10) + blanks(3) + "$100,000.00");
-    const SharedState& st = state();
+    const CalcModel& st = model();
     EXPECT_EQ(st.NumTable(26, 4), st.NumTable(25, 4)) << "the totals row follows the years";
     EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("FindComp")).chartKind(), kGraphYearEndValues);
     EXPECT_EQ(st.ItemCount, 25);
-    EXPECT_EQ(st.ReportText(1), "") << "a year table is not kept as text";
     s.click("Graph");
     EXPECT_EQ(s.app().topForm()->name(), "Fundgraph") << "shown modeless over the screen";
     EXPECT_TRUE(s.app().isLoaded("FindComp"));
@@ -192,7 +194,7 @@ TEST_F(FindCompScreen, CapitalRequiredRunsToOneHundredYears) {
     open(2);
     enterField(s, "InTerm", "100");
     s.click("Calc1");
-    const SharedState& st = state();
+    const CalcModel& st = model();
     EXPECT_EQ(st.NumTable(100, 1), money(100));
     EXPECT_EQ(st.NumTable(101, 4), st.NumTable(100, 4));
     EXPECT_NEAR(st.NumTable(101, 4).toDouble(), 100000, 0.005);
@@ -223,7 +225,7 @@ TEST_F(FindCompScreen, CapitalRequiredRefusals) {
         EXPECT_EQ(fresh.lastMessage().text, c.message);
         EXPECT_EQ(fresh.lastMessage().title, c.title);
         EXPECT_EQ(fresh.control("TxtBox").text(), "") << "nothing of the table is shown";
-        EXPECT_EQ(state().ItemCount, 0);
+        EXPECT_EQ(screenOf<FindComp>(fresh, "FindComp").model().ItemCount, 0);
         clickAnswered(fresh, "Graph");
         EXPECT_EQ(fresh.lastMessage().text, "No Data, Calculate");
         EXPECT_EQ(fresh.lastMessage().title, "Help");
@@ -236,7 +238,7 @@ TEST_F(FindCompScreen, APickedRateIsCommittedByCalculate) {
     s.click("Calc1");
     EXPECT_EQ(slot(2), money(12.5));
     EXPECT_EQ(text("InValNow"), "        12.50%");
-    EXPECT_EQ(state().ItemCount, 25);
+    EXPECT_EQ(model().ItemCount, 25);
 }
 
 TEST_F(FindCompScreen, HelpShowsEachModesTextAndGoesBack) {
@@ -394,10 +396,6 @@ TEST_F(FindCompScreen, ExitGoesBackToTheMenuAndDropsTheList) {
     s.click("ExitButton");
     EXPECT_FALSE(s.app().isLoaded("FindComp"));
     EXPECT_EQ(s.app().topForm()->name(), "Menu");
-    EXPECT_FALSE(state().InputValues.created());
-    EXPECT_FALSE(state().NumTable.created());
-    EXPECT_FALSE(state().ReportText.created());
-    EXPECT_EQ(state().ItemCount, 0);
 
     open(1);
     compare("500", "1000", "6");

@@ -10,12 +10,11 @@
 #include "calculators/income.h"
 #include "growth_test_support.h"
 #include "shell/printjob.h"
-#include "shell/shared_state.h"
 #include "toolkit/printer.h"
 
 namespace {
 
-IncomeInputs inputs(double capital, double rate, double drawn, double term, int mode) {
+IncomeInputs inputs(double capital, double rate, double drawn, double term, Withdrawal mode) {
     return {money(capital), money(rate), money(drawn), money(term), mode};
 }
 
@@ -32,8 +31,8 @@ class IncomeTest : public ::testing::Test {
     Table<Currency> numTable;
 };
 
-constexpr int kPercent = 0;
-constexpr int kFixed = kFixedWithdrawal;
+constexpr Withdrawal kPercent = Withdrawal::Percent;
+constexpr Withdrawal kFixed = Withdrawal::Fixed;
 
 TEST_F(IncomeTest, PercentWorkedExampleGrowsIncomeAndValueByFivePercentAYear) {
     const IncomeResult r = run(inputs(100000, 20, 15, 25, kPercent));
@@ -123,7 +122,7 @@ TEST_F(IncomeTest, FixedAmountLeavingExactlyAYearsWithdrawalsEndsWithTwelveMonth
 }
 
 struct LimitCase {
-    int mode;
+    Withdrawal mode;
     double term;
     bool refused;
 };
@@ -137,7 +136,7 @@ TEST_F(IncomeTest, TermOfMoreThanOneHundredYearsIsRefusedUnderBothChoices) {
     for (const auto& c : cases) {
         numTable.redim(101, 5);
         const IncomeResult r = run(inputs(100000, 10, c.mode == kFixed ? 500 : 8, c.term, c.mode));
-        EXPECT_EQ(r.refused(), c.refused) << c.mode << " " << c.term;
+        EXPECT_EQ(r.refused(), c.refused) << (c.mode == kFixed ? "fixed " : "percent ") << c.term;
         if (c.refused) {
             EXPECT_EQ(r.refusal.message, "Check entries, 100 year limit.");
             EXPECT_EQ(r.refusal.title, "Retirement Income Calculation");
@@ -172,9 +171,30 @@ TEST_F(IncomeTest, WithdrawingMoreThanThereIsIsRefused) {
         EXPECT_FALSE(r.completed);
         EXPECT_TRUE(r.rows.empty());
     }
-    // A year's withdrawals equal to the capital are still allowed.
-    EXPECT_FALSE(run(inputs(12000, 0, 1000, 20, kFixed)).refused());
-    EXPECT_FALSE(run(inputs(100000, 10, 99, 3, kPercent)).refused());
+}
+
+// Withdrawing all there is is not withdrawing more: a year's fixed withdrawals equal to the
+// capital, and 100% of the value (whose income carries the half-cent bump) are allowed.
+TEST_F(IncomeTest, WithdrawingAllThereIsIsAllowed) {
+    struct AllowedCase {
+        IncomeInputs in;
+        double firstIncome;
+        double firstValue;  // at the end of year 1, to the cent
+    };
+    const AllowedCase cases[] = {
+        {inputs(12000, 0, 1000, 20, kFixed), 12000, 0},
+        {inputs(100000, 10, 99, 3, kPercent), 99000.0005, 11000},
+        {inputs(100000, 10, 100, 3, kPercent), 100000.0005, 10000},
+        {inputs(100000, 0, 100, 3, kPercent), 100000.0005, 0},  // nothing left, nothing drawn
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstIncome);
+        const IncomeResult r = run(c.in);
+        EXPECT_FALSE(r.refused()) << r.refusal.message;
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.rows.front().income, money(c.firstIncome));
+        EXPECT_NEAR(r.rows.front().value.toDouble(), c.firstValue, 0.01);
+    }
 }
 
 TEST_F(IncomeTest, ZeroGrowthIsValidUnderPercent) {
@@ -217,8 +237,8 @@ TEST(IncomePercentSteps, CutDownToTheCent) {
 
 struct ChoiceCase {
     const char* what;
-    std::vector<bool> choices;  // true: Percent, false: Fixed $
-    IncomeInputs read;          // what the next calculation reads
+    std::vector<Withdrawal> choices;
+    IncomeInputs read;  // what the next calculation reads
 };
 
 // What a calculation reads after each run of choices: a choice sets the values it shows and
@@ -226,30 +246,24 @@ struct ChoiceCase {
 TEST(IncomeWithdrawalChoice, ACalculationReadsTheChoicesDefaultsAndKeepsTheRest) {
     const Currency m100k = money(100000), m500k = money(500000), five = money(5);
     const ChoiceCase cases[] = {
-        {"percent", {true}, {m500k, five, money(8), money(20), kNoRequest}},
-        {"fixed", {false}, {m100k, five, money(1000), money(37), kFixedWithdrawal}},
-        {"fixed, then percent", {false, true}, {m100k, five, money(8), money(20), kNoRequest}},
-        {"percent, then fixed",
-         {true, false},
-         {m100k, five, money(1000), money(20), kFixedWithdrawal}},
+        {"percent", {kPercent}, {m500k, five, money(8), money(20), kPercent}},
+        {"fixed", {kFixed}, {m100k, five, money(1000), money(37), kFixed}},
+        {"fixed, then percent", {kFixed, kPercent}, {m100k, five, money(8), money(20), kPercent}},
+        {"percent, then fixed", {kPercent, kFixed}, {m100k, five, money(1000), money(20), kFixed}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SharedState s;
-        s.InputValues.redim(5);
+        Table<Currency> values;
+        values.redim(5);
         const std::array typed{m500k, five, money(9), money(37)};
-        for (int k = 1; k <= 4; ++k) s.InputValues(k) = typed[k - 1];
-        for (const bool percent : c.choices) {
-            s.EntryPending = 1;
-            ApplyWithdrawalChoice(percent, s);
-            EXPECT_EQ(s.EntryPending, 0) << "a choice leaves no entry pending";
-        }
-        const IncomeInputs got = IncomeInputsFrom(s.InputValues, s.CallMode);
+        for (int k = 1; k <= 4; ++k) values(k) = typed[k - 1];
+        for (const Withdrawal choice : c.choices) ApplyWithdrawalChoice(choice, values);
+        const IncomeInputs got = IncomeInputsFrom(values, c.choices.back());
         EXPECT_EQ(got.capital, c.read.capital);
         EXPECT_EQ(got.ratePercent, c.read.ratePercent);
         EXPECT_EQ(got.drawn, c.read.drawn);
         EXPECT_EQ(got.term, c.read.term);
-        EXPECT_EQ(got.callMode, c.read.callMode);
+        EXPECT_EQ(values(5), Currency{}) << "a slot no choice sets is left alone";
     }
 }
 

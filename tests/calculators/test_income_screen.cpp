@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "calculators/vrincome.h"
 #include "screen_test_support.h"
 #include "shell/calcframe.h"
-#include "shell/shared_state.h"
+#include "support/screen_model.h"
 #include "toolkit/session.h"
 #include "windows/vgraphs.h"
 
@@ -52,6 +53,9 @@ class IncomeScreen : public ::testing::Test {
     }
     std::string text(const char* name) { return s.control(name).text(); }
     std::vector<std::string> rows() { return crlfLines(text("TxtBox")); }
+    const Income& screen() { return screenOf<Income>(s, "Income"); }
+    const CalcModel& model() { return screen().model(); }
+    Currency slot(int i) { return screen().inputValues()(i); }
 
     tk::Session s{registerAllForms, "Menu"};
 };
@@ -66,9 +70,9 @@ TEST_F(IncomeScreen, OpensWithPercentDefaults) {
     EXPECT_TRUE(s.control("InTerm").visible);
     EXPECT_EQ(s.control("Label4").caption, " Annual Income Withdrawn as (%) of Current Value");
     calculate();
-    EXPECT_EQ(state().ItemCount, 20);
-    EXPECT_EQ(state().NumTable(1, 2), money(50000));       // 10% of 500,000
-    EXPECT_EQ(state().NumTable(1, 3), money(40000.0005));  // 8%, cut to the cent plus 0.0005
+    EXPECT_EQ(model().ItemCount, 20);
+    EXPECT_EQ(model().NumTable(1, 2), money(50000));       // 10% of 500,000
+    EXPECT_EQ(model().NumTable(1, 3), money(40000.0005));  // 8%, cut to the cent plus 0.0005
 }
 
 TEST_F(IncomeScreen, PercentWorkedValuesGrowByFivePercentAYear) {
@@ -88,9 +92,9 @@ TEST_F(IncomeScreen, PercentWorkedValuesGrowByFivePercentAYear) {
     EXPECT_EQ(lines[1], screenRow("2", "21,000.00", "15,750.00", "110,250.00"));
     EXPECT_EQ(lines[25], "  " + std::string(72, '\xC4'));
     EXPECT_EQ(lines[26].substr(0, 12), "  Total     ");
-    EXPECT_EQ(state().ItemCount, 25);
-    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("Income")).chartKind(), kGraphYearEndValues);
-    EXPECT_EQ(state().NumTable(26, 1), money(25));
+    EXPECT_EQ(model().ItemCount, 25);
+    EXPECT_EQ(screen().chartKind(), kGraphYearEndValues);
+    EXPECT_EQ(model().NumTable(26, 1), money(25));
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("TxtBox"));
 }
 
@@ -104,7 +108,7 @@ TEST_F(IncomeScreen, ChangingTheChoiceReplacesTheListsWithNothingSelected) {
     EXPECT_EQ(drawn.listIndex(), -1);
     s.pickItem("InRateDrawn", 3);
     s.tab();
-    EXPECT_EQ(state().InputValues(3), money(4000));
+    EXPECT_EQ(slot(3), money(4000));
 }
 
 TEST_F(IncomeScreen, FixedAmountLastsSixteenYearsThenPaysOutTheRest) {
@@ -114,26 +118,25 @@ TEST_F(IncomeScreen, FixedAmountLastsSixteenYearsThenPaysOutTheRest) {
     EXPECT_EQ(s.control("Label4").caption, " Monthly Amount of Cash Withdrawn");
     EXPECT_EQ(text("InInvest"), " $100,000.00");
     EXPECT_EQ(text("InRateDrawn"), "   $1,000.00");
-    EXPECT_EQ(state().CallMode, 2);
     calculate();  // 100,000 at 10% with the 1,000 a month the choice set
 
     const auto lines = rows();
     ASSERT_EQ(lines.size(), 19u);
     for (int year = 1; year <= 16; ++year) {
-        EXPECT_EQ(state().NumTable(year, 3), money(12000)) << year;
+        EXPECT_EQ(model().NumTable(year, 3), money(12000)) << year;
         // Below a year's withdrawals after year 16: the next year is the last.
         if (year < 16) {
-            EXPECT_GT(state().NumTable(year, 4), money(12000)) << year;
+            EXPECT_GT(model().NumTable(year, 4), money(12000)) << year;
         }
     }
-    EXPECT_LE(state().NumTable(16, 4), money(12000));
-    EXPECT_GT(state().NumTable(16, 4), money(0));
-    EXPECT_LT(state().NumTable(17, 3), money(12000));  // the rest, paid out
+    EXPECT_LE(model().NumTable(16, 4), money(12000));
+    EXPECT_GT(model().NumTable(16, 4), money(0));
+    EXPECT_LT(model().NumTable(17, 3), money(12000));  // the rest, paid out
     EXPECT_EQ(lines[16].substr(0, 5), "   17");
     EXPECT_EQ(lines[16].substr(lines[16].size() - 14), rj("0.00", 14));
     EXPECT_EQ(lines[18].substr(lines[18].size() - 14), rj("$0.00", 14));
-    EXPECT_EQ(state().ItemCount, 17);
-    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("Income")).chartKind(), kGraphYearStartValues);
+    EXPECT_EQ(model().ItemCount, 17);
+    EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
 }
 
 TEST_F(IncomeScreen, FixedAmountBelowTheGrowthStopsAtFiftyYears) {
@@ -141,10 +144,10 @@ TEST_F(IncomeScreen, FixedAmountBelowTheGrowthStopsAtFiftyYears) {
     enter("InRate", "20");
     calculate();
     EXPECT_EQ(rows().size(), 52u);
-    EXPECT_EQ(state().ItemCount, 50);
-    EXPECT_EQ(state().NumTable(51, 1), money(50));
-    EXPECT_EQ(state().NumTable(51, 4), state().NumTable(50, 4));  // the value after year 50
-    EXPECT_GT(state().NumTable(50, 4), state().NumTable(49, 4));
+    EXPECT_EQ(model().ItemCount, 50);
+    EXPECT_EQ(model().NumTable(51, 1), money(50));
+    EXPECT_EQ(model().NumTable(51, 4), model().NumTable(50, 4));  // the value after year 50
+    EXPECT_GT(model().NumTable(50, 4), model().NumTable(49, 4));
 }
 
 TEST_F(IncomeScreen, EnterWalksTheFieldsAndSkipsTheHiddenTerm) {
@@ -152,7 +155,7 @@ TEST_F(IncomeScreen, EnterWalksTheFieldsAndSkipsTheHiddenTerm) {
     s.type("200000");
     s.enter();
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("InRate"));
-    EXPECT_EQ(state().InputValues(1), money(200000));
+    EXPECT_EQ(slot(1), money(200000));
     s.enter();
     s.enter();
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("InTerm"));
@@ -162,7 +165,7 @@ TEST_F(IncomeScreen, EnterWalksTheFieldsAndSkipsTheHiddenTerm) {
     s.enter();
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("Calc"));
     EXPECT_EQ(text("InRateDrawn"), "   $1,500.00");
-    EXPECT_EQ(state().InputValues(3), money(1500));
+    EXPECT_EQ(slot(3), money(1500));
 }
 
 struct RefusalCase {
@@ -186,7 +189,7 @@ TEST_F(IncomeScreen, RefusalsLeaveTheScreenCleared) {
         SCOPED_TRACE(c.what);
         s.click("Option1");
         calculate();  // a table on screen, to be cleared by the refused one
-        ASSERT_GT(state().ItemCount, 0);
+        ASSERT_GT(model().ItemCount, 0);
         if (c.years) enter("InTerm", c.years);
         if (c.fixed) s.click("Option2");
         if (c.drawn) enter("InRateDrawn", c.drawn);
@@ -196,7 +199,7 @@ TEST_F(IncomeScreen, RefusalsLeaveTheScreenCleared) {
         EXPECT_EQ(m.kind, tk::MbOk);
         EXPECT_EQ(text("TxtBox"), "");
         EXPECT_EQ(text("Header2"), "") << "no column titles over nothing";
-        EXPECT_EQ(state().ItemCount, 0);
+        EXPECT_EQ(model().ItemCount, 0);
     }
 }
 
@@ -205,8 +208,8 @@ TEST_F(IncomeScreen, HundredYearsIsTheLongestTable) {
     const auto before = s.messages().size();
     calculate();
     EXPECT_EQ(s.messages().size(), before);
-    EXPECT_EQ(state().ItemCount, 100);
-    EXPECT_EQ(state().NumTable(101, 1), money(100));
+    EXPECT_EQ(model().ItemCount, 100);
+    EXPECT_EQ(model().NumTable(101, 1), money(100));
     EXPECT_EQ(rows().size(), 102u);
 }
 
@@ -229,11 +232,11 @@ TEST_F(IncomeScreen, ZeroGrowthFixedAmountPaysOutWhatIsLeftInALastYear) {
         enter("InInvest", c.capital);
         enter("InRateDrawn", c.monthly);
         calculate();
-        EXPECT_EQ(state().ItemCount, 2);
-        EXPECT_EQ(state().NumTable(2, 2), money(0));
-        EXPECT_EQ(state().NumTable(2, 3), money(c.lastIncome));
-        EXPECT_EQ(state().NumTable(2, 4), money(0));
-        EXPECT_EQ(state().NumTable(3, 3), money(std::stod(c.capital))) << "total income";
+        EXPECT_EQ(model().ItemCount, 2);
+        EXPECT_EQ(model().NumTable(2, 2), money(0));
+        EXPECT_EQ(model().NumTable(2, 3), money(c.lastIncome));
+        EXPECT_EQ(model().NumTable(2, 4), money(0));
+        EXPECT_EQ(model().NumTable(3, 3), money(std::stod(c.capital))) << "total income";
     }
 }
 
@@ -246,11 +249,11 @@ TEST_F(IncomeScreen, ArithmeticFailureShowsWrongEntryAndKeepsTheHeader) {
     EXPECT_EQ(s.lastMessage().title, "Help");
     EXPECT_NE(text("Header2"), "");
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().ItemCount, 0);
+    EXPECT_EQ(model().ItemCount, 0);
     s.click("InRate");
     s.type("10");
     s.tab();  // the screen stays usable
-    EXPECT_EQ(state().InputValues(2), money(10));
+    EXPECT_EQ(slot(2), money(10));
 }
 
 TEST_F(IncomeScreen, HelpTogglesAndCalculateEndsIt) {
@@ -275,38 +278,37 @@ TEST_F(IncomeScreen, HelpTogglesAndCalculateEndsIt) {
     // Typing while help is shown keeps the help but still commits the entry.
     enter("InTerm", "5");
     EXPECT_EQ(crlfLines(text("TxtBox")).back(), sp(35) + "End");
-    EXPECT_EQ(state().InputValues(4), money(5));
+    EXPECT_EQ(slot(4), money(5));
 
     calculate();
     EXPECT_EQ(s.control("Help2").caption, "&Help ");
     EXPECT_TRUE(s.control("Ptr").visible);
     EXPECT_TRUE(s.control("Graph").visible);
-    EXPECT_EQ(state().ItemCount, 5);
+    EXPECT_EQ(model().ItemCount, 5);
     EXPECT_EQ(s.control("TxtBox").foreColor, 10);
 
     s.click("Help2");
     s.click("Help2");  // Exit Help: an empty screen
     EXPECT_EQ(s.control("Help2").caption, "&Help ");
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().HelpShown, 0);
+    EXPECT_FALSE(model().HelpShown);
 }
 
 TEST_F(IncomeScreen, AChoiceOrAPickClearsTheResults) {
     calculate();
     s.pickItem("InRate", 2);  // "15"
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().ItemCount, 0);
+    EXPECT_EQ(model().ItemCount, 0);
     calculate();
-    EXPECT_EQ(state().InputValues(2), money(15));
+    EXPECT_EQ(slot(2), money(15));
     s.click("Option2");
     EXPECT_EQ(text("TxtBox"), "");
     EXPECT_EQ(text("Header2"), "");
-    EXPECT_EQ(state().EntryPending, 0);
+    EXPECT_FALSE(screen().entryPending());
     s.click("Option1");
     EXPECT_TRUE(s.control("InTerm").visible);
-    EXPECT_EQ(state().InputValues(3), money(8));
-    EXPECT_EQ(state().InputValues(4), money(20));
-    EXPECT_EQ(state().CallMode, 0);
+    EXPECT_EQ(slot(3), money(8));
+    EXPECT_EQ(slot(4), money(20));
 }
 
 TEST_F(IncomeScreen, GraphNeedsATableOfAtMostThirtyYears) {
@@ -326,7 +328,7 @@ TEST_F(IncomeScreen, GraphNeedsATableOfAtMostThirtyYears) {
     calculate();
     s.click("Graph");
     EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
-    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("Income")).chartKind(), kGraphYearEndValues);
+    EXPECT_EQ(screen().chartKind(), kGraphYearEndValues);
 }
 
 TEST_F(IncomeScreen, FixedAmountTableIsGraphedFromTheStartOfEachYear) {
@@ -334,7 +336,7 @@ TEST_F(IncomeScreen, FixedAmountTableIsGraphedFromTheStartOfEachYear) {
     calculate();
     s.click("Graph");
     EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
-    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("Income")).chartKind(), kGraphYearStartValues);
+    EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
 }
 
 TEST_F(IncomeScreen, ExitGoesBackToTheMenuAndTheNextOpeningStartsAfresh) {
@@ -342,15 +344,10 @@ TEST_F(IncomeScreen, ExitGoesBackToTheMenuAndTheNextOpeningStartsAfresh) {
     calculate();
     s.click("ExitButton");
     EXPECT_EQ(s.app().topForm()->name(), "Menu");
-    EXPECT_FALSE(state().InputValues.created());
-    EXPECT_FALSE(state().NumTable.created());
-    EXPECT_FALSE(state().ReportText.created());
-    EXPECT_EQ(state().ItemCount, 0);
-    EXPECT_EQ(state().CallMode, 0);
     s.click("Retirement");
     EXPECT_EQ(s.control("Option1").value(), tk::True);
     EXPECT_EQ(text("InInvest"), " $500,000.00");
-    EXPECT_EQ(state().InputValues(1), money(500000));
+    EXPECT_EQ(slot(1), money(500000));
 }
 
 // --- the printed report ---
@@ -404,7 +401,7 @@ TEST_F(IncomeScreen, ReportRecalculatesWithTheEnteredValuesFirst) {
     expected.insert(expected.end(), body.begin(), body.end());
     EXPECT_EQ(pages[0], expected);
     EXPECT_EQ(rows().size(), 5u) << "the screen shows the recalculated table";
-    EXPECT_EQ(state().ItemCount, 3);
+    EXPECT_EQ(model().ItemCount, 3);
 }
 
 TEST_F(IncomeScreen, RefusedRecalculationPrintsTheHeadingAndNoRows) {
@@ -441,7 +438,7 @@ TEST_F(IncomeScreen, AnsweringNoPrintsAndRecalculatesNothing) {
     EXPECT_EQ(s.lastMessage().title, "Print");
     EXPECT_TRUE(s.printed().empty());
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().ItemCount, 0);
+    EXPECT_EQ(model().ItemCount, 0);
 }
 
 TEST_F(IncomeScreen, PrinterFailureIsReported) {

@@ -386,11 +386,63 @@ TEST(LoanGroupText, RowsFromTheStartRowThenRuleAndTotals) {
                   "$0.00\r\n");
 }
 
+// A figure too wide for its column takes the blanks before it but one; wider still it is a row
+// of "*" of the column's width. The right edges stay where they are.
+TEST(LoanGroupText, WideFiguresGrowLeftOrShowAsStars) {
+    LoanResult group;
+    group.rows = {{money(1), money(166666672), money(1591651072), money(922337203685477.5)}};
+    group.totals = {money(1), money(22000000000000), money(400000000000000), money(-5)};
+    const std::vector<std::string> lines = crlfLines(LoanGroupText(group));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "    1" + blanks(8) + blanks(1) + "166,666,672.00" + blanks(7) +
+                            "1,591,651,072.00" + blanks(1) + "922,337,203,685,477.50");
+    EXPECT_EQ(lines[2], " Total:" + blanks(9) + std::string(12, '*') + blanks(8) +
+                            std::string(15, '*') + blanks(8) + blanks(9) + "-$5.00");
+}
+
 // ---- an extra each month
 
 LoanInputs withExtra(LoanInputs in, double extra) {
     in.extra = money(extra);
     return in;
+}
+
+struct RangeCase {
+    LoanInputs in;
+    bool refused;
+    const char* why;
+};
+
+// The whole table is checked when it starts: refused with nothing to show when any figure of
+// it, in any later group too, would leave the Currency range; worked when all of them fit,
+// however near the edge the bound checked first puts them.
+TEST_F(LoanTest, ATableLeavingTheCurrencyRangeIsRefusedWhenItStarts) {
+    const RangeCase cases[] = {
+        {loan(900000000000000, 99, 480, kMonthly), true, "the loan's interest, months later"},
+        {mortgage(900000000000000, 99, 40, kMonthly), true, "the mortgage's interest"},
+        {withExtra(loan(400000000000000, 20, 480, kMonthly), 0.01), true,
+         "the plain table's interest, for the interest saved"},
+        {loan(500000000000000, 10, 12, kMonthly), false, "above the bound, yet every figure fits"},
+        {loan(400000000000000, 0, 480, kMonthly), false, "no interest"},
+    };
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        numTable.redim(500, 5);
+        pageStart = 1;
+        LoanResult out;
+        if (!c.refused) {
+            BuildLoanTable(c.in, pageStart, st, numTable, out);
+            EXPECT_TRUE(out.groupDone);
+            EXPECT_NO_THROW(WholeLoanTable(c.in, LoanState{}));
+            continue;
+        }
+        EXPECT_THROW(BuildLoanTable(c.in, pageStart, st, numTable, out), Failure);
+        EXPECT_FALSE(out.fresh);
+        EXPECT_FALSE(out.paymentWorked);
+        EXPECT_TRUE(out.rows.empty());
+        EXPECT_FALSE(out.more);
+        EXPECT_EQ(numTable(1, 2), Currency{}) << "no row stored";
+    }
 }
 
 struct PayoffCase {
@@ -403,7 +455,9 @@ struct PayoffCase {
     const char* line;           // under the totals of the last group
 };
 
-// Figures of an independent model of the same arithmetic.
+// Figures of an independent model of the same arithmetic; the interest saved is worked from
+// every month's interest in double, so it can differ by cents from the two totals rows' own
+// difference, which are single-precision sums of the rows.
 const PayoffCase kPayoffCases[] = {
     {withExtra(mortgage(200000, 6, 30, kMonthly), 200),
      "   $1,199.10",
@@ -411,7 +465,7 @@ const PayoffCase kPayoffCases[] = {
      252,
      "151,875.88",
      "231,676.41",
-     " Extra $200.00 a month: paid off in 21 years, 9 years early; interest saved $79,800.53."},
+     " Extra $200.00 a month: paid off in 21 years, 9 years early; interest saved $79,800.50."},
     {withExtra(loan(15000, 8, 60, kMonthly), 100),
      "     $304.15",
      {12, 24, 36, 43},
@@ -443,7 +497,7 @@ const PayoffCase kPayoffCases[] = {
      "816.48",
      "168,346.20",
      " Extra $150,000.00 a month: paid off in 1 month, 24 years 11 months early; interest "
-     "saved $167,529.72."},
+     "saved $167,529.69."},
     // Paid off on a group's last month: no Next to an empty group.
     {withExtra(loan(12000, 0, 36, kMonthly), 666.67),
      "     $333.33",
@@ -452,6 +506,23 @@ const PayoffCase kPayoffCases[] = {
      "0.00",
      "0.00",
      " Extra $666.67 a month: paid off in 12 months, 24 months early; interest saved $0.00."},
+    // No interest and equal parts of an exact ninth: without the half-cent rule a tenth month
+    // of 0.00 would follow.
+    {withExtra(loan(12000, 0, 36, kMonthly), 1000),
+     "     $333.33",
+     {9},
+     9,
+     "0.00",
+     "0.00",
+     " Extra $1,000.00 a month: paid off in 9 months, 27 months early; interest saved $0.00."},
+    {withExtra(mortgage(120000, 0, 30, kMonthly), 1000),
+     "     $333.33",
+     {8},
+     90,
+     "0.00",
+     "0.00",
+     " Extra $1,000.00 a month: paid off in 7 years 6 months, 22 years 6 months early; interest "
+     "saved $0.00."},
     // A cent a month is paid off in the term's last month.
     {withExtra(loan(10000, 10, 12, kMonthly), 0.01),
      "     $879.16",
@@ -474,7 +545,11 @@ TEST_F(LoanTest, AnExtraEachMonthEndsTheTableWithThePayoff) {
             const int last = c.groupEnds[g];
             const bool finalGroup = g + 1 == c.groupEnds.size();
             const std::vector<std::string> text = crlfLines(r.table);
-            ASSERT_EQ(text.size(), static_cast<std::size_t>(last - first + 1 + 2 + finalGroup));
+            // The result box shows a payoff line longer than its 77 columns as two lines.
+            const std::size_t payoffLines = !finalGroup                       ? 0
+                                            : std::string(c.line).size() > 77 ? 2
+                                                                              : 1;
+            ASSERT_EQ(text.size(), static_cast<std::size_t>(last - first + 1 + 2) + payoffLines);
             EXPECT_EQ(
                 text.front().substr(0, 5),
                 blanks(5 - static_cast<int>(std::to_string(first).size())) + std::to_string(first));
@@ -482,7 +557,7 @@ TEST_F(LoanTest, AnExtraEachMonthEndsTheTableWithThePayoff) {
             EXPECT_EQ(LoanClosingSteps(st, c.in.term).complete, finalGroup);
             EXPECT_EQ(r.result.payoff.shown, finalGroup);
             if (finalGroup) {
-                EXPECT_EQ(text.back(), c.line);
+                EXPECT_EQ(PayoffText(r.result.payoff), c.line);
             }
             first = last + 1;
         }
@@ -501,8 +576,19 @@ TEST_F(LoanTest, AnExtraEachMonthEndsTheTableWithThePayoff) {
         plain.extra = {};
         const LoanResult without = WholeLoanTable(plain, LoanState{});
         EXPECT_EQ(formatMask(without.totals.interest, "#,###,##0.00"), c.plainInterest);
-        EXPECT_EQ(r.result.payoff.interestSaved, without.totals.interest - numTable(last + 1, 2));
     }
+}
+
+// The same months by months and by years: the interest saved is worked from every month's
+// interest in double, so both screens give the same figure.
+TEST(LoanInterestSaved, TheLoanAndTheMortgageOfTheSameMonthsSaveTheSame) {
+    const LoanInputs byMonths = withExtra(loan(1000000, 18, 480, kMonthly), 0.01);
+    const LoanInputs byYears = withExtra(mortgage(1000000, 18, 40, kMonthly), 0.01);
+    const LoanPayoff months = WholeLoanTable(byMonths, LoanState{}).payoff;
+    const LoanPayoff years = WholeLoanTable(byYears, LoanState{}).payoff;
+    ASSERT_TRUE(months.shown && years.shown);
+    EXPECT_EQ(formatMask(months.interestSaved, "$#,###,##0.00"), "$841.00");
+    EXPECT_EQ(formatMask(years.interestSaved, "$#,###,##0.00"), "$841.00");
 }
 
 TEST_F(LoanTest, TheLoansInterestTotalsToTheTenThousandth) {
@@ -673,6 +759,45 @@ TEST_F(LoanReportTest, AnExtraEachMonthPrintsItsValueTheRowsShownAndThePayoffLin
     EXPECT_EQ(pages[1], second);
 }
 
+// A printed line written out by hand: each text starts at its 1-based column.
+std::string printedAt(std::initializer_list<std::pair<int, std::string>> cells) {
+    std::string line;
+    for (const auto& [column, text] : cells)
+        line += blanks(column - 1 - static_cast<int>(line.size())) + text;
+    return line;
+}
+
+// A figure wider than its column grows left, whole, up to a blank after what stands before
+// it; one wider still prints as a row of "*" of the column's width. Never a cut figure.
+TEST_F(LoanReportTest, WideFiguresPrintWholeOrAsARowOfStars) {
+    numTable(1, 1) = money(1);
+    numTable(1, 2) = money(166666672);       // 15 characters: one to the left
+    numTable(1, 3) = money(1591651072);      // 17
+    numTable(1, 4) = money(18408348923.16);  // 18
+    numTable(2, 1) = money(1);
+    numTable(2, 2) = money(922337203685477.5);  // 23: beyond the interest's room
+    numTable(2, 3) = money(20000000000);
+    numTable(2, 4) = money(922337203685477.5);  // 23: just the balance's room
+    const auto pages =
+        print({loan(20000000000, 10, 1, kMonthly), "$1,758,317,745.99", "************"});
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<std::string>& lines = pages[0];
+    ASSERT_GE(lines.size(), 23u);  // the heading, one row, the rule and the totals
+    EXPECT_EQ(lines[3], printedAt({{3, "Principal Amount of Loan"}, {46, "$20,000,000,000.00"}}));
+    EXPECT_EQ(lines[11], printedAt({{3, "Monthly Principal and Interest Payment"},
+                                    {47, "$1,758,317,745.99"}}));
+    EXPECT_EQ(lines[13],
+              printedAt({{3, "Total of Monthly Payments over One Year"}, {52, "************"}}));
+    EXPECT_EQ(lines[19], printedAt({{3, "  1"},
+                                    {15, "$166,666,672.00"},
+                                    {38, "$1,591,651,072.00"},
+                                    {61, "$18,408,348,923.16"}}));
+    EXPECT_EQ(lines[22], printedAt({{3, "Total:"},
+                                    {16, std::string(14, '*')},
+                                    {37, "$20,000,000,000.00"},
+                                    {56, "$922,337,203,685,477.50"}}));
+}
+
 TEST_F(LoanReportTest, MortgageReportBeforeAnyCalculationPrintsZeroRows) {
     const auto pages = print({mortgage(100000, 10, 2, kSemi), "", ""});
     ASSERT_EQ(pages.size(), 1u);
@@ -680,7 +805,7 @@ TEST_F(LoanReportTest, MortgageReportBeforeAnyCalculationPrintsZeroRows) {
         "",
         blanks(34) + " Mortgage Table",
         "",
-        "  Amount of Mortgate" + blanks(29) + "   $100,000.00",
+        "  Amount of Mortgage" + blanks(29) + "   $100,000.00",
         "",
         "  Annual Interest Rate (%)" + blanks(23) + "         10.00%",
         "",

@@ -8,7 +8,7 @@
 
 #include "app/forms.h"
 #include "calculators/growth_screen_support.h"
-#include "shell/shared_state.h"
+#include "shell/calcframe.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ class StaleTables : public ::testing::TestWithParam<TableScreen> {
     }
     void calculate() {
         s.click(GetParam().calculate);
-        ASSERT_GT(state().ItemCount, 0) << "a table on screen";
+        const auto& screen = dynamic_cast<const CalcFrame&>(*s.app().topForm());
+        ASSERT_GT(screen.model().ItemCount, 0) << "a table on screen";
     }
 
     tk::Session s{registerAllForms, "Menu"};

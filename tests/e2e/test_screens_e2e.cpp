@@ -325,7 +325,7 @@ TEST_F(ScreensEndToEnd, MortgageTablePrintedAsAPdfFile) {
         << session_->capture();
     const std::string text =
         e2e::runCommand("pdftotext -layout " + e2e::shellQuoted(saved[0].string()) + " -");
-    for (const char* expected : {"Mortgage Table", "Amount of Mortgate", "$908.70", "Total:"})
+    for (const char* expected : {"Mortgage Table", "Amount of Mortgage", "$908.70", "Total:"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 
     session_->sendKeys("Enter");

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "fund_screen_fixture.h"
+#include "shell/numfields.h"
+#include "support/screen_model.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ class RecordScreen : public FundScreens {
         s().click("createfund");
     }
     void pickFund(int k) { s().pickItem("Funds", k - 1); }
+    const NumericForm& recordEntry() { return screenOf<NumericForm>(s(), "RecordEntry"); }
     // In add mode: types the boxes and presses Save Record, answering `answered` message
     // boxes with Enter.
     void typeRecord(const Typed& t, int answered = 0) {
@@ -239,7 +242,7 @@ TEST_F(RecordScreen, KeysADateOrAnAmountCannotHoldAreRefusedWithABeep) {
     EXPECT_EQ(s().beeps(), beeps + 2);
     s().click("InNumber");
     EXPECT_EQ(text("InPrice"), "    $12.5000");
-    EXPECT_EQ(state().InputValues(1), money(12.5));
+    EXPECT_EQ(recordEntry().inputValues()(1), money(12.5));
 }
 
 TEST_F(RecordScreen, ADateThatIsNotADateKeepsTheFocusAndNothingIsSaved) {
@@ -347,7 +350,7 @@ TEST_F(RecordScreen, NextAndPreviousBrowseTheFundsRecordsAndBeepAtTheEnds) {
     EXPECT_EQ(text("InDate"), "01/12/1994");
     EXPECT_EQ(text("InTrans"), "Sold    ");
     EXPECT_EQ(text("InNumber"), "     10.0000");  // a sale shows the shares it sold
-    EXPECT_EQ(state().InputValues(2), money(10));
+    EXPECT_EQ(recordEntry().inputValues()(2), money(10));
     EXPECT_EQ(s().control("Label13").caption, "      -$49.0000");
     EXPECT_EQ(s().control("Label14").caption, " Record  2");
 
@@ -696,7 +699,6 @@ TEST_F(RecordScreen, ExitReturnsToTheFundMenuWithItsStatusLine) {
     EXPECT_FALSE(s().app().isLoaded("RecordEntry"));
     EXPECT_EQ(s().app().topForm()->name(), "FundMenu");
     EXPECT_EQ(s().control("InfoBox").caption, "    Funds = 1    Records = 1");
-    EXPECT_FALSE(state().InputValues.created());
     // The store stays; the screen opens afresh.
     openRecords();
     EXPECT_EQ(text("Funds"), "Press Dn/Arrow for List");

@@ -228,7 +228,7 @@ TEST_F(FormKeys, TheHintLineNamesOnlyTheKeysTheScreenHas) {
     EXPECT_EQ(hint(), "Tab next  Enter  Alt+letter  F1 help");
     s().alt('m');
     EXPECT_EQ(hint(),
-              "Tab next  Enter  Alt+letter  F1 help  Ctrl+E export  Esc back  Extra each Month");
+              "Tab next  Enter  Alt+letter  F1 help  Ctrl+E export  Esc back  Tab to Extra");
     s().key(KeyEsc);
     s().alt('n');
     EXPECT_EQ(hint(), "Tab next  Enter  Alt+letter  Ctrl+E export  Esc back");

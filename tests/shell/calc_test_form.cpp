@@ -5,10 +5,10 @@
 
 #include "app/vmenu1.h"
 #include "shell/entry.h"
-#include "shell/shared_state.h"
 #include "toolkit/app.h"
 
-TestCalc::TestCalc() : CalcFrame("TestCalc", "Test Calculator") {
+TestCalc::TestCalc(bool withGraph)
+    : CalcFrame("TestCalc", "Test Calculator"), withGraph_(withGraph) {
     tk::Control& amount = addComboBox("InAmount", 0, 31, 18, "  $100,000.00");
     tk::Control& rate = addComboBox("InRate", 1, 31, 18, "      10.00%");
     tk::Control& years = addTextBox("InYears", 2, 31, 1, 18, "            5");
@@ -46,24 +46,19 @@ TestCalc::TestCalc() : CalcFrame("TestCalc", "Test Calculator") {
         HelpToggle(" Test note.", "Type figures.\r\n" + std::string(35, ' ') + "End");
     };
     graph.onClick = [this] { ShowGraph(); };
-    exit.onClick = [this] { ExitScreen(); };
+    exit.onClick = [this] { unload(); };
     amount.items = {"100000", "12.5"};
     rate.items = {"10", "12.5"};
 }
 
-// CallMode 1 behaves like a screen without a graph: Graph hidden and never shown again.
 void TestCalc::Form_Load() {
-    SharedState& s = state();
-    s.NumTable.redim(101, 5);
-    s.InputValues.redim(4);
-    s.ReportText.redim(3);
-    s.PrintText.redim(3);
-    s.HelpShown = 0;
-    s.InputValues(1) = Currency::fromInt(100000);
-    s.InputValues(2) = Currency::fromInt(10);
-    s.InputValues(3) = Currency::fromInt(5);
-    if (s.CallMode == 1) {
-        control("Graph").visible = false;
+    model_.NumTable.redim(101, 5);
+    InputValues.redim(4);
+    InputValues(1) = Currency::fromInt(100000);
+    InputValues(2) = Currency::fromInt(10);
+    InputValues(3) = Currency::fromInt(5);
+    if (!withGraph_) {
+        boxes().graphButton->visible = false;
         boxes().graphReturns = false;
     }
 }
@@ -71,23 +66,22 @@ void TestCalc::Form_Load() {
 // Year k: the amount spread over the years, and the simple interest of a year. The heading
 // goes up before the division, so a zero term leaves it on screen.
 void TestCalc::Calc1_Calculate() {
-    SharedState& s = state();
     control("Header5").setText("  Year     Share    Interest");
-    const double amount = s.InputValues(1).toDouble();
-    const double years = s.InputValues(3).toDouble();
+    const double amount = InputValues(1).toDouble();
+    const double years = InputValues(3).toDouble();
     const Currency share = Currency::fromDouble(checkedDivide(amount, years));
-    const Currency interest = Currency::fromDouble(amount * s.InputValues(2).toDouble() / 100);
+    const Currency interest = Currency::fromDouble(amount * InputValues(2).toDouble() / 100);
     std::string text;
     const int n = toInteger(years);
     for (int k = 1; k <= n; ++k) {
-        s.NumTable(k, 1) = Currency::fromInt(k);
-        s.NumTable(k, 2) = share;
-        s.NumTable(k, 3) = interest;
+        model_.NumTable(k, 1) = Currency::fromInt(k);
+        model_.NumTable(k, 2) = share;
+        model_.NumTable(k, 3) = interest;
         text += MaskCell(k, "##", 4) + MaskCell(share, "#,###,##0.00", 13) +
                 MaskCell(interest, "#,###,##0.00", 13) + std::string(CrLf);
     }
     control("TxtBox").setText(text);
-    s.ItemCount = n;
+    model_.ItemCount = n;
     setChartKind(kGraphYearEndValues);
     setTableCurrent(true);
 }

@@ -11,11 +11,16 @@ class App;
 
 class TestCalc : public CalcFrame {
   public:
-    TestCalc();
+    static constexpr bool kNoGraph = false;
+    // Without a graph it behaves like a screen that has none: Graph hidden and never shown
+    // again.
+    explicit TestCalc(bool withGraph = true);
     void Form_Load() override;
 
   private:
     void Calc1_Calculate();
+
+    bool withGraph_;
 };
 
 // Registers the shell's forms and "TestCalc".

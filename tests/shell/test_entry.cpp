@@ -6,7 +6,7 @@
 #include "calc_test_form.h"
 #include "shell/chart.h"
 #include "shell/entry.h"
-#include "shell/shared_state.h"
+#include "support/screen_model.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -55,7 +55,9 @@ class CalcFrameTest : public ::testing::Test {
   protected:
     void calculate() { s.click("Calc1"); }
     std::string text(const char* name) { return s.control(name).text(); }
-    Currency slot(int i) { return state().InputValues(i); }
+    const TestCalc& screen() { return screenOf<TestCalc>(s, "TestCalc"); }
+    const CalcModel& model() { return screen().model(); }
+    Currency slot(int i) { return screen().inputValues()(i); }
 
     tk::Session s{registerCalcTestForms, "TestCalc"};
 };
@@ -83,7 +85,7 @@ TEST_F(CalcFrameTest, LeavingAFieldCommitsItsValueAndShowsItAgain) {
         s.tab();
         EXPECT_EQ(slot(c.slot), money(c.value)) << c.field << " " << c.typed;
         EXPECT_EQ(text(c.field), c.shown) << c.field << " " << c.typed;
-        EXPECT_EQ(state().EntryPending, 0);
+        EXPECT_FALSE(screen().entryPending());
     }
 }
 
@@ -101,7 +103,7 @@ TEST_F(CalcFrameTest, ALetterAfterACalculationBeepsAndStillClears) {
     calculate();
     ASSERT_FALSE(text("TxtBox").empty());
     ASSERT_FALSE(text("Header5").empty());
-    ASSERT_EQ(state().ItemCount, 5);
+    ASSERT_EQ(model().ItemCount, 5);
     s.click("InAmount");
     const int before = s.beeps();
     s.type("a");
@@ -109,8 +111,8 @@ TEST_F(CalcFrameTest, ALetterAfterACalculationBeepsAndStillClears) {
     EXPECT_EQ(text("InAmount"), "");
     EXPECT_EQ(text("TxtBox"), "");
     EXPECT_EQ(text("Header5"), "");
-    EXPECT_EQ(state().ItemCount, 0);
-    EXPECT_EQ(state().EntryPending, 1);
+    EXPECT_EQ(model().ItemCount, 0);
+    EXPECT_TRUE(screen().entryPending());
 }
 
 TEST_F(CalcFrameTest, APickedListValueIsCommittedBeforeCalculateRuns) {
@@ -119,7 +121,7 @@ TEST_F(CalcFrameTest, APickedListValueIsCommittedBeforeCalculateRuns) {
     EXPECT_EQ(text("TxtBox"), "") << "a pick clears the shown results";
     calculate();
     EXPECT_EQ(slot(2), money(12.5));
-    EXPECT_EQ(state().NumTable(1, 3), money(12500));  // 12.5% of 100,000
+    EXPECT_EQ(model().NumTable(1, 3), money(12500));  // 12.5% of 100,000
     EXPECT_EQ(text("InRate"), "      12.50%");
 }
 
@@ -130,7 +132,7 @@ TEST_F(CalcFrameTest, AFieldLeftUntouchedKeepsItsSlotAndText) {
     s.click("Calc1");
     EXPECT_EQ(slot(1), money(100000));
     EXPECT_EQ(text("InAmount"), "  $100,000.00");
-    EXPECT_EQ(state().NumTable(1, 2), money(20000));
+    EXPECT_EQ(model().NumTable(1, 2), money(20000));
 }
 
 TEST_F(CalcFrameTest, ANumberBeyondTheCurrencyRangeIsRefused) {
@@ -144,9 +146,9 @@ TEST_F(CalcFrameTest, ANumberBeyondTheCurrencyRangeIsRefused) {
     EXPECT_EQ(s.beeps() - before, 1);
     EXPECT_EQ(slot(1), money(5000));
     EXPECT_EQ(text("InAmount"), "    $5,000.00");
-    EXPECT_EQ(state().EntryPending, 0);
+    EXPECT_FALSE(screen().entryPending());
     calculate();  // the screen goes on with the kept value
-    EXPECT_EQ(state().NumTable(1, 2), money(1000));
+    EXPECT_EQ(model().NumTable(1, 2), money(1000));
 }
 
 TEST_F(CalcFrameTest, EnterMovesToTheFieldsTarget) {
@@ -187,7 +189,7 @@ TEST_F(CalcFrameTest, HelpTogglesOnAndOff) {
     EXPECT_TRUE(s.control("TxtBox").hasFocus());
     EXPECT_EQ(text("Header5"), "\r\n Test note.");
     EXPECT_EQ(text("TxtBox"), "Type figures.\r\n" + std::string(35, ' ') + "End");
-    EXPECT_EQ(state().HelpShown, 1);
+    EXPECT_TRUE(model().HelpShown);
 
     // Typing while help is shown keeps the help but still commits the entry.
     s.click("InYears");
@@ -202,7 +204,7 @@ TEST_F(CalcFrameTest, HelpTogglesOnAndOff) {
     EXPECT_TRUE(s.control("Graph").visible);
     EXPECT_EQ(text("TxtBox"), "");
     EXPECT_EQ(text("Header5"), "");
-    EXPECT_EQ(state().HelpShown, 0);
+    EXPECT_FALSE(model().HelpShown);
 }
 
 // Leaving help must not leave an entry pending: the next field left would read its shown text
@@ -210,7 +212,7 @@ TEST_F(CalcFrameTest, HelpTogglesOnAndOff) {
 TEST_F(CalcFrameTest, LeavingHelpKeepsTheFieldsAsTheyAre) {
     s.click("Help8");
     s.click("Help8");
-    EXPECT_EQ(state().EntryPending, 0);
+    EXPECT_FALSE(screen().entryPending());
     s.click("InAmount");
     s.tab();
     EXPECT_EQ(slot(1), money(100000));
@@ -228,14 +230,13 @@ TEST_F(CalcFrameTest, CalculateReplacesHelpByResults) {
     EXPECT_TRUE(s.control("Printr").visible);
     EXPECT_TRUE(s.control("Graph").visible);
     EXPECT_EQ(s.control("TxtBox").foreColor, 10);
-    EXPECT_EQ(state().HelpShown, 0);
+    EXPECT_FALSE(model().HelpShown);
     EXPECT_EQ(text("TxtBox").substr(0, 4), "   1");
 }
 
 TEST(CalcFrameModes, GraphStaysHiddenWhereTheScreenSaysSo) {
     tk::Session s(registerCalcTestForms, "Menu");
-    state().CallMode = 1;
-    s.app().show("TestCalc");
+    s.app().show(std::make_unique<TestCalc>(TestCalc::kNoGraph));
     s.click("Help8");
     s.click("Help8");
     EXPECT_TRUE(s.control("Printr").visible);
@@ -254,12 +255,12 @@ TEST_F(CalcFrameTest, TheArithmeticTrapShowsOneMessageAndKeepsTheScreen) {
     EXPECT_EQ(m.kind, 0);
     EXPECT_EQ(text("Header5"), "  Year     Share    Interest");  // put up before the failure
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(state().ItemCount, 0);
+    EXPECT_EQ(model().ItemCount, 0);
 
     s.click("InYears");
     s.type("2");
     calculate();
-    EXPECT_EQ(state().ItemCount, 2);
+    EXPECT_EQ(model().ItemCount, 2);
     EXPECT_EQ(s.messages().size(), 1u);
 }
 
@@ -299,7 +300,7 @@ TEST(CalcFrameGraph, OpensTheChartOfTheRowsOnScreen) {
     s.click("Graph");
     SetChartWindow({});
     ASSERT_EQ(opened.size(), 1u);
-    const SharedState& st = state();
+    const CalcModel& st = screenOf<TestCalc>(s, "TestCalc").model();
     EXPECT_EQ(opened[0].kind, kGraphYearEndValues);
     ASSERT_EQ(opened[0].bars.size(), static_cast<std::size_t>(st.ItemCount));
     for (int i = 1; i <= st.ItemCount; ++i)
@@ -308,16 +309,19 @@ TEST(CalcFrameGraph, OpensTheChartOfTheRowsOnScreen) {
     EXPECT_TRUE(s.messages().empty());
 }
 
-TEST_F(CalcFrameTest, ExitErasesTheScreensTablesAndUnloads) {
+// What the screen held goes with it: the next opening starts from its Load.
+TEST_F(CalcFrameTest, ExitUnloadsAndTheNextOpeningStartsAfresh) {
+    s.click("InAmount");
+    s.type("5000");
+    s.tab();
     calculate();
     s.click("ExitButton");
-    const SharedState& st = state();
-    EXPECT_FALSE(st.InputValues.created());
-    EXPECT_FALSE(st.NumTable.created());
-    EXPECT_FALSE(st.ReportText.created());
-    EXPECT_FALSE(st.PrintText.created());
-    EXPECT_EQ(st.ItemCount, 0);
     EXPECT_FALSE(s.app().isLoaded("TestCalc"));
+    s.app().show("TestCalc");
+    EXPECT_EQ(slot(1), money(100000));
+    EXPECT_EQ(model().ItemCount, 0);
+    EXPECT_EQ(model().NumTable(1, 2), Currency{});
+    EXPECT_EQ(text("TxtBox"), "");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "shell/numbers.h"
 #include "shell/printjob.h"
 #include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "shell/table.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -136,7 +136,8 @@ TEST_F(PrintJobTest, AFailureInTheReportBodyTakesTheSamePath) {
     s.queueKey(tk::KeyEnter);
     EXPECT_FALSE(RunPrintJob([](PrintComposer& out) {
         out.title(3, "Report");
-        (void)state().NumTable(0, 0);  // not created
+        const Table<Currency> rows;
+        (void)rows(0, 0);  // not created
     }));
     EXPECT_TRUE(s.printed().empty()) << "the document is not ended";
     EXPECT_EQ(s.printer().abandoned, std::vector<std::string>{"  Report\r\n"})

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "calculators/vfndcmpd.h"
 #include "shell/chart.h"
 #include "shell/shared_state.h"
+#include "support/screen_model.h"
 #include "toolkit/looks.h"
 #include "toolkit/session.h"
 #include "windows/vgraphs.h"
@@ -61,16 +63,13 @@ ChartData setFundGains(const std::vector<double>& gains, const std::vector<std::
     return FundGainsChart(totals, funds, static_cast<int>(gains.size()));
 }
 
-// The rows as a calculator leaves them, and the chart its frame builds from them.
+// The rows as a calculator holds them, and the chart its frame builds from them.
 ChartData setYearValues(ChartKind kind, const std::vector<double>& values, double start = 0) {
-    SharedState& st = state();
-    st.NumTable.redim(101, 5);
-    st.InputValues.redim(3);
-    st.InputValues(1) = money(start);
+    Table<Currency> rows;
+    rows.redim(101, 5);
     for (std::size_t i = 0; i < values.size(); ++i)
-        st.NumTable(static_cast<int>(i) + 1, 4) = money(values[i]);
-    st.ItemCount = static_cast<int>(values.size());
-    return YearValuesChart(kind, st.NumTable, st.ItemCount, st.InputValues(1));
+        rows(static_cast<int>(i) + 1, 4) = money(values[i]);
+    return YearValuesChart(kind, rows, static_cast<int>(values.size()), money(start));
 }
 
 // End-of-year values 1,000 to 30,000, one bar each.
@@ -187,8 +186,6 @@ TEST(GraphWindow, StartOfYearValuesBeginWithTheFirstAmount) {
     EXPECT_EQ(chart.bars, (std::vector<float>{5000, 6000, 7000}));
     OpenChart(chart);
     EXPECT_EQ(s.app().form("Fundgraph").caption, "Value at start of each Year");
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(state().NumTable(i, 5), Currency{}) << "the chart leaves the rows alone";
 
     EXPECT_EQ(gridRow(s, 0).substr(1, 9), "    7,000") << "the last year-end value is not drawn";
     EXPECT_EQ(blockRows(s, 11), range(5, 16));  // 5000 / 7000 * 16 = 11.4
@@ -253,7 +250,8 @@ TEST(GraphWindow, CapitalRequiredCalculatorShowsItsChart) {
     s.click("HowMuch");
     ASSERT_EQ(s.app().topForm()->name(), "FindComp");
     s.click("Calc1");
-    ASSERT_EQ(state().ItemCount, 25);
+    const CalcModel& calculator = screenOf<FindComp>(s, "FindComp").model();
+    ASSERT_EQ(calculator.ItemCount, 25);
     s.click("Graph");
     ASSERT_EQ(s.app().topForm()->name(), "Fundgraph") << s.screenText();
     EXPECT_NE(s.row(0).find("Value at end of each Year"), std::string::npos) << s.screenText();
@@ -264,7 +262,7 @@ TEST(GraphWindow, CapitalRequiredCalculatorShowsItsChart) {
     s.click("Command2");
     EXPECT_FALSE(s.app().isLoaded("Fundgraph"));
     EXPECT_EQ(s.app().topForm()->name(), "FindComp");
-    EXPECT_EQ(state().ItemCount, 25) << "the calculator's results stay for another graph";
+    EXPECT_EQ(calculator.ItemCount, 25) << "the calculator's results stay for another graph";
 }
 
 }  // namespace
