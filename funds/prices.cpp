@@ -51,6 +51,28 @@ std::vector<FundRecord> recordsUpTo(std::span<const FundRecord> records, long da
     return kept;
 }
 
+std::vector<FundRecord> storeRecords(const FundStore& store) {
+    std::vector<FundRecord> records;
+    records.reserve(static_cast<std::size_t>(store.RecCount));
+    for (int r = 1; r <= store.RecCount; ++r) records.push_back(store.record(r));
+    return records;
+}
+
+std::vector<std::string> storeFundNames(const FundStore& store) {
+    std::vector<std::string> names;
+    for (int k = 1; k <= store.ItemCount; ++k) names.push_back(store.FundNames(k, ColFundName));
+    return names;
+}
+
+FundStore storeUpTo(const FundStore& store, long day) {
+    FundStore kept;
+    kept.FundNames = store.FundNames;
+    kept.ItemCount = store.ItemCount;
+    for (const FundRecord& record : recordsUpTo(storeRecords(store), day))
+        kept.putRecord(++kept.RecCount, record);
+    return kept;
+}
+
 DatedRecords datedRecords(std::span<const FundRecord> records, int funds) {
     DatedRecords dated;
     dated.funds = funds;

@@ -30,6 +30,12 @@ std::optional<Currency> recordPrice(const FundRecord& record);
 // it is not known to be later, and the returns tell n/a for its fund.
 std::vector<FundRecord> recordsUpTo(std::span<const FundRecord> records, long day);
 
+// The store's records 1 to RecCount, and the names of its funds 1 to ItemCount.
+std::vector<FundRecord> storeRecords(const FundStore& store);
+std::vector<std::string> storeFundNames(const FundStore& store);
+// The store with only its records dated on or before day, as recordsUpTo keeps them.
+FundStore storeUpTo(const FundStore& store, long day);
+
 // A record of fund `fund` with its trade day read.
 struct DatedRecord {
     int fund = 0;

@@ -431,10 +431,7 @@ void RecordEntry::InDate_KeyPress(int& key) {
         EnterTarget(*date_).setFocus();
         return;
     }
-    // A quote is refused with the rest: a date is kept between quotes in the fund file.
-    const bool dateKey = (key >= '0' && key <= '9') || key == '/' || key == '.' || key == '-' ||
-                         key == ' ' || key == tk::KeyBackspace || key == tk::KeyDelete;
-    if (dateKey) return;
+    if (isDateKey(key)) return;
     key = 0;
     tk::app().beep();
 }
