@@ -30,12 +30,17 @@ class ValuationDay : public fundtest::FundReports {
     }
     static long day(const char* date) { return tk::dateValue(date); }
     // The worked case: 100 shares at 10.00, 100 more at 12.00 a year later, and a purchase
-    // after the day to value on.
-    void twoPurchasesAndALaterOne() {
+    // after the day to value on; valued at 11.00 on 01/03/2022.
+    void workedReport() {
         const int fund = addFund("Steady");
         addRecord(fund, "B", "01/02/2020", 10, 100);
         addRecord(fund, "B", "01/04/2021", 12, 100);
         addRecord(fund, "B", "06/01/2022", 15, 1000);
+        openCurrentValue();
+        typeDay("01/03/2022");
+        s().click("InCurrVal", 0);
+        s().type("11");
+        s().click("CurValOK");
     }
 };
 
@@ -117,13 +122,22 @@ TEST_F(ValuationDay, ChangingTheDayShowsThePricesKnownOnIt) {
     EXPECT_EQ(fundSession().FundTotals(beta, 2), money(20));
 }
 
-TEST_F(ValuationDay, TheReportCountsTheRecordsUpToTheDayAndShowsBothReturns) {
-    twoPurchasesAndALaterOne();
+// The prices are kept by name: a sort renumbers the funds, each keeps its own prices.
+TEST_F(ValuationDay, SortedFundsKeepTheirPrices) {
+    addRecord(addFund("Zed"), "B", "01/10/2020", 10, 1);
+    addRecord(addFund("Able"), "B", "01/10/2020", 20, 1);
+    fundSession().Prices.keep(
+        {{"Zed", day("12/31/2020"), money(11)}, {"Able", day("12/31/2020"), money(22)}});
+    s().click("SortRec");
+    ASSERT_EQ(fundNames(), (std::vector<std::string>{"Able", "Zed"}));
+    EXPECT_EQ(fundSession().Prices.size(), 2u);
     openCurrentValue();
-    typeDay("01/03/2022");
-    s().click("InCurrVal", 0);
-    s().type("11");
-    s().click("CurValOK");
+    EXPECT_EQ(box(0), "   22.0000");
+    EXPECT_EQ(box(1), "   11.0000");
+}
+
+TEST_F(ValuationDay, TheReportCountsTheRecordsUpToTheDayAndShowsBothReturns) {
+    workedReport();
     ASSERT_TRUE(s().app().isLoaded("Table"));
     const Lines lines = tableLines();
     // 2,200.00 paid in is worth 2,200.00: no money-weighted gain; the fund's price rose by
@@ -186,12 +200,7 @@ TEST_F(ValuationDay, AFullHistoryIsToldAndTheReportStillShows) {
 }
 
 TEST_F(ValuationDay, F5DrawsTheValueOverTimeUpToTheDay) {
-    twoPurchasesAndALaterOne();
-    openCurrentValue();
-    typeDay("01/03/2022");
-    s().click("InCurrVal", 0);
-    s().type("11");
-    s().click("CurValOK");
+    workedReport();
     s().app().refresh();
     EXPECT_NE(s().terminal().hint.find("F5 value chart"), std::string::npos) << s().terminal().hint;
     s().key(tk::KeyF5);
