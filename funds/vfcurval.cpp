@@ -281,7 +281,9 @@ void CurrValue::KeepPrices() {
     std::vector<FundPrice> prices;
     for (int k = 1; k <= s.ItemCount; ++k) {
         const Currency price = session_.FundTotals(k, TotCurPrice);
-        if (price > kZero) prices.push_back({s.FundNames(k, ColFundName), valuationDay_, price});
+        // A fund without a name has nothing to keep its prices under.
+        const std::string& name = s.FundNames(k, ColFundName);
+        if (price > kZero && !name.empty()) prices.push_back({name, valuationDay_, price});
     }
     if (allKept(session_.Prices, prices)) return;
     try {
