@@ -42,9 +42,9 @@ class ButtonBehaviour : public Behaviour {
   public:
     void draw(const Control& b, CellScreen& s, int r, int c, Colours) const override {
         Colours col{pick(b.foreColor, Black), pick(b.backColor, LightGray), MarkButton};
-        if (!b.enabled) col.fg = DarkGray;
         if (b.hasFocus()) col = {White, Blue, MarkButton | MarkFocus};
         col = readable(col);
+        if (!b.enabled) col.fg = DarkGray;  // dimmed, as an unavailable command is
         const u8 hot = b.enabled ? u8{b.hasFocus() ? Yellow : Red} : col.fg;
         s.fill(r, c, b.height, b.width, ' ', col.fg, col.bg, col.marks);
         int inner = b.width;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "toolkit/forms.h"
+#include "toolkit/looks.h"
 #include "toolkit/screen.h"
 
 namespace tk::detail {
@@ -23,18 +24,15 @@ inline void raise(const std::function<void()>& handler) {
 
 // --- paint helpers shared by the kinds (draw.cpp) ---
 
-// Text that reads on a background: black on the light colours, white on the dark ones.
+// Text that reads on a background: black or white, whichever reads better.
 inline u8 contrast(int bg) {
-    return (bg == LightGray || bg >= LightGreen) ? Black : White;
+    return plainTextOn(static_cast<u8>(bg));
 }
-// Text colours the screens set may equal their background, or fold onto it on a terminal of
-// eight colours (bright colours are shown as their dark half in bold): such text takes the
-// contrasting colour instead.
-inline bool sameOnEightColours(int fg, int bg) {
-    return (fg & 7) == (bg & 7);
-}
+// Text colours the screens set may not read on their background, even fold onto it on a
+// terminal of eight colours (bright colours are shown as their dark half in bold): such text
+// takes the nearest colour that reads (see readableOn).
 inline Colours readable(Colours c) {
-    if (sameOnEightColours(c.fg, c.bg)) c.fg = contrast(c.bg);
+    c.fg = readableOn(c.fg, c.bg);
     return c;
 }
 // A colour property when it is set (0..15), the kind's default otherwise.

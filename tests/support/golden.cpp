@@ -3,10 +3,12 @@
 #include "support/golden.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <utility>
 
@@ -145,11 +147,36 @@ std::string render(const tk::CellScreen& screen, Check check) {
                                          << faults.str();
 }
 
+::testing::AssertionResult lettersReadInColour(const tk::CellScreen& screen) {
+    static constexpr std::pair<tk::ColourMode, std::string_view> kModes[] = {
+        {tk::ColourMode::Sixteen, "16 colours"},
+        {tk::ColourMode::Eight, "8 colours"},
+    };
+    std::ostringstream faults;
+    for (int row = 0; row < tk::kScreenRows; ++row)
+        for (int col = 0; col < tk::kScreenCols; ++col) {
+            const tk::Cell& cell = screen.at(row, col);
+            if (cell.ch >= 128 || !std::isalnum(cell.ch)) continue;
+            for (const auto& [mode, name] : kModes) {
+                const tk::Look look = tk::lookFor(cell, mode);
+                const double ratio = tk::contrastRatio(tk::shownForeground(look, mode), look.bg);
+                if (ratio < tk::kLeastContrast)
+                    faults << "  row " << row << ", column " << col << ": '" << cell.ch
+                           << "' in colour " << int{cell.fg} << " on " << int{cell.bg} << " on "
+                           << name << ", " << std::setprecision(2) << ratio << ":1\n";
+            }
+        }
+    if (faults.str().empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "text below " << tk::kLeastContrast << ":1:\n"
+                                         << faults.str();
+}
+
 ::testing::AssertionResult matchesGolden(const tk::CellScreen& screen, const std::string& name,
                                          Check check) {
     const fs::path path = goldenFolder() / (name + ".txt");
     // Every golden screen is also a case of the colour rule.
     if (auto shows = textShowsInEveryMode(screen); !shows) return shows << "(in " << name << ")";
+    if (auto reads = lettersReadInColour(screen); !reads) return reads << "(in " << name << ")";
     const std::string actual = render(screen, check);
     if (setTo("THRIVANE_UPDATE_GOLDEN")) {
         // A build machine only compares: a rewrite there would pass whatever it drew.

@@ -105,6 +105,55 @@ TEST(Looks, TheColourRuleFindsTextLostInItsBackground) {
     }
 }
 
+// The ratio as the WCAG worksheet gives it for xterm's colours, and the check of the golden
+// screens built on it: a letter under 4.5:1 on either terminal fails, a blank or a line never.
+TEST(Looks, LettersAreMeasuredByTheirContrastIn16And8Colours) {
+    EXPECT_NEAR(tk::contrastRatio(tk::White, tk::Black), 21.0, 0.01);
+    EXPECT_NEAR(tk::contrastRatio(tk::Black, tk::White), 21.0, 0.01);
+    EXPECT_NEAR(tk::contrastRatio(tk::Blue, tk::Blue), 1.0, 0.01);
+    struct Case {
+        std::uint8_t fg, bg;
+        double ratio;  // in 16 colours
+        bool reads;    // in 16 and in 8
+    };
+    const Case cases[] = {
+        {tk::LightGreen, tk::Cyan, 1.4, false},      {tk::White, tk::Cyan, 2.0, false},
+        {tk::Magenta, tk::Blue, 2.0, false},         {tk::Magenta, tk::Black, 4.5, false},  // 4.48
+        {tk::Black, tk::Cyan, 10.6, true},           {tk::Yellow, tk::Blue, 8.8, true},
+        {tk::Black, tk::LightRed, 5.3, false},        // 3.6 on the red of eight colours
+        {tk::LightGreen, tk::LightBlue, 3.5, false},  // 6.8 in eight: bold on blue
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int{c.fg} << " on " << int{c.bg});
+        EXPECT_NEAR(tk::contrastRatio(c.fg, c.bg), c.ratio, 0.05);
+        EXPECT_EQ(tk::readsOn(c.fg, c.bg), c.reads);
+        tk::CellScreen screen;
+        screen.clear(tk::White, tk::Black);
+        screen.put(3, 4, '7', c.fg, c.bg);
+        screen.put(5, 5, 196, c.bg, c.bg);  // a line is no letter
+        EXPECT_EQ(static_cast<bool>(golden::lettersReadInColour(screen)), c.reads);
+    }
+}
+
+// A text colour a screen names is shown as itself where it reads, as its bright twin where that
+// reads, and as black or white where neither does.
+TEST(Looks, AColourThatDoesNotReadTakesTheNearestThatDoes) {
+    struct Case {
+        std::uint8_t fg, bg, shown;
+    };
+    const Case cases[] = {
+        {tk::Yellow, tk::Blue, tk::Yellow},         {tk::LightGreen, tk::Cyan, tk::Black},
+        {tk::LightCyan, tk::Cyan, tk::Black},       {tk::Magenta, tk::Blue, tk::White},
+        {tk::Magenta, tk::Black, tk::LightMagenta}, {tk::Red, tk::Black, tk::LightRed},
+        {tk::Blue, tk::Black, tk::White},  // light blue is 4.4:1
+        {tk::LightGray, tk::LightGray, tk::Black},
+    };
+    for (const Case& c : cases) {
+        const std::uint8_t shown = tk::readableOn(c.fg, c.bg);
+        EXPECT_EQ(int{shown}, int{c.shown}) << int{c.fg} << " on " << int{c.bg};
+    }
+}
+
 // A screen that sets its buttons' text to the buttons' own grey still shows their captions.
 struct Drawn : ::testing::Test {
     tktest::Log log;
