@@ -64,10 +64,15 @@ Look lookFor(const Cell& cell, ColourMode mode) {
             look.reverse = bg != Black && !selected;
             look.underline = look.underline || focus;
             break;
-        case ColourMode::NoColour:
-            look.reverse = (focus || (cell.marks & MarkButton) != 0) != selected;
+        case ColourMode::NoColour: {
+            // Every button is reverse video, so the focused one is underlined besides bold: a
+            // terminal may show bold no differently.
+            const bool button = (cell.marks & MarkButton) != 0;
+            look.reverse = (focus || button) != selected;
             look.bold = focus || (cell.marks & MarkHeading) != 0;
+            look.underline = look.underline || (focus && button);
             break;
+        }
     }
     return look;
 }

@@ -42,8 +42,8 @@ TEST(Looks, EachModeShowsACellByItsColoursOrItsMarks) {
          "a button reversed"},
         {{'A', tk::White, tk::Blue, tk::MarkButton | tk::MarkFocus},
          ColourMode::NoColour,
-         {7, 0, true, true},
-         "the focused button bold as well"},
+         {7, 0, true, true, true},
+         "the focused button bold and underlined as well"},
         {{'A', tk::White, tk::Blue, tk::MarkFocus},
          ColourMode::NoColour,
          {7, 0, true, true},
@@ -210,6 +210,21 @@ TEST_F(Drawn, TheFocusedBoxAndItsSelectionShowInEveryMode) {
     s.control("Go").setFocus();
     ASSERT_GT(field.selLength(), 0);
     EXPECT_EQ(cellOf(golden::currentScreen(s), field, 12).marks & tk::MarkSelected, 0);
+}
+
+// Without colours a focused button differs from the others by two cues, as a terminal may draw
+// bold no differently from plain.
+TEST_F(Drawn, TheFocusedButtonHasTwoCuesWithoutColour) {
+    tk::Control& go = s.control("Go");
+    const int row = go.form().top + 1 + go.row, col = go.form().left + 1 + go.col;
+    s.control("Field").setFocus();
+    const tk::Look away = tk::lookFor(golden::currentScreen(s).at(row, col), ColourMode::NoColour);
+    go.setFocus();
+    const tk::Look focused =
+        tk::lookFor(golden::currentScreen(s).at(row, col), ColourMode::NoColour);
+    const int cues = (away.bold != focused.bold) + (away.reverse != focused.reverse) +
+                     (away.underline != focused.underline);
+    EXPECT_GE(cues, 2);
 }
 
 TEST_F(Drawn, AccessLettersAreMarkedAndTheScreenTextStaysThePlainCaption) {
