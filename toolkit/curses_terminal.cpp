@@ -413,12 +413,8 @@ void CursesTerminal::present(const CellScreen& screen) {
         }
     }
     shown_ = screen;
-    if (screen.cursorRow() >= 0) {
-        curs_set(1);
-        wmove(stdscr, top + screen.cursorRow(), left + screen.cursorCol());
-    } else {
-        curs_set(0);
-    }
+    curs_set(screen.cursorShown() ? 1 : 0);
+    if (screen.cursorRow() >= 0) wmove(stdscr, top + screen.cursorRow(), left + screen.cursorCol());
     wrefresh(stdscr);
 }
 

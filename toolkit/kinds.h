@@ -61,11 +61,20 @@ bool isMoveKey(int key);  // arrows up and down, PgUp, PgDn, Home, End
 // Where a move key takes a position in a list of `count` (not clamped).
 int moved(int current, int key, int page, int count);
 
+// Where the terminal's cursor stands on a focused control, from its first cell; `caret` when it
+// is where typing goes, and shown.
+struct CursorSpot {
+    int row = 0, col = 0;
+    bool caret = false;
+};
+
 // One control kind. Positions given to click are relative to the control's first cell.
 class Behaviour {
   public:
     virtual ~Behaviour() = default;
     virtual void draw(const Control& c, CellScreen& s, int row, int col, Colours form) const = 0;
+    // The first cell, unless the kind has a better place (a caret, a caption, a chosen item).
+    virtual CursorSpot cursorAt(const Control& c) const { return ((void)c, CursorSpot{}); }
     // A character key (below 256) the KeyPress handler let through.
     virtual void typed(Control& c, int key) const { (void)c, (void)key; }
     // A key without a character (arrows, PgUp, F4, ...).
@@ -97,6 +106,8 @@ void focusNextAfter(Control& c);
 // Text boxes and combo boxes edit their text and move their caret alike (textbox.cpp).
 void editText(Control& c, int key);
 void moveCaret(Control& c, int key);
+// The caret of a one-line text, shown while it is inside the box.
+CursorSpot caretSpot(const Control& c);
 
 // Combo boxes and drive lists drop a list below them (combobox.cpp).
 class DroppingBehaviour : public Behaviour {
@@ -104,6 +115,8 @@ class DroppingBehaviour : public Behaviour {
     void draw(const Control& c, CellScreen& s, int row, int col, Colours form) const override;
     void navigate(Control& c, int key, bool alt) const override;
     void click(Control& c, int row, int col, bool dbl) const override;
+    // The chosen item of an open list.
+    CursorSpot cursorAt(const Control& c) const override;
 };
 void openDrop(Control& c);
 // An open list takes the keys first; true when it used the key.
@@ -118,6 +131,7 @@ class ListBehaviour : public Behaviour {
     void navigate(Control& c, int key, bool alt) const override;
     void click(Control& c, int row, int col, bool dbl) const override;
     void wheel(Control& c, int delta) const override;
+    CursorSpot cursorAt(const Control& c) const override;
 
   protected:
     // A double click on an item (its Click has run).

@@ -80,6 +80,59 @@ std::pair<int, int> placeOf(const std::string& capture, const std::string& text)
     return {-1, -1};
 }
 
+// Waits until the terminal's cursor stands at the start of `text`.
+bool cursorOn(e2e::TmuxSession& session, const std::string& text) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < until) {
+        if (session.atCursor(text.size()).starts_with(text)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return false;
+}
+
+// Screen readers and braille displays follow the terminal's cursor: it stands on the focused
+// button's caption, on a field's caret, on a message box's button.
+TEST(MenuEndToEnd, TheCursorStandsOnTheFocus) {
+    if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    e2e::TmuxSession session(e2e::reportingExit(THRIVANE_BINARY),
+                             "LANG=C.UTF-8 TERM=xterm-256color");
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
+    EXPECT_TRUE(cursorOn(session, "Planning your Savings")) << session.atCursor(20);
+    session.sendKeys("Down");
+    EXPECT_TRUE(cursorOn(session, "Planning your Retirement")) << session.atCursor(20);
+    session.sendKeys("M-b");  // About...: the focus goes to it, and its box comes up
+    ASSERT_TRUE(session.waitFor("Personal finance planning")) << session.capture();
+    EXPECT_TRUE(cursorOn(session, "OK")) << session.atCursor(20);
+    session.sendKeys("Enter");
+    EXPECT_TRUE(cursorOn(session, "About...")) << session.atCursor(20);
+
+    // A calculator: the caret of its first field, shown, one on after a digit; then its buttons.
+    session.sendKeys("M-s");
+    ASSERT_TRUE(session.waitFor("Savings Growth Calculation")) << session.capture();
+    ASSERT_TRUE(session.waitFor("first Year")) << session.capture();
+    EXPECT_TRUE(session.cursorShown());
+    const std::string before = session.display("#{cursor_x} #{cursor_y}");
+    session.sendText("7");
+    ASSERT_TRUE(session.waitFor("first Year  7")) << session.capture();
+    EXPECT_EQ(session.atCursor(1, -1), "7") << session.display("#{cursor_x} #{cursor_y}");
+    EXPECT_NE(session.display("#{cursor_x} #{cursor_y}"), before);
+    bool reached = false;
+    for (int tab = 0; tab < 12 && !reached; ++tab) {
+        const std::string from = session.display("#{cursor_x} #{cursor_y}");
+        session.sendKeys("Tab");
+        for (int wait = 0; wait < 100 && session.display("#{cursor_x} #{cursor_y}") == from; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        reached = session.atCursor(9) == "Calculate";
+    }
+    EXPECT_TRUE(reached) << session.atCursor(20);
+    EXPECT_FALSE(session.cursorShown()) << "a caret only where typing goes";
+    session.sendKeys("M-x");
+    ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
+    session.sendKeys("M-x");
+    EXPECT_TRUE(session.waitFor("ENDED 0")) << session.capture();
+}
+
 TEST(MenuEndToEnd, CentredOnALargerTerminalAndWaitingWhileTooSmall) {
     if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     const std::string command = e2e::reportingExit(THRIVANE_BINARY);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/golden.h"
 #include "toolkit/looks.h"
@@ -210,6 +213,55 @@ TEST_F(Drawn, TheFocusedBoxAndItsSelectionShowInEveryMode) {
     s.control("Go").setFocus();
     ASSERT_GT(field.selLength(), 0);
     EXPECT_EQ(cellOf(golden::currentScreen(s), field, 12).marks & tk::MarkSelected, 0);
+}
+
+// The terminal's cursor, which screen readers follow, stands on the focused control: on the
+// caret (shown) where typing goes, elsewhere (hidden) on a caption's first letter or the chosen
+// item.
+TEST_F(Drawn, TheCursorStandsOnTheFocusedControl) {
+    struct Case {
+        const char* control;
+        int index;  // in its array, or -1
+        std::function<void(tk::Control&)> prepare;
+        char under;  // the character the cursor stands on
+        bool shown;
+    };
+    const auto nothing = [](tk::Control&) {};
+    const Case cases[] = {
+        {"Go", -1, nothing, 'G', false},
+        {"Again", -1, nothing, 'A', false},  // a boxed button: its middle row
+        {"Opt", 0, nothing, 'L', false},
+        {"Items", -1, [](tk::Control& c) { c.setListIndex(2); }, 'g', false},
+        {"Field", -1, nothing, 's', true},
+        {"Field", -1, [this](tk::Control&) { s.key(tk::KeyEnd), s.key(tk::KeyLeft); }, 't', true},
+        {"Memo", -1, [](tk::Control& c) { c.setText("first line"); }, 'f', false},
+        {"Pick", -1, [this](tk::Control&) { s.key(tk::KeyF4), s.key(tk::KeyDown); }, 't', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        tk::Control& control = s.control(c.control, c.index);
+        control.setFocus();
+        c.prepare(control);
+        const tk::CellScreen screen = golden::currentScreen(s);
+        ASSERT_GE(screen.cursorRow(), 0);
+        EXPECT_EQ(screen.at(screen.cursorRow(), screen.cursorCol()).ch, c.under);
+        EXPECT_EQ(screen.cursorShown(), c.shown);
+        if (control.dropped) s.key(tk::KeyEsc);
+    }
+    // A message box's first button, and after Tab its second: the screens the box waits on.
+    std::vector<tk::CellScreen> waits;
+    s.terminal().feed = [&]() -> tk::InputEvent {
+        if (s.app().topForm()->name() != "MsgBox") return {};  // the run ends
+        waits.push_back(s.app().screen());
+        return golden::keyPress(waits.size() == 1 ? tk::KeyTab : tk::KeyEsc);
+    };
+    s.click("Ask");
+    s.terminal().feed = nullptr;
+    ASSERT_EQ(waits.size(), 2u);
+    for (const auto& [screen, under] : {std::pair{waits[0], 'Y'}, std::pair{waits[1], 'N'}}) {
+        ASSERT_GE(screen.cursorRow(), 0);
+        EXPECT_EQ(screen.at(screen.cursorRow(), screen.cursorCol()).ch, under);
+    }
 }
 
 // Without colours a focused button differs from the others by two cues, as a terminal may draw
