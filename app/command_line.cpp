@@ -28,9 +28,9 @@ Keys:
   Mouse                   click, double-click, scroll with the wheel
 
 Settings (environment):
-  THRIVANE_PRINTER        where reports go: a file (appended to), |command (piped to) or
-                          pdf:DIR (each report a new PDF file in the folder DIR);
-                          unset, the system's lp
+  THRIVANE_PRINTER        where reports go: a file (appended to; file:PATH is the file
+                          PATH), |command (piped to) or pdf:DIR (each report a new PDF
+                          file in the folder DIR); unset, the system's lp
   THRIVANE_DATA_DIR       the folder holding the guide texts and the sample files
   NO_COLOR                set to anything, the screens are drawn without colour
   LC_TIME, LC_ALL, LANG   the order in which dates are typed

@@ -225,7 +225,7 @@ TEST(CommandLine, HelpVersionAndBadArguments) {
     }
     const std::string help = e2e::runCommand(program + " --help");
     for (const char* part : {"Tab", "Alt+letter", "THRIVANE_DATA_DIR", "NO_COLOR", "*.TVS", "*.TVN",
-                             "Ctrl+E", "F1", "*.CSV"})
+                             "Ctrl+E", "F1", "*.CSV", "|command", "pdf:DIR", "file:PATH"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
@@ -261,7 +261,7 @@ TEST(RunScript, BuildsInTheCheckoutAndStartsTheProgramWhereItWasRun) {
     fs::remove_all(root);
 }
 
-TEST(MenuEndToEnd, APrinterFailureIsExplainedAfterTheTerminalIsGivenBack) {
+TEST(MenuEndToEnd, APrinterFailureIsExplainedInItsBoxAndAfterTheTerminalIsGivenBack) {
     if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     const std::string command = e2e::reportingExit(THRIVANE_BINARY);
     e2e::TmuxSession session(command,
@@ -276,6 +276,12 @@ TEST(MenuEndToEnd, APrinterFailureIsExplainedAfterTheTerminalIsGivenBack) {
         ASSERT_TRUE(session.waitFor("Want to continue printout")) << session.capture();
         session.sendKeys("Enter");
         ASSERT_TRUE(session.waitFor("Printer not ready")) << session.capture();
+        // Each time the box's second line says why, under the first.
+        const std::string box = session.capture();
+        const auto [row, col] = placeOf(box, "Printer not ready");
+        EXPECT_EQ(placeOf(box, "The printer command \"exit 3\" exited with status 3"),
+                  (std::pair{row + 1, col}))
+            << box;
         session.sendKeys("Enter");
         ASSERT_TRUE(waitGone(session, "Printer not ready")) << session.capture();
     }
