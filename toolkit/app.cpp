@@ -429,6 +429,9 @@ int App::msgBox(std::string_view text, int kind, std::string_view title, int onE
         throw;
     }
     if (observer_) observer_->messageAnswered(answer);
+    // The box the focus comes back to offers its whole text for replacing, even one with a
+    // first-key rule of its own: what is typed after a refusal replaces what was refused.
+    if (Control* back = focused()) back->selectAll();
     return answer;
 }
 
