@@ -25,6 +25,7 @@ Keys:
                           move in lists, option groups and long texts
   Alt+Down, F4            open a list of sample values
   Ctrl+E                  save the table on screen as a CSV file
+  Ctrl+Z                  suspend to the shell; fg brings the program back
   Mouse                   click, double-click, scroll with the wheel
 
 Settings (environment):

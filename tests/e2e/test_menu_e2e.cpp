@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -133,6 +134,45 @@ TEST(MenuEndToEnd, TheCursorStandsOnTheFocus) {
     EXPECT_TRUE(session.waitFor("ENDED 0")) << session.capture();
 }
 
+// Under a shell with job control: Ctrl+Z gives the terminal back to the shell and fg brings the
+// program back drawn whole; so does fg after kill -STOP, the shell having put the terminal in its
+// own modes meanwhile. Alt+B then opening About shows the keys arrive one by one again.
+TEST(MenuEndToEnd, StoppedAndContinuedTheProgramComesBack) {
+    if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    e2e::TmuxSession session("bash --norc --noprofile -i",
+                             "LANG=C.UTF-8 TERM=xterm-256color PS1='$ '");
+    ASSERT_TRUE(session.started());
+    session.sendText(THRIVANE_BINARY);
+    session.sendKeys("Enter");
+    ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
+    const std::string program =
+        e2e::runCommand("pgrep -P " + session.display("#{pane_pid}") + " | tr -d '\\n'");
+    ASSERT_FALSE(program.empty());
+    struct Stop {
+        std::function<void()> stop;
+        const char* alternateScreen;  // while stopped: "0" when the shell has its screen back
+    };
+    const Stop stops[] = {
+        {[&] { session.sendKeys("C-z"); }, "0"},
+        {[&] { e2e::runCommand("kill -STOP " + program); }, "1"},
+    };
+    for (const Stop& s : stops) {
+        s.stop();
+        ASSERT_TRUE(session.waitFor("Stopped")) << session.capture();
+        EXPECT_EQ(session.display("#{alternate_on}"), s.alternateScreen);
+        session.sendText("fg");
+        session.sendKeys("Enter");
+        EXPECT_TRUE(waitGone(session, "Stopped")) << "drawn whole:\n" << session.capture();
+        ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
+        session.sendKeys("M-b");
+        ASSERT_TRUE(session.waitFor("Personal finance planning")) << session.capture();
+        session.sendKeys("Enter");
+        ASSERT_TRUE(waitGone(session, "Personal finance planning")) << session.capture();
+    }
+    session.sendKeys("M-x");
+    EXPECT_TRUE(session.waitFor("$ ")) << session.capture();
+}
+
 TEST(MenuEndToEnd, CentredOnALargerTerminalAndWaitingWhileTooSmall) {
     if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     const std::string command = e2e::reportingExit(THRIVANE_BINARY);
@@ -225,7 +265,7 @@ TEST(CommandLine, HelpVersionAndBadArguments) {
     }
     const std::string help = e2e::runCommand(program + " --help");
     for (const char* part : {"Tab", "Alt+letter", "THRIVANE_DATA_DIR", "NO_COLOR", "*.TVS", "*.TVN",
-                             "Ctrl+E", "F1", "*.CSV", "|command", "pdf:DIR", "file:PATH"})
+                             "Ctrl+E", "Ctrl+Z", "F1", "*.CSV", "|command", "pdf:DIR", "file:PATH"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
