@@ -330,6 +330,29 @@ struct Views : ::testing::Test {
     std::string shownRow(int row) { return s.row(row + 1).substr(2, 40); }
 };
 
+// A text selected as the focus arrives is drawn selected in every cell it shows, however long
+// it is, and the cells after it are not.
+TEST_F(Views, AWholeSelectionIsDrawnInEveryCellItShows) {
+    tk::Control& line = s.control("Line");  // five cells wide
+    struct Case {
+        const char* text;
+        const char* selected;  // per cell: 's' selected
+    };
+    const Case cases[] = {
+        {"abc", "sss.."}, {"abcde", "sssss"}, {"abcdefghij", "sssss"},  // longer than its box
+    };
+    for (const Case& c : cases) {
+        s.control("Report").setFocus();
+        line.setText(c.text);
+        line.setFocus();
+        const tk::CellScreen screen = golden::currentScreen(s);
+        std::string drawn;
+        for (int col = 0; col < line.width; ++col)
+            drawn += screen.at(2, 2 + col).marks & tk::MarkSelected ? 's' : '.';
+        EXPECT_EQ(drawn, c.selected) << c.text;
+    }
+}
+
 TEST_F(Views, DeletingInAScrolledBoxBringsBackAsMuchTextAsFits) {
     tk::Control& line = s.control("Line");
     line.setFocus();
