@@ -6,7 +6,6 @@
 #include "shell/entry.h"
 #include "shell/numbers.h"
 #include "shell/settings.h"
-#include "shell/shared_state.h"
 #include "shell/vnameinp.h"
 #include "toolkit/app.h"
 

@@ -12,7 +12,7 @@
 #include "app/forms.h"
 #include "calculators/growth_test_support.h"
 #include "fund_fixture.h"
-#include "shell/shared_state.h"
+#include "shell/settings.h"
 #include "toolkit/dates.h"
 #include "toolkit/session.h"
 

@@ -20,7 +20,6 @@
 #include "e2e/tmux.h"
 #include "printer_problems.h"
 #include "shell/numbers.h"
-#include "shell/shared_state.h"
 #include "support/text.h"
 #include "toolkit/files.h"
 #include "toolkit/pdf_document.h"
