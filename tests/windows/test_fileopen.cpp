@@ -489,13 +489,11 @@ TEST_F(FileChooser, ACallerShowsItModalAndReadsTheResult) {
     EXPECT_EQ(result, "cancelled");
 }
 
-}  // namespace
-namespace {
 
 // After "Check Name" the name box has its text selected, so the name typed again replaces it.
 TEST_F(FileChooser, ANameTypedAgainAfterCheckNameReplacesTheRefusedOne) {
     tk::Session s(registerAllForms, "Menu");
-    open(s, 1, "Save a File");
+    open(s, FileKind::Fund, "Save a File");
     typeName(s, "myfunds");
     s.queueKey(tk::KeyEnter);
     s.enter();
@@ -504,6 +502,6 @@ TEST_F(FileChooser, ANameTypedAgainAfterCheckNameReplacesTheRefusedOne) {
     s.type("myfunds.tvs");
     EXPECT_EQ(s.control("TxtOpenFile").text(), "myfunds.tvs");
     s.enter();
-    EXPECT_EQ(state().FileChosen, "MYFUNDS.TVS");
+    EXPECT_EQ(chosenName(), "MYFUNDS.TVS");
 }
 }  // namespace
