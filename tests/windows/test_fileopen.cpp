@@ -489,7 +489,6 @@ TEST_F(FileChooser, ACallerShowsItModalAndReadsTheResult) {
     EXPECT_EQ(result, "cancelled");
 }
 
-
 // After "Check Name" the name box has its text selected, so the name typed again replaces it.
 TEST_F(FileChooser, ANameTypedAgainAfterCheckNameReplacesTheRefusedOne) {
     tk::Session s(registerAllForms, "Menu");
