@@ -25,12 +25,13 @@ Keys:
                           move in lists, option groups and long texts
   Alt+Down, F4            open a list of sample values
   Ctrl+E                  save the table on screen as a CSV file
+  Ctrl+Z                  suspend to the shell; fg brings the program back
   Mouse                   click, double-click, scroll with the wheel
 
 Settings (environment):
-  THRIVANE_PRINTER        where reports go: a file (appended to), |command (piped to) or
-                          pdf:DIR (each report a new PDF file in the folder DIR);
-                          unset, the system's lp
+  THRIVANE_PRINTER        where reports go: a file (appended to; file:PATH is the file
+                          PATH), |command (piped to) or pdf:DIR (each report a new PDF
+                          file in the folder DIR); unset, the system's lp
   THRIVANE_DATA_DIR       the folder holding the guide texts and the sample files
   NO_COLOR                set to anything, the screens are drawn without colour
   LC_TIME, LC_ALL, LANG   the order in which dates are typed

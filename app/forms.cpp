@@ -3,12 +3,10 @@
 #include "app/forms.h"
 
 #include "app/vmenu1.h"
-#include "calculators/register.h"
 #include "toolkit/app.h"
 #include "windows/register.h"
 
 void registerAllForms(tk::App& app) {
     registerMenu(app);
-    registerCalculatorForms(app);
     registerWindowForms(app);
 }

@@ -4,11 +4,13 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/forms.h"
+#include "app/vmenu1.h"
 #include "shell/settings.h"
 #include "toolkit/app.h"
 #include "toolkit/curses_terminal.h"
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
         tk::App app(terminal, tk::printerSinkFromEnvironment());
         const KeepPrinterProblems keep{app, printerProblems};
         registerAllForms(app);
-        app.show("Menu");
+        app.show(std::make_unique<Menu>());
         app.run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "thrivane: %s\n", failure.what());

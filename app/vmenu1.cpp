@@ -84,9 +84,10 @@ void Menu::Form_Load() {
     settings().PrintLinesPerPage = 59;
 }
 
-// The fund menu takes the menu's place; it shows the menu again when it closes.
+// The fund menu takes the menu's place; it shows a new menu when it closes, which runs the
+// start-up steps again.
 void Menu::Manager_Click() {
-    tk::app().show(std::make_unique<FundMenu>());
+    tk::app().show(std::make_unique<FundMenu>([] { tk::app().show(std::make_unique<Menu>()); }));
     unload();
 }
 

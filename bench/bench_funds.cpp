@@ -14,7 +14,8 @@
 #include "funds/fundsort.h"
 #include "funds/vmenu2.h"
 #include "funds/vmodule.h"
-#include "shell/shared_state.h"
+#include "shell/settings.h"
+#include "shell/table.h"
 #include "toolkit/dates.h"
 #include "toolkit/session.h"
 

@@ -19,7 +19,7 @@
 #include "funds/valuehistory.h"
 #include "funds/vmenu2.h"
 #include "funds/vmodule.h"
-#include "shell/shared_state.h"
+#include "shell/settings.h"
 #include "toolkit/dates.h"
 #include "toolkit/session.h"
 

@@ -12,7 +12,6 @@
 #include "bench/reference_table.h"
 #include "networth/netfile.h"
 #include "shell/calcframe.h"
-#include "shell/shared_state.h"
 #include "toolkit/session.h"
 
 namespace {

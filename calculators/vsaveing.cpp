@@ -1,13 +1,16 @@
 // CalcInpt: savings growth year by year or a list comparing savings plans.
 #include "calculators/vsaveing.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calculators/savings.h"
+#include "calculators/vcalsmal.h"
 #include "calculators/yearsheet.h"
 #include "shell/chart.h"
 #include "shell/printjob.h"
+#include "shell/settings.h"
 #include "toolkit/app.h"
 
 CalcInpt::CalcInpt(SavingsRequest request)
@@ -137,7 +140,8 @@ void CalcInpt::Form_ExportKey() {
 
 void CalcInpt::SavYear_Click() {
     tk::App& app = tk::app();
-    app.showModal("Calcyear");
+    app.showModal(std::make_unique<Calcyear>(YearSheetHandOff{
+        settings().YearAmount, [this](Currency amount) { InsertYearAmount(amount); }}));
     calc_->setFocus();
     app.beep();
 }

@@ -31,7 +31,8 @@ void addCommand(tk::Form& form, std::string name, int row, int col, std::string 
 }
 }  // namespace
 
-FundMenu::FundMenu() : tk::Form("FundMenu", "Fund Management ", 0, 0, 25, 80) {
+FundMenu::FundMenu(std::function<void()> backToMenu)
+    : tk::Form("FundMenu", "Fund Management ", 0, 0, 25, 80), backToMenu_(std::move(backToMenu)) {
     addCommand(*this, "Loadfile", 1, 1, "&Load a File from Disk", [this] { Loadfile_Click(); });
     addCommand(*this, "SaveFile", 1, 53, "&Save File to Disk", [this] { SaveFile_Click(); });
     addCommand(*this, "Display", 4, 1, "&Display Data", [this] { Display_Click(); });
@@ -122,7 +123,7 @@ void FundMenu::Editrec_Click() {
 
 void FundMenu::Exitbutton_Click() {
     if (GoBackToSave()) return;
-    tk::app().show("Menu");
+    backToMenu_();
     unload();
 }
 

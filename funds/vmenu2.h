@@ -2,6 +2,7 @@
 // entry, the record display and the current value report, and returning to the main menu.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "funds/fundstore.h"
@@ -9,7 +10,8 @@
 
 class FundMenu : public tk::Form {
   public:
-    FundMenu();
+    // backToMenu brings the main menu back when this one closes.
+    explicit FundMenu(std::function<void()> backToMenu);
     void Form_Load() override;
     // The status box shows StatusLineText().
     void showStatusLine();
@@ -32,6 +34,7 @@ class FundMenu : public tk::Form {
     // True, after the "No Records in Memory" message, when there is no record to work on.
     bool NoRecordsInMemory();
 
+    std::function<void()> backToMenu_;
     FundSession session_;
     tk::Control* infoBox_ = nullptr;
 };

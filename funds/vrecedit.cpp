@@ -12,7 +12,6 @@
 #include "shell/masks.h"
 #include "shell/numread.h"
 #include "shell/numtext.h"
-#include "shell/shared_state.h"
 #include "shell/vnameinp.h"
 #include "toolkit/app.h"
 #include "toolkit/dates.h"

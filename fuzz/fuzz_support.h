@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "shell/shared_state.h"
+#include "shell/table.h"
 
 // A broken property is a finding like a crash: libFuzzer keeps the input that caused it.
 inline void fuzzCheck(bool holds, const char* what) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "shell/filechoice.h"
-#include "shell/shared_state.h"
+#include "shell/table.h"
 
 inline constexpr int kNetRows = 30;       // rows 1..30 of each side
 inline constexpr int kNetTotalsRow = 31;  // the two totals as last shown

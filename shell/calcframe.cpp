@@ -83,6 +83,9 @@ void CalcFrame::Calculate(const std::function<void()>& calculation) {
         calculation();
     } catch (const Failure&) {
         tk::app().msgBox("Wrong entry, try again", tk::MbOk, "Help");
+        // Which entry made the arithmetic fail is not known: the next keys go to the first
+        // field rather than to the result box, which takes none.
+        boxes_.firstField->setFocus();
     }
 }
 

@@ -79,7 +79,8 @@ class CalcFrame : public NumericForm {
     // Help on (note in the header box, text in the result box) or back off.
     void HelpToggle(std::string_view note, std::string_view helpText);
     // The common opening of Calculate, then the calculation under the arithmetic trap: a
-    // Failure shows "Wrong entry, try again" and leaves what is already on screen.
+    // Failure shows "Wrong entry, try again", leaves what is already on screen and puts the
+    // focus on the first field.
     void Calculate(const std::function<void()>& calculation);
     // Graph and the printed table read NumTable, so they answer "No Data, Calculate" unless
     // the table on screen belongs to the current inputs: a successful Calculate marks it so,

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "shell/filequestions.h"
-#include "shell/shared_state.h"
 #include "shell/vnameinp.h"
 #include "toolkit/app.h"
 #include "toolkit/files.h"

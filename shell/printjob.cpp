@@ -1,10 +1,11 @@
 // Print jobs: confirmation, report composition, page counting and the one error path.
 #include "shell/printjob.h"
 
+#include <cctype>
+
 #include "shell/entry.h"
 #include "shell/numbers.h"
 #include "shell/settings.h"
-#include "shell/shared_state.h"
 #include "shell/vnameinp.h"
 #include "toolkit/app.h"
 
@@ -90,8 +91,13 @@ void EndPrintout() {
     printer.endDoc();
 }
 
+// The cause, where the destination named one, on a second line.
 void ShowPrinterError() {
-    tk::app().msgBox("Printer not ready", tk::MbInformation, "Help");
+    std::string cause = tk::app().printer().sink().takeLastProblem();
+    if (!cause.empty())
+        cause[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(cause[0])));
+    tk::app().msgBox(cause.empty() ? "Printer not ready" : "Printer not ready\r\n" + cause,
+                     tk::MbInformation, "Help");
 }
 
 PageCounter::PageCounter(PrintComposer& out, int start, ReportBody heading)

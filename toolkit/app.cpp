@@ -459,6 +459,9 @@ int App::msgBox(std::string_view text, int kind, std::string_view title, int onE
         throw;
     }
     if (observer_) observer_->messageAnswered(answer);
+    // The box the focus comes back to offers its whole text for replacing, even one with a
+    // first-key rule of its own: what is typed after a refusal replaces what was refused.
+    if (Control* back = focused()) back->selectAll();
     return answer;
 }
 
@@ -520,13 +523,9 @@ void App::refresh() {
     terminal_.showHint(top ? detail::keyHintOf(*top) : std::string());
     Control* c = top ? top->focused() : nullptr;
     if (c && c->dropped) detail::drawDroppedList(*c, screen_);
-    const bool editable = c && ((c->kind() == ControlKind::TextBox && !c->multiline) ||
-                                (c->kind() == ControlKind::ComboBox && !c->dropped));
-    if (editable && c->canFocus()) {
-        const int shown = c->textColumns();
-        const int at = c->selStart() - c->caretCol;
-        if (at >= 0 && at < std::max(1, shown))
-            screen_.setCursor(detail::screenRow(*c), detail::screenCol(*c) + at);
+    if (c && c->canFocus()) {
+        const detail::CursorSpot at = detail::behaviourOf(c->kind()).cursorAt(*c);
+        screen_.setCursor(detail::screenRow(*c) + at.row, detail::screenCol(*c) + at.col, at.caret);
     }
     if (pointer_ == 11) screen_.put(kScreenRows - 1, kScreenCols - 1, kBusyMark, Yellow, Red);
     terminal_.present(screen_);

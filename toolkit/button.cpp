@@ -38,27 +38,39 @@ Control* buttonToward(const Control& from, int key) {
     return best;
 }
 
+// The caption's room inside the brackets or the box, its length shown there, and its first cell.
+struct CaptionPlace {
+    int length, row, col;
+};
+CaptionPlace captionPlace(const Control& b) {
+    const int inner = b.height >= 3 || b.width >= 4 ? b.width - 2 : b.width;
+    const int length = std::min(plainLength(b.caption), inner);
+    return {length, (b.height - 1) / 2, (b.width - length) / 2};
+}
+
 class ButtonBehaviour : public Behaviour {
   public:
     void draw(const Control& b, CellScreen& s, int r, int c, Colours) const override {
         Colours col{pick(b.foreColor, Black), pick(b.backColor, LightGray), MarkButton};
-        if (!b.enabled) col.fg = DarkGray;
         if (b.hasFocus()) col = {White, Blue, MarkButton | MarkFocus};
         col = readable(col);
+        if (!b.enabled) col.fg = DarkGray;  // dimmed, as an unavailable command is
         const u8 hot = b.enabled ? u8{b.hasFocus() ? Yellow : Red} : col.fg;
         s.fill(r, c, b.height, b.width, ' ', col.fg, col.bg, col.marks);
-        int inner = b.width;
         if (b.height >= 3) {
             box(s, r, c, b.height, b.width, col, b.hasFocus());
-            inner = b.width - 2;
         } else if (b.width >= 4) {
             s.put(r, c, '[', col.fg, col.bg, col.marks);
             s.put(r, c + b.width - 1, ']', col.fg, col.bg, col.marks);
-            inner = b.width - 2;
         }
-        const int len = std::min(plainLength(b.caption), inner);
-        const int at = c + (b.width - len) / 2;
-        caption(s, r + (b.height - 1) / 2, at, b.caption, len, col, hot);
+        const CaptionPlace at = captionPlace(b);
+        caption(s, r + at.row, c + at.col, b.caption, at.length, col, hot);
+    }
+
+    // On the caption's first letter.
+    CursorSpot cursorAt(const Control& b) const override {
+        const CaptionPlace at = captionPlace(b);
+        return {at.row, at.col};
     }
 
     void typed(Control& b, int key) const override {

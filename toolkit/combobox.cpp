@@ -61,6 +61,12 @@ void DroppingBehaviour::draw(const Control& t, CellScreen& s, int r, int c, Colo
     s.put(r, c + w, kArrowDown, Black, LightGray);
 }
 
+CursorSpot DroppingBehaviour::cursorAt(const Control& c) const {
+    if (!c.dropped) return {};
+    const Rect r = droppedRect(c);
+    return {r.row - screenRow(c) + c.hotIndex - c.topIndex, r.col - screenCol(c)};
+}
+
 void DroppingBehaviour::navigate(Control& c, int key, bool alt) const {
     if ((alt && key == KeyDown) || key == KeyF4) openDrop(c);
 }
@@ -74,6 +80,10 @@ namespace {
 class ComboBoxBehaviour : public DroppingBehaviour {
   public:
     void typed(Control& c, int key) const override { editText(c, key); }
+
+    CursorSpot cursorAt(const Control& c) const override {
+        return c.dropped ? DroppingBehaviour::cursorAt(c) : caretSpot(c);
+    }
 
     // A plain Down opens a closed list too: the screens tell the user to "Press Dn/Arrow for
     // List".

@@ -34,8 +34,17 @@ volatile std::sig_atomic_t cursesActive = 0;
 constexpr std::array<int, 9> kFatalSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT,
                                               SIGSEGV, SIGBUS, SIGFPE, SIGXFSZ};
 constexpr int kEscapeWaitMs = 25;
+constexpr int kCtrlZ = 26;
 constexpr int kClickIntervalMs = 120;
 constexpr int kDoubleClickMs = 400;
+
+// Set by SIGCONT: the program was stopped (Ctrl+Z, kill -STOP, a debugger), and the shell has
+// had the terminal in its own modes meanwhile.
+volatile std::sig_atomic_t continued = 0;
+
+extern "C" void noteContinued(int) {
+    continued = 1;
+}
 
 void endCurses() {
     if (cursesActive) {
@@ -262,6 +271,10 @@ CursesTerminal::CursesTerminal(const char* termType, FILE* out, FILE* in) {
         sigaction(kFatalSignals[i], &action, &previousSignals_[i]);
     }
     previousTerminate_ = std::set_terminate(restoreOnTerminate);
+    struct sigaction onContinue {};
+    onContinue.sa_handler = noteContinued;  // no SA_RESTART: a waiting read returns at once
+    sigemptyset(&onContinue.sa_mask);
+    sigaction(SIGCONT, &onContinue, &previousContinue_);
 
     raw();
     noecho();
@@ -311,6 +324,7 @@ void CursesTerminal::restore() {
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
         sigaction(kFatalSignals[i], &previousSignals_[i], nullptr);
     }
+    sigaction(SIGCONT, &previousContinue_, nullptr);
     std::set_terminate(previousTerminate_);
 }
 
@@ -413,12 +427,8 @@ void CursesTerminal::present(const CellScreen& screen) {
         }
     }
     shown_ = screen;
-    if (screen.cursorRow() >= 0) {
-        curs_set(1);
-        wmove(stdscr, top + screen.cursorRow(), left + screen.cursorCol());
-    } else {
-        curs_set(0);
-    }
+    curs_set(screen.cursorShown() ? 1 : 0);
+    if (screen.cursorRow() >= 0) wmove(stdscr, top + screen.cursorRow(), left + screen.cursorCol());
     wrefresh(stdscr);
 }
 
@@ -579,16 +589,44 @@ bool actsWhileTooSmall(const InputEvent& event) {
 
 }  // namespace
 
+// Gives the terminal back to the shell and stops, as Ctrl+Z stops a program there (the key
+// reaches the program as a character in raw mode); fg continues it.
+void CursesTerminal::suspend() {
+    endwin();
+    struct sigaction stop {
+    }, previous{};
+    stop.sa_handler = SIG_DFL;  // not curses' own handler: the terminal is given back already
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &previous);
+    std::raise(SIGTSTP);
+    sigaction(SIGTSTP, &previous, nullptr);
+}
+
+// After a stop the terminal is in the shell's modes and shows what the shell wrote: the
+// program's modes are set again, and the whole screen is drawn again. The read that SIGCONT
+// broke leaves a failure queued in curses' input, which would read as the input gone.
+InputEvent CursesTerminal::resumed() {
+    continued = 0;
+    reset_prog_mode();
+    flushinp();
+    shown_.reset();
+    InputEvent event;
+    event.type = EventType::Resize;
+    return event;
+}
+
 InputEvent CursesTerminal::next(int waitMs) {
     const std::int64_t deadline = now() + waitMs;
     while (screen_) {
+        if (continued) return resumed();
         wint_t ch = 0;
         // A signal (a resize) breaks into the wait, which goes on for the time that is left.
         wtimeout(stdscr,
                  waitMs < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(0, deadline - now())));
         errno = 0;  // a timed read that runs out leaves errno as it was
         const int status = readInput(ch);
-        const bool interrupted = errno == EINTR;
+        // curses may not leave EINTR behind for a read broken by SIGCONT.
+        const bool interrupted = errno == EINTR || continued;
         wtimeout(stdscr, -1);
         if (status == ERR) {
             if (interrupted) continue;
@@ -598,6 +636,10 @@ InputEvent CursesTerminal::next(int waitMs) {
             return timeout;
         }
         auto event = decode(status, ch);
+        if (event && event->type == EventType::Key && event->key == kCtrlZ && !event->alt) {
+            suspend();
+            return resumed();
+        }
         if (event && (bigEnough() || actsWhileTooSmall(*event))) return *event;
     }
     return {};

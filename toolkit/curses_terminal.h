@@ -49,6 +49,8 @@ class CursesTerminal : public Terminal {
     short readyPair(int pair, int colours);
     void drawCell(int row, int col, const Cell& cell);
     void showNotice();
+    void suspend();
+    InputEvent resumed();
     void drawSurround();
     void drawHint();
     int readInput(wint_t& ch);
@@ -82,6 +84,7 @@ class CursesTerminal : public Terminal {
     bool pressed_ = false;  // the last mouse event was a press, so its click is not a second one
     std::optional<Click> lastClick_;
     std::array<struct sigaction, 9> previousSignals_{};
+    struct sigaction previousContinue_ {};
     std::terminate_handler previousTerminate_ = nullptr;
 };
 

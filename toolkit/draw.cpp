@@ -58,7 +58,7 @@ void caption(CellScreen& s, int row, int col, std::string_view text, int width, 
         shown[n++] = ch;
     });
     s.write(row, col, std::string_view(shown.data(), n), c.fg, c.bg, c.marks);
-    if (sameOnEightColours(hot, c.bg)) hot = c.fg;  // the underline still marks it
+    if (!readsOn(hot, c.bg)) hot = c.fg;  // the underline still marks it
     if (at >= 0) s.put(row, col + at, static_cast<u8>(shown[at]), hot, c.bg, c.marks | MarkHot);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "toolkit/forms.h"
+#include "toolkit/looks.h"
 #include "toolkit/screen.h"
 
 namespace tk::detail {
@@ -23,18 +24,15 @@ inline void raise(const std::function<void()>& handler) {
 
 // --- paint helpers shared by the kinds (draw.cpp) ---
 
-// Text that reads on a background: black on the light colours, white on the dark ones.
+// Text that reads on a background: black or white, whichever reads better.
 inline u8 contrast(int bg) {
-    return (bg == LightGray || bg >= LightGreen) ? Black : White;
+    return plainTextOn(static_cast<u8>(bg));
 }
-// Text colours the screens set may equal their background, or fold onto it on a terminal of
-// eight colours (bright colours are shown as their dark half in bold): such text takes the
-// contrasting colour instead.
-inline bool sameOnEightColours(int fg, int bg) {
-    return (fg & 7) == (bg & 7);
-}
+// Text colours the screens set may not read on their background, even fold onto it on a
+// terminal of eight colours (bright colours are shown as their dark half in bold): such text
+// takes the nearest colour that reads (see readableOn).
 inline Colours readable(Colours c) {
-    if (sameOnEightColours(c.fg, c.bg)) c.fg = contrast(c.bg);
+    c.fg = readableOn(c.fg, c.bg);
     return c;
 }
 // A colour property when it is set (0..15), the kind's default otherwise.
@@ -63,11 +61,20 @@ bool isMoveKey(int key);  // arrows up and down, PgUp, PgDn, Home, End
 // Where a move key takes a position in a list of `count` (not clamped).
 int moved(int current, int key, int page, int count);
 
+// Where the terminal's cursor stands on a focused control, from its first cell; `caret` when it
+// is where typing goes, and shown.
+struct CursorSpot {
+    int row = 0, col = 0;
+    bool caret = false;
+};
+
 // One control kind. Positions given to click are relative to the control's first cell.
 class Behaviour {
   public:
     virtual ~Behaviour() = default;
     virtual void draw(const Control& c, CellScreen& s, int row, int col, Colours form) const = 0;
+    // The first cell, unless the kind has a better place (a caret, a caption, a chosen item).
+    virtual CursorSpot cursorAt(const Control& c) const { return ((void)c, CursorSpot{}); }
     // A character key (below 256) the KeyPress handler let through.
     virtual void typed(Control& c, int key) const { (void)c, (void)key; }
     // A key without a character (arrows, PgUp, F4, ...).
@@ -99,6 +106,8 @@ void focusNextAfter(Control& c);
 // Text boxes and combo boxes edit their text and move their caret alike (textbox.cpp).
 void editText(Control& c, int key);
 void moveCaret(Control& c, int key);
+// The caret of a one-line text, shown while it is inside the box.
+CursorSpot caretSpot(const Control& c);
 
 // Combo boxes and drive lists drop a list below them (combobox.cpp).
 class DroppingBehaviour : public Behaviour {
@@ -106,6 +115,8 @@ class DroppingBehaviour : public Behaviour {
     void draw(const Control& c, CellScreen& s, int row, int col, Colours form) const override;
     void navigate(Control& c, int key, bool alt) const override;
     void click(Control& c, int row, int col, bool dbl) const override;
+    // The chosen item of an open list.
+    CursorSpot cursorAt(const Control& c) const override;
 };
 void openDrop(Control& c);
 // An open list takes the keys first; true when it used the key.
@@ -120,6 +131,7 @@ class ListBehaviour : public Behaviour {
     void navigate(Control& c, int key, bool alt) const override;
     void click(Control& c, int row, int col, bool dbl) const override;
     void wheel(Control& c, int delta) const override;
+    CursorSpot cursorAt(const Control& c) const override;
 
   protected:
     // A double click on an item (its Click has run).

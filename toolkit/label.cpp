@@ -14,7 +14,7 @@ class LabelBehaviour : public Behaviour {
     void draw(const Control& l, CellScreen& s, int r, int c, Colours form) const override {
         const Colours col{pick(l.foreColor, form.fg), pick(l.backColor, form.bg)};
         const u8 fg = readable({l.enabled ? col.fg : u8{DarkGray}, col.bg}).fg;
-        const u8 hot = sameOnEightColours(hotFor(fg), col.bg) ? fg : hotFor(fg);
+        const u8 hot = readsOn(hotFor(fg), col.bg) ? hotFor(fg) : fg;
         s.fill(r, c, l.height, l.width, ' ', fg, col.bg);
         int access = -1;
         const std::string plain = plainCaption(l.caption, &access);

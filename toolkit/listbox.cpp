@@ -87,6 +87,11 @@ void ListBehaviour::wheel(Control& c, int delta) const {
     scrollList(c, delta);
 }
 
+CursorSpot ListBehaviour::cursorAt(const Control& c) const {
+    const int row = c.listIndex() - c.topIndex;
+    return row >= 0 && row < c.height ? CursorSpot{row, 0} : CursorSpot{};
+}
+
 void ListBehaviour::doubleClicked(Control& c, int) const {
     raise(c.onDblClick);
 }

@@ -25,16 +25,26 @@ Look lookFor(const Cell& cell, ColourMode mode) {
             look.reverse = bg != Black && !selected;
             look.underline = look.underline || focus;
             break;
-        case ColourMode::NoColour:
-            look.reverse = (focus || (cell.marks & MarkButton) != 0) != selected;
+        case ColourMode::NoColour: {
+            // Every button is reverse video, so the focused one is underlined besides bold: a
+            // terminal may show bold no differently.
+            const bool button = (cell.marks & MarkButton) != 0;
+            look.reverse = (focus || button) != selected;
             look.bold = focus || (cell.marks & MarkHeading) != 0;
+            look.underline = look.underline || (focus && button);
             break;
+        }
     }
     return look;
 }
 
 bool textShows(const Look& look) {
     return look.fg != look.bg;
+}
+
+std::uint8_t shownForeground(const Look& look, ColourMode mode) {
+    return mode == ColourMode::Eight && look.bold ? static_cast<std::uint8_t>(look.fg | 8)
+                                                  : look.fg;
 }
 
 }  // namespace tk

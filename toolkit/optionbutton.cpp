@@ -23,6 +23,9 @@ class OptionButtonBehaviour : public Behaviour {
         caption(s, r, c + 4, o.caption, o.width - 4, col, o.enabled ? hotFor(col.fg) : col.fg);
     }
 
+    // On the caption, after the "( ) " mark.
+    CursorSpot cursorAt(const Control&) const override { return {0, 4}; }
+
     void typed(Control& o, int key) const override {
         if (key == ' ') o.setValue(True);
     }

@@ -26,6 +26,10 @@ constexpr double kCourierAdvance = 0.6;  // of the font size, for every characte
 constexpr double kPitchPerSize = 1.2;
 constexpr double kCourierDescent = 0.25;  // its lowest glyph below the baseline, of the size
 constexpr PaperSize kLetter{612, 792};
+// The footer's Courier, never larger than the report's, on a baseline below the middle of the
+// bottom margin so that it stays clear of the report's last line.
+constexpr double kFooterSize = 8;
+constexpr double kFooterBaseline = 0.4;  // of the margin, above the sheet's bottom edge
 
 unsigned char glyphOfCodePoint(char32_t cp) {
     if (cp >= 0x20 && cp < 0x7F) return static_cast<unsigned char>(cp);
@@ -79,8 +83,37 @@ std::string winAnsiText(std::string_view cp437) {
     return out;
 }
 
+// What every sheet's footer says besides its page number.
+struct Footer {
+    std::string title;  // code page 437
+    std::string day;    // the day the report was made, YYYY-MM-DD
+};
+
+// The footer in the bottom margin, outside the report's own lines: the title at the left, cut
+// where it would run into the day and "Page N of M" at the right.
+void drawFooter(HPDF_Page page, HPDF_Font font, const PdfLayout& layout, const Footer& footer,
+                std::size_t number, std::size_t count) {
+    const double size = std::min(kFooterSize, layout.fontSize);
+    const double advance = kCourierAdvance * size;
+    const std::string right =
+        footer.day + "   Page " + std::to_string(number) + " of " + std::to_string(count);
+    const auto columns =
+        static_cast<std::size_t>((layout.paper.width - 2 * layout.margin) / advance);
+    std::string left = winAnsiText(footer.title);
+    const std::size_t room = columns > right.size() + 3 ? columns - right.size() - 3 : 0;
+    if (left.size() > room) left.resize(room);
+    const auto baseline = static_cast<HPDF_REAL>(kFooterBaseline * layout.margin);
+    HPDF_Page_SetFontAndSize(page, font, static_cast<HPDF_REAL>(size));
+    if (!left.empty())
+        HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(layout.margin), baseline, left.c_str());
+    const double rightStart =
+        layout.paper.width - layout.margin - static_cast<double>(right.size()) * advance;
+    HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(rightStart), baseline, right.c_str());
+}
+
 void drawSheet(HPDF_Doc pdf, HPDF_Font font, const PdfLayout& layout,
-               const std::vector<std::string>& lines) {
+               const std::vector<std::string>& lines, const Footer& footer, std::size_t number,
+               std::size_t count) {
     HPDF_Page page = HPDF_AddPage(pdf);
     if (!page) return;  // the error handler has it
     HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(layout.paper.width));
@@ -98,6 +131,7 @@ void drawSheet(HPDF_Doc pdf, HPDF_Font font, const PdfLayout& layout,
         HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(layout.margin),
                           static_cast<HPDF_REAL>(baseline), text.c_str());
     }
+    drawFooter(page, font, layout, footer, number, count);
     HPDF_Page_EndText(page);
 }
 
@@ -198,7 +232,13 @@ std::string renderPdf(std::string_view document, const PdfLayout& layout, std::s
     errors.check("load its Courier font");
     std::vector<std::vector<std::string>> sheets = printedSheets(document, layout.linesPerSheet);
     if (sheets.empty()) sheets.emplace_back();  // a file holds at least one page
-    for (const auto& sheet : sheets) drawSheet(pdf.get(), font, layout, sheet);
+    Footer footer{std::string(title), ""};
+    std::tm local{};
+    char day[16] = "";
+    if (::localtime_r(&made, &local)) std::strftime(day, sizeof day, "%Y-%m-%d", &local);
+    footer.day = day;
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        drawSheet(pdf.get(), font, layout, sheets[i], footer, i + 1, sheets.size());
     errors.check("lay out the pages");
     return savedBytes(pdf.get(), errors);
 }

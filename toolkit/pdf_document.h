@@ -52,6 +52,8 @@ std::string printedTitle(std::string_view document);
 unsigned char winAnsiGlyph(unsigned char cp437);
 
 // The document as the bytes of a PDF file titled `title` (code page 437 text), made at `made`.
+// Each sheet has a footer in its bottom margin: the title, the day it was made (local time) and
+// "Page N of M".
 // A failure of the PDF library raises a Failure (FailureKind::PrinterError) that names it.
 std::string renderPdf(std::string_view document, const PdfLayout& layout, std::string_view title,
                       std::time_t made);

@@ -67,6 +67,8 @@ std::string cutToFit(std::string_view title, std::size_t room) {
 std::string fileStem(std::string title, std::time_t made) {
     for (char& c : title)
         if (unfitForFileName(static_cast<unsigned char>(c))) c = ' ';
+    // A sentence's period has no place before the time ("... all Funds." is "... all Funds").
+    title.erase(title.find_last_not_of(". ") + 1);
     const auto start = title.find_first_not_of(' ');
     title = start == std::string::npos
                 ? "Report"

@@ -293,6 +293,7 @@ class CommandPrinterSink : public PrinterSink {
 void PrinterSink::printerFailure(const std::string& reason) {
     if (std::find(problems_.begin(), problems_.end(), reason) == problems_.end())
         problems_.push_back(reason);
+    lastProblem_ = reason;
     throw Failure(FailureKind::PrinterError);
 }
 
@@ -310,13 +311,15 @@ std::unique_ptr<PrinterSink> commandPrinterSink(std::string command, PrinterTime
 }
 
 std::unique_ptr<PrinterSink> printerSinkFromEnvironment() {
-    constexpr std::string_view kPdfPrefix = "pdf:";
+    constexpr std::string_view kPdfPrefix = "pdf:", kFilePrefix = "file:";
     const char* setting = std::getenv("THRIVANE_PRINTER");
     const std::string destination = setting ? setting : "";
     if (destination.empty()) return commandPrinterSink("lp");
     if (destination.front() == '|') return commandPrinterSink(destination.substr(1));
     if (destination.starts_with(kPdfPrefix))
         return pdfPrinterSink(destination.substr(kPdfPrefix.size()));
+    if (destination.starts_with(kFilePrefix))
+        return filePrinterSink(destination.substr(kFilePrefix.size()));
     return filePrinterSink(destination);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -27,8 +28,11 @@ class PrinterSink {
     virtual std::string savedName() const { return {}; }
 
     // Why printing failed, each distinct reason once in the order first met, for standard
-    // error after the terminal is given back (the screen itself only says "Printer not ready").
+    // error after the terminal is given back.
     const std::vector<std::string>& problems() const { return problems_; }
+    // The reason of the failure just raised, given once to the box under "Printer not ready";
+    // empty when that failure named none (or it was given already).
+    std::string takeLastProblem() { return std::exchange(lastProblem_, {}); }
 
   protected:
     // Notes the reason among the problems and raises Failure(FailureKind::PrinterError).
@@ -36,6 +40,7 @@ class PrinterSink {
 
   private:
     std::vector<std::string> problems_;
+    std::string lastProblem_;
 };
 
 // How long a destination may hold up the program.
@@ -49,9 +54,9 @@ struct PrinterTimeouts {
     std::chrono::milliseconds exitWait{1000};
 };
 
-// The destination named by THRIVANE_PRINTER: a file path (each document appended),
-// "|command" (each document piped to it) or "pdf:DIR" (each document a new PDF file in the
-// folder DIR, pdfPrinterSink); unset, the system's "lp".
+// The destination named by THRIVANE_PRINTER: a file path (each document appended; "file:PATH"
+// is the path PATH, as people write it), "|command" (each document piped to it) or "pdf:DIR"
+// (each document a new PDF file in the folder DIR, pdfPrinterSink); unset, the system's "lp".
 std::unique_ptr<PrinterSink> printerSinkFromEnvironment();
 // A FIFO without a reader fails at once; writes never wait longer than the stall timeout.
 std::unique_ptr<PrinterSink> filePrinterSink(std::string path, PrinterTimeouts timeouts = {});

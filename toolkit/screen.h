@@ -66,10 +66,14 @@ class CellScreen {
     void setClip(int row, int col, int height, int width);
     void clearClip();
 
-    // The text cursor: where the caret of the focused text box stands (-1 hidden).
-    void setCursor(int row, int col) { cursorRow_ = row, cursorCol_ = col; }
+    // The terminal's cursor: on the focused control, where screen readers follow it (-1 none).
+    // It is shown only as a caret, where typing goes.
+    void setCursor(int row, int col, bool shown = true) {
+        cursorRow_ = row, cursorCol_ = col, cursorShown_ = shown;
+    }
     int cursorRow() const { return cursorRow_; }
     int cursorCol() const { return cursorCol_; }
+    bool cursorShown() const { return cursorRow_ >= 0 && cursorShown_; }
 
     // Row as bytes (code page 437), and the whole screen as 25 lines joined by '\n'.
     std::string rowText(int row) const;
@@ -79,6 +83,7 @@ class CellScreen {
     std::array<std::array<Cell, kScreenCols>, kScreenRows> cells_{};
     int cursorRow_ = -1;
     int cursorCol_ = -1;
+    bool cursorShown_ = false;
     int clipTop_ = 0, clipLeft_ = 0, clipBottom_ = kScreenRows, clipRight_ = kScreenCols;
 };
 

@@ -35,6 +35,12 @@ void moveCaret(Control& c, int key) {
     if (key == KeyEnd) c.setCaret(len);
 }
 
+CursorSpot caretSpot(const Control& c) {
+    const int at = c.selStart() - c.caretCol;
+    if (at < 0 || at >= std::max(1, c.textColumns())) return {};
+    return {0, at, true};
+}
+
 namespace {
 
 // The selected part of a one-line box, in the selection's colours; only the box with the
@@ -73,6 +79,10 @@ class TextBoxBehaviour : public Behaviour {
 
     void typed(Control& t, int key) const override {
         if (!t.multiline) editText(t, key);
+    }
+
+    CursorSpot cursorAt(const Control& t) const override {
+        return t.multiline ? CursorSpot{} : caretSpot(t);
     }
 
     void navigate(Control& t, int key, bool) const override {

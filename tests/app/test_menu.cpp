@@ -11,7 +11,6 @@
 #include "calculators/loans.h"
 #include "calculators/savings.h"
 #include "shell/settings.h"
-#include "shell/shared_state.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -61,12 +60,11 @@ const RequestCase kRequests[] = {
 };
 
 // Each button works alike clicked and through its access key, and makes its screen for its
-// own request, whatever CallMode holds.
+// own request.
 TEST(Menu, EachButtonOpensItsScreenForItsRequest) {
     for (const auto& r : kRequests) {
         for (const bool byKey : {false, true}) {
             tk::Session s(registerAllForms, "Menu");
-            state().CallMode = 7;
             if (byKey)
                 s.alt(r.accessKey);
             else

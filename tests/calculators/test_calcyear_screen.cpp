@@ -2,12 +2,14 @@
 // Insert into the savings amounts, the refused huge amounts and the total kept after Exit.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/forms.h"
 #include "calculators/growth_screen_support.h"
 #include "calculators/vcalsmal.h"
 #include "calculators/vsaveing.h"
+#include "shell/settings.h"
 #include "support/screen_model.h"
 
 namespace {
@@ -18,7 +20,14 @@ class CalcyearScreen : public ::testing::Test {
     // test can look at it between steps.
     void SetUp() override {
         s.click("Savings");
-        s.app().show("Calcyear");
+        showSheet();
+    }
+    // As the savings screen's One Year makes it, but modeless.
+    void showSheet() {
+        auto& savings = dynamic_cast<CalcInpt&>(s.app().form("CalcInpt"));
+        s.app().show(std::make_unique<Calcyear>(
+            YearSheetHandOff{settings().YearAmount,
+                             [&savings](Currency amount) { savings.InsertYearAmount(amount); }}));
     }
     void deposits(const char* amount, const char* rate) {
         enterField(s, "inDeposit", amount);
@@ -139,7 +148,7 @@ TEST_F(CalcyearScreen, TheTotalOutlivesExitButTheEntriesDoNot) {
     s.click("ExitBut");
     EXPECT_FALSE(s.app().isLoaded("Calcyear"));
 
-    s.app().show("Calcyear");
+    showSheet();
     EXPECT_EQ(slot(6), Currency{});
     EXPECT_EQ(slot(7), Currency{});
     EXPECT_EQ(s.control("inDeposit").text(), "");
@@ -154,7 +163,7 @@ TEST_F(CalcyearScreen, TheTotalOutlivesExitButTheEntriesDoNot) {
     s.click("ExitBut");
     s.click("ExitButton");
     s.click("Savings");
-    s.app().show("Calcyear");
+    showSheet();
     s.click("InsertSav");
     EXPECT_EQ(savings("InInvest").text(), "    $430.00");
 }

@@ -11,7 +11,7 @@
 #include "shell/masks.h"
 #include "shell/printjob.h"
 #include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "shell/table.h"
 #include "toolkit/printer.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// After Calculate is refused, the focus is on the first field that is empty or wrong, so the
-// keys typed next correct it instead of going nowhere.
+// After Calculate is refused, the focus is on the first field that is empty or wrong (the first
+// field where the arithmetic fails), so the keys typed next correct it instead of going nowhere.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +43,12 @@ TEST(RefusalFocus, TheFirstFieldEmptyOrWrongTakesTheNextKeys) {
          "InRateDrawn"},
         {"Canadian", {{"InTerm", "51"}}, "Calc3", "Wrong entry, 50 Years limit.", "InTerm"},
         {"LoanPmt", {{"InTerm", "481"}}, "Calc3", "Wrong entry, 40 Years limit.", "InTerm"},
+        // Arithmetic that fails names no field: the first one takes the next keys.
+        {"LoanPmt",
+         {{"InPrincipal", "900000000000000"}, {"InRate", "99"}, {"InTerm", "480"}},
+         "Calc3",
+         "Wrong entry, try again",
+         "InPrincipal"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(std::string(c.menuButton) + " " + c.message + " " + c.wrongField);

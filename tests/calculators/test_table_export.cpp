@@ -11,7 +11,7 @@
 
 #include "app/forms.h"
 #include "calculators/growth_screen_support.h"
-#include "shell/shared_state.h"
+#include "shell/settings.h"
 #include "support/export_support.h"
 
 namespace {

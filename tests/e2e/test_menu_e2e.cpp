@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -78,6 +79,98 @@ std::pair<int, int> placeOf(const std::string& capture, const std::string& text)
         if (col != std::string::npos) return {n, static_cast<int>(col)};
     }
     return {-1, -1};
+}
+
+// Waits until the terminal's cursor stands at the start of `text`.
+bool cursorOn(e2e::TmuxSession& session, const std::string& text) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < until) {
+        if (session.atCursor(text.size()).starts_with(text)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return false;
+}
+
+// Screen readers and braille displays follow the terminal's cursor: it stands on the focused
+// button's caption, on a field's caret, on a message box's button.
+TEST(MenuEndToEnd, TheCursorStandsOnTheFocus) {
+    if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    e2e::TmuxSession session(e2e::reportingExit(THRIVANE_BINARY),
+                             "LANG=C.UTF-8 TERM=xterm-256color");
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
+    EXPECT_TRUE(cursorOn(session, "Planning your Savings")) << session.atCursor(20);
+    session.sendKeys("Down");
+    EXPECT_TRUE(cursorOn(session, "Planning your Retirement")) << session.atCursor(20);
+    session.sendKeys("M-b");  // About...: the focus goes to it, and its box comes up
+    ASSERT_TRUE(session.waitFor("Personal finance planning")) << session.capture();
+    EXPECT_TRUE(cursorOn(session, "OK")) << session.atCursor(20);
+    session.sendKeys("Enter");
+    EXPECT_TRUE(cursorOn(session, "About...")) << session.atCursor(20);
+
+    // A calculator: the caret of its first field, shown, one on after a digit; then its buttons.
+    session.sendKeys("M-s");
+    ASSERT_TRUE(session.waitFor("Savings Growth Calculation")) << session.capture();
+    ASSERT_TRUE(session.waitFor("first Year")) << session.capture();
+    EXPECT_TRUE(session.cursorShown());
+    const std::string before = session.display("#{cursor_x} #{cursor_y}");
+    session.sendText("7");
+    ASSERT_TRUE(session.waitFor("first Year  7")) << session.capture();
+    EXPECT_EQ(session.atCursor(1, -1), "7") << session.display("#{cursor_x} #{cursor_y}");
+    EXPECT_NE(session.display("#{cursor_x} #{cursor_y}"), before);
+    bool reached = false;
+    for (int tab = 0; tab < 12 && !reached; ++tab) {
+        const std::string from = session.display("#{cursor_x} #{cursor_y}");
+        session.sendKeys("Tab");
+        for (int wait = 0; wait < 100 && session.display("#{cursor_x} #{cursor_y}") == from; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        reached = session.atCursor(9) == "Calculate";
+    }
+    EXPECT_TRUE(reached) << session.atCursor(20);
+    EXPECT_FALSE(session.cursorShown()) << "a caret only where typing goes";
+    session.sendKeys("M-x");
+    ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
+    session.sendKeys("M-x");
+    EXPECT_TRUE(session.waitFor("ENDED 0")) << session.capture();
+}
+
+// Under a shell with job control: Ctrl+Z gives the terminal back to the shell and fg brings the
+// program back drawn whole; so does fg after kill -STOP, the shell having put the terminal in its
+// own modes meanwhile. Alt+B then opening About shows the keys arrive one by one again.
+TEST(MenuEndToEnd, StoppedAndContinuedTheProgramComesBack) {
+    if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    e2e::TmuxSession session("bash --norc --noprofile -i",
+                             "LANG=C.UTF-8 TERM=xterm-256color PS1='$ '");
+    ASSERT_TRUE(session.started());
+    session.sendText(THRIVANE_BINARY);
+    session.sendKeys("Enter");
+    ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
+    const std::string program =
+        e2e::runCommand("pgrep -P " + session.display("#{pane_pid}") + " | tr -d '\\n'");
+    ASSERT_FALSE(program.empty());
+    struct Stop {
+        std::function<void()> stop;
+        const char* alternateScreen;  // while stopped: "0" when the shell has its screen back
+    };
+    const Stop stops[] = {
+        {[&] { session.sendKeys("C-z"); }, "0"},
+        {[&] { e2e::runCommand("kill -STOP " + program); }, "1"},
+    };
+    for (const Stop& s : stops) {
+        s.stop();
+        ASSERT_TRUE(session.waitFor("Stopped")) << session.capture();
+        EXPECT_EQ(session.display("#{alternate_on}"), s.alternateScreen);
+        session.sendText("fg");
+        session.sendKeys("Enter");
+        EXPECT_TRUE(waitGone(session, "Stopped")) << "drawn whole:\n" << session.capture();
+        ASSERT_TRUE(session.waitFor("Exit Program")) << session.capture();
+        session.sendKeys("M-b");
+        ASSERT_TRUE(session.waitFor("Personal finance planning")) << session.capture();
+        session.sendKeys("Enter");
+        ASSERT_TRUE(waitGone(session, "Personal finance planning")) << session.capture();
+    }
+    session.sendKeys("M-x");
+    EXPECT_TRUE(session.waitFor("$ ")) << session.capture();
 }
 
 TEST(MenuEndToEnd, CentredOnALargerTerminalAndWaitingWhileTooSmall) {
@@ -172,7 +265,7 @@ TEST(CommandLine, HelpVersionAndBadArguments) {
     }
     const std::string help = e2e::runCommand(program + " --help");
     for (const char* part : {"Tab", "Alt+letter", "THRIVANE_DATA_DIR", "NO_COLOR", "*.TVS", "*.TVN",
-                             "Ctrl+E", "F1", "*.CSV"})
+                             "Ctrl+E", "Ctrl+Z", "F1", "*.CSV", "|command", "pdf:DIR", "file:PATH"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
@@ -208,7 +301,7 @@ TEST(RunScript, BuildsInTheCheckoutAndStartsTheProgramWhereItWasRun) {
     fs::remove_all(root);
 }
 
-TEST(MenuEndToEnd, APrinterFailureIsExplainedAfterTheTerminalIsGivenBack) {
+TEST(MenuEndToEnd, APrinterFailureIsExplainedInItsBoxAndAfterTheTerminalIsGivenBack) {
     if (!e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     const std::string command = e2e::reportingExit(THRIVANE_BINARY);
     e2e::TmuxSession session(command,
@@ -223,6 +316,12 @@ TEST(MenuEndToEnd, APrinterFailureIsExplainedAfterTheTerminalIsGivenBack) {
         ASSERT_TRUE(session.waitFor("Want to continue printout")) << session.capture();
         session.sendKeys("Enter");
         ASSERT_TRUE(session.waitFor("Printer not ready")) << session.capture();
+        // Each time the box's second line says why, under the first.
+        const std::string box = session.capture();
+        const auto [row, col] = placeOf(box, "Printer not ready");
+        EXPECT_EQ(placeOf(box, "The printer command \"exit 3\" exited with status 3"),
+                  (std::pair{row + 1, col}))
+            << box;
         session.sendKeys("Enter");
         ASSERT_TRUE(waitGone(session, "Printer not ready")) << session.capture();
     }

@@ -92,6 +92,36 @@ class TmuxSession {
         return value;
     }
 
+    // The `length` characters of the pane from `from` cells after the cursor (before it where
+    // negative) on, as UTF-8 (box lines included).
+    std::string atCursor(std::size_t length, int from = 0) {
+        const std::string place = display("#{cursor_x} #{cursor_y}");
+        int x = 0;
+        std::size_t row = 0;
+        if (std::sscanf(place.c_str(), "%d %zu", &x, &row) != 2 || x + from < 0) return {};
+        const auto col = static_cast<std::size_t>(x + from);
+        const std::string pane = capture();
+        std::size_t at = 0;
+        for (std::size_t n = 0; n < row && at != std::string::npos; ++n) {
+            at = pane.find('\n', at);
+            if (at != std::string::npos) ++at;
+        }
+        if (at == std::string::npos) return {};
+        const std::string line = pane.substr(at, pane.find('\n', at) - at);
+        // A character is its first byte and the continuation bytes after it.
+        std::string out;
+        std::size_t character = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const bool starts = (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+            if (starts && i > 0) ++character;
+            if (character >= col + length) break;
+            if (character >= col) out += line[i];
+        }
+        return out;
+    }
+    // Whether the terminal shows its cursor (a caret) at all.
+    bool cursorShown() { return display("#{cursor_flag}") == "1"; }
+
     // Waits until the pane shows `text`; false after the timeout.
     bool waitFor(const std::string& text,
                  std::chrono::milliseconds timeout = std::chrono::seconds(5)) {

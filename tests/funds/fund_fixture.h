@@ -12,7 +12,7 @@
 #include "funds/fundstore.h"
 #include "funds/vmenu2.h"
 #include "funds/vmodule.h"
-#include "shell/shared_state.h"
+#include "shell/settings.h"
 #include "toolkit/dates.h"
 #include "toolkit/session.h"
 

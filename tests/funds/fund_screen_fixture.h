@@ -9,7 +9,7 @@
 
 #include "app/forms.h"
 #include "fund_fixture.h"
-#include "shell/shared_state.h"
+#include "shell/settings.h"
 #include "toolkit/dates.h"
 #include "toolkit/session.h"
 

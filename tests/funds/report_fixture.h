@@ -14,7 +14,7 @@
 #include "fund_fixture.h"
 #include "funds/fundexport.h"
 #include "funds/valuehistory.h"
-#include "shell/shared_state.h"
+#include "shell/settings.h"
 #include "toolkit/dates.h"
 #include "toolkit/session.h"
 

@@ -10,7 +10,6 @@
 #include "fund_fixture.h"
 #include "funds/fundreturn.h"
 #include "funds/vmodule.h"
-#include "shell/shared_state.h"
 #include "toolkit/dates.h"
 
 namespace {

@@ -741,3 +741,20 @@ TEST_F(RecordScreen, AChangeShowsTheCountsAtOnceThenBlinksTheNotice) {
 }
 
 }  // namespace
+namespace {
+
+// After "Invalid Date" the date box has its text selected, so the date typed again replaces it.
+TEST_F(RecordScreen, ADateTypedAgainAfterARefusalReplacesTheRefusedOne) {
+    openRecords();
+    newFund("Growth");
+    s().type("B");
+    s().click("InDate");
+    s().type("2024-01-15");
+    s().queueKey(tk::KeyEnter);
+    s().click("AddaRec");
+    ASSERT_EQ(s().lastMessage().title, "Invalid Date");
+    ASSERT_TRUE(s().control("InDate").hasFocus());
+    s().type("01/15/2024");
+    EXPECT_EQ(text("InDate"), "01/15/2024");
+}
+}  // namespace

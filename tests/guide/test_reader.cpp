@@ -13,7 +13,6 @@
 #include "app/forms.h"
 #include "guide/vrdmotxt.h"
 #include "shell/settings.h"
-#include "shell/shared_state.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -195,7 +194,6 @@ TEST_F(GuideReader, ExitFromTheContentsClosesTheReader) {
     s.alt('x');
     EXPECT_FALSE(s.app().isLoaded("GildReader"));
     EXPECT_EQ(s.app().topForm()->name(), "Menu");
-    EXPECT_FALSE(state().ReportText.created());
     // Opening again starts from the load: the contents view.
     open("Gildbtn");
     EXPECT_EQ(s.control("SelTxt").listCount(), 6);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/forms.h"
-#include "shell/shared_state.h"
+#include "shell/settings.h"
 #include "support/golden.h"
 #include "toolkit/dates.h"
 #include "toolkit/session.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "shell/export.h"
-#include "shell/shared_state.h"
+#include "shell/settings.h"
 #include "support/text.h"
 #include "toolkit/session.h"
 

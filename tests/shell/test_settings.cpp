@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "shell/settings.h"
-#include "shell/shared_state.h"
 #include "toolkit/dates.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "app/forms.h"
 #include "funds/vmenu2.h"
 #include "networth/vnetshow.h"
-#include "shell/shared_state.h"
+#include "shell/calcframe.h"
 #include "toolkit/hittest.h"
 #include "toolkit/session.h"
 
@@ -195,9 +195,13 @@ class Soak {
             if (&c->form() != top) return fail("the focus is on a form below the top one");
             if (!c->visibleNow()) return fail("the focus is on the hidden control " + c->name());
         }
-        const SharedState& s = state();
-        if (s.ItemCount < 0 || s.ItemCount > 480)
-            return fail("ItemCount out of its limits: " + std::to_string(s.ItemCount));
+        for (const char* name : {"FindComp", "CalcInpt", "Income", "CdnMort"})
+            if (auto* calc = dynamic_cast<const CalcFrame*>(app.findForm(name))) {
+                const int rows = calc->model().ItemCount;
+                if (rows < 0 || rows > 480)
+                    return fail(std::string(name) +
+                                "'s ItemCount out of its limits: " + std::to_string(rows));
+            }
         if (auto* menu = dynamic_cast<FundMenu*>(app.findForm("FundMenu"))) {
             const FundStore& funds = menu->session().store;
             if (funds.RecCount < 0 || funds.RecCount > 1000) return fail("RecCount out of 0..1000");

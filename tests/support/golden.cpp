@@ -3,10 +3,14 @@
 #include "support/golden.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <optional>
+#include <span>
 #include <sstream>
 #include <utility>
 
@@ -122,27 +126,61 @@ std::string render(const tk::CellScreen& screen, Check check) {
     return out;
 }
 
-::testing::AssertionResult textShowsInEveryMode(const tk::CellScreen& screen) {
-    static constexpr std::pair<tk::ColourMode, std::string_view> kModes[] = {
-        {tk::ColourMode::Sixteen, "16 colours"},
-        {tk::ColourMode::Eight, "8 colours"},
-        {tk::ColourMode::Monochrome, "2 colours"},
-        {tk::ColourMode::NoColour, "NO_COLOR"},
-    };
+namespace {
+
+struct NamedMode {
+    tk::ColourMode mode;
+    std::string_view name;
+};
+constexpr NamedMode kEveryMode[] = {
+    {tk::ColourMode::Sixteen, "16 colours"},
+    {tk::ColourMode::Eight, "8 colours"},
+    {tk::ColourMode::Monochrome, "2 colours"},
+    {tk::ColourMode::NoColour, "NO_COLOR"},
+};
+
+// Runs `fault` on every cell `checked` takes, in each of `modes`: what is wrong with it there, to
+// add to the cell's line, or nothing. Succeeds when nothing was.
+template <class Checked, class Fault>
+::testing::AssertionResult everyCell(const tk::CellScreen& screen, std::span<const NamedMode> modes,
+                                     std::string_view heading, Checked checked, Fault fault) {
     std::ostringstream faults;
     for (int row = 0; row < tk::kScreenRows; ++row)
         for (int col = 0; col < tk::kScreenCols; ++col) {
             const tk::Cell& cell = screen.at(row, col);
-            if (!showsText(cell.ch)) continue;
-            for (const auto& [mode, name] : kModes)
-                if (!tk::textShows(tk::lookFor(cell, mode)))
+            if (!checked(cell.ch)) continue;
+            for (const auto& [mode, name] : modes)
+                if (const std::optional<std::string> what = fault(cell, mode))
                     faults << "  row " << row << ", column " << col << ": \""
                            << tk::cp437ToUtf8(cell.ch) << "\" in colour " << int{cell.fg} << " on "
-                           << int{cell.bg} << " on " << name << "\n";
+                           << int{cell.bg} << " on " << name << *what << "\n";
         }
     if (faults.str().empty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "text drawn in its own background colour:\n"
-                                         << faults.str();
+    return ::testing::AssertionFailure() << heading << ":\n" << faults.str();
+}
+
+}  // namespace
+
+::testing::AssertionResult textShowsInEveryMode(const tk::CellScreen& screen) {
+    return everyCell(screen, kEveryMode, "text drawn in its own background colour", showsText,
+                     [](const tk::Cell& cell, tk::ColourMode mode) -> std::optional<std::string> {
+                         if (tk::textShows(tk::lookFor(cell, mode))) return std::nullopt;
+                         return "";
+                     });
+}
+
+::testing::AssertionResult lettersReadInColour(const tk::CellScreen& screen) {
+    const auto letter = [](std::uint8_t ch) { return ch < 128 && std::isalnum(ch); };
+    return everyCell(screen, std::span(kEveryMode).first(2), "letters below 4.5:1", letter,
+                     [](const tk::Cell& cell, tk::ColourMode mode) -> std::optional<std::string> {
+                         const tk::Look look = tk::lookFor(cell, mode);
+                         const double ratio =
+                             tk::contrastRatio(tk::shownForeground(look, mode), look.bg);
+                         if (ratio >= tk::kLeastContrast) return std::nullopt;
+                         std::ostringstream said;
+                         said << ", " << std::setprecision(2) << ratio << ":1";
+                         return said.str();
+                     });
 }
 
 ::testing::AssertionResult matchesGolden(const tk::CellScreen& screen, const std::string& name,
@@ -150,6 +188,7 @@ std::string render(const tk::CellScreen& screen, Check check) {
     const fs::path path = goldenFolder() / (name + ".txt");
     // Every golden screen is also a case of the colour rule.
     if (auto shows = textShowsInEveryMode(screen); !shows) return shows << "(in " << name << ")";
+    if (auto reads = lettersReadInColour(screen); !reads) return reads << "(in " << name << ")";
     const std::string actual = render(screen, check);
     if (setTo("THRIVANE_UPDATE_GOLDEN")) {
         // A build machine only compares: a rewrite there would pass whatever it drew.

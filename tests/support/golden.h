@@ -10,8 +10,10 @@
 //     d light magenta, e yellow, f white;
 //   - after them a line "-- marks" and 25 lines of 80 hex digits: what each cell stands for,
 //     the sum of 1 access letter, 2 focused control, 4 button, 8 heading.
-// Every comparison first checks the colour rule on the screen: no character is drawn in its
-// own background colour on a terminal of 16, 8 or 2 colours, or with NO_COLOR.
+// Every comparison first checks the colour rules on the screen: no character is drawn in its
+// own background colour on a terminal of 16, 8 or 2 colours, or with NO_COLOR; and every letter
+// and digit reads at 4.5:1 (the WCAG contrast ratio on xterm's default palette) on a terminal of
+// 16 colours and of 8.
 // A mismatch fails with the rows that differ, expected above actual, and a line of "^" under
 // the cells that differ.
 //
@@ -44,6 +46,8 @@ std::string render(const tk::CellScreen& screen, Check check);
 
 // Whether every character of the screen stands out from its background in every colour mode.
 ::testing::AssertionResult textShowsInEveryMode(const tk::CellScreen& screen);
+// Whether every letter and digit reads at the least contrast in 16 and in 8 colours.
+::testing::AssertionResult lettersReadInColour(const tk::CellScreen& screen);
 
 // The folder of the golden files, tests/golden in the source tree.
 std::filesystem::path goldenFolder();

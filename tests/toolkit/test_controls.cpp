@@ -164,6 +164,15 @@ TEST_F(Controls, TheFocusArrivingAtATextBoxSelectsItsText) {
         {"Tab from the last stop", "Memo", [&] { s.tab(); }},
         {"a click", "Go", [&] { s.click("Field"); }},
         {"code", "Go", [&] { field.setFocus(); }},
+        // A refusal: the caret at the end, a box, and the focus back where it was; so also in a
+        // box with a first-key rule of its own (the last case).
+        {"back from a message box", "Field",
+         [&] {
+             field.selectOnFocus = false;
+             s.key(tk::KeyEnd);
+             s.queueKey(tk::KeyEnter);
+             s.app().msgBox("Check Name", tk::MbOk, "Save");
+         }},
     };
     for (const Way& w : ways) {
         if (*w.from) s.control(w.from).setFocus();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "toolkit_forms.h"
 
@@ -98,6 +99,35 @@ TEST_F(Events, TabSkipsHiddenDisabledNoTabStopsAndLabelsBothWays) {
     EXPECT_EQ(focusedName(), "Opt0");
     s.key(tk::KeyBackTab);
     EXPECT_EQ(focusedName(), "Items");
+}
+
+// A form shown while none of its controls could take the focus, which they all can afterwards.
+class Unfocused : public tk::Form {
+  public:
+    Unfocused() : tk::Form("Unfocused", "Unfocused", 0, 0, 10, 40) {
+        for (const char* name : {"First", "Middle"}) addTextBox(name, 0, 0, 1, 10).enabled = false;
+        addButton("Last", 2, 0, 1, 10, "&Last").enabled = false;
+    }
+};
+
+// Tab from nothing focused goes to the first stop, Shift+Tab to the last.
+TEST(TabFromNothing, GoesToTheFirstOrTheLastStop) {
+    struct Case {
+        bool back;
+        const char* focused;
+    };
+    for (const Case& c : {Case{false, "First"}, Case{true, "Last"}}) {
+        tk::Session s{[](tk::App& app) {
+                          app.registerForm("Unfocused",
+                                           [] { return std::make_unique<Unfocused>(); });
+                      },
+                      "Unfocused"};
+        ASSERT_EQ(s.app().focused(), nullptr);
+        for (const auto& control : s.app().topForm()->controls()) control->enabled = true;
+        s.key(tk::KeyTab, false, c.back);
+        ASSERT_NE(s.app().focused(), nullptr);
+        EXPECT_EQ(s.app().focused()->name(), c.focused) << (c.back ? "Shift+Tab" : "Tab");
+    }
 }
 
 TEST_F(Events, AccessKeyOnALabelFocusesTheNextControl) {

@@ -21,6 +21,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "shell/numbers.h"
@@ -250,6 +251,7 @@ TEST_F(FileEdges, ASuccessfulWriteRemovesOnlyItsOwnOldTemporaries) {
     const Left cases[] = {
         {".FUNDS.TVS.thrivane-a1B2c3", 11, true},
         {".FUNDS.TVS.thrivane-Zz9Yy8", 60 * 24 * 30, true},
+        {".FUNDS.TVS.thrivane-T3nM1n", 10, true},  // exactly as old as the limit
         {".FUNDS.TVS.thrivane-q7W8e9", 2, false},  // another instance may be writing it
         {".FUNDS.TVS.thrivane-f9G8h7", 9, false},
         {".OTHER.TVS.thrivane-a1B2c3", 11, false},   // another file's
@@ -263,6 +265,11 @@ TEST_F(FileEdges, ASuccessfulWriteRemovesOnlyItsOwnOldTemporaries) {
          11, false},
         {".FUNDS.TVS.thrivane-L1nk3d", 11, false, "kept.TVS"},  // a file someone still holds
     };
+    // Ages count in whole seconds: starting at a fresh second, the write below falls in the one
+    // the temporaries were given, and the ten-minute one is exactly ten minutes old.
+    const auto second =
+        std::chrono::system_clock::now().time_since_epoch() % std::chrono::seconds(1);
+    std::this_thread::sleep_for(std::chrono::seconds(1) - second + std::chrono::milliseconds(5));
     for (const Left& c : cases) {
         leaveTemporary(dir_ / c.name, c.minutes);
         if (c.alsoNamed) fs::create_hard_link(dir_ / c.name, dir_ / c.alsoNamed);

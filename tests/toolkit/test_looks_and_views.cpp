@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/golden.h"
 #include "toolkit/looks.h"
@@ -42,8 +45,8 @@ TEST(Looks, EachModeShowsACellByItsColoursOrItsMarks) {
          "a button reversed"},
         {{'A', tk::White, tk::Blue, tk::MarkButton | tk::MarkFocus},
          ColourMode::NoColour,
-         {7, 0, true, true},
-         "the focused button bold as well"},
+         {7, 0, true, true, true},
+         "the focused button bold and underlined as well"},
         {{'A', tk::White, tk::Blue, tk::MarkFocus},
          ColourMode::NoColour,
          {7, 0, true, true},
@@ -105,6 +108,55 @@ TEST(Looks, TheColourRuleFindsTextLostInItsBackground) {
     }
 }
 
+// The ratio as the WCAG worksheet gives it for xterm's colours, and the check of the golden
+// screens built on it: a letter under 4.5:1 on either terminal fails, a blank or a line never.
+TEST(Looks, LettersAreMeasuredByTheirContrastIn16And8Colours) {
+    EXPECT_NEAR(tk::contrastRatio(tk::White, tk::Black), 21.0, 0.01);
+    EXPECT_NEAR(tk::contrastRatio(tk::Black, tk::White), 21.0, 0.01);
+    EXPECT_NEAR(tk::contrastRatio(tk::Blue, tk::Blue), 1.0, 0.01);
+    struct Case {
+        std::uint8_t fg, bg;
+        double ratio;  // in 16 colours
+        bool reads;    // in 16 and in 8
+    };
+    const Case cases[] = {
+        {tk::LightGreen, tk::Cyan, 1.4, false},      {tk::White, tk::Cyan, 2.0, false},
+        {tk::Magenta, tk::Blue, 2.0, false},         {tk::Magenta, tk::Black, 4.5, false},  // 4.48
+        {tk::Black, tk::Cyan, 10.6, true},           {tk::Yellow, tk::Blue, 8.8, true},
+        {tk::Black, tk::LightRed, 5.3, false},        // 3.6 on the red of eight colours
+        {tk::LightGreen, tk::LightBlue, 3.5, false},  // 6.8 in eight: bold on blue
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int{c.fg} << " on " << int{c.bg});
+        EXPECT_NEAR(tk::contrastRatio(c.fg, c.bg), c.ratio, 0.05);
+        EXPECT_EQ(tk::readsOn(c.fg, c.bg), c.reads);
+        tk::CellScreen screen;
+        screen.clear(tk::White, tk::Black);
+        screen.put(3, 4, '7', c.fg, c.bg);
+        screen.put(5, 5, 196, c.bg, c.bg);  // a line is no letter
+        EXPECT_EQ(static_cast<bool>(golden::lettersReadInColour(screen)), c.reads);
+    }
+}
+
+// A text colour a screen names is shown as itself where it reads, as its bright twin where that
+// reads, and as black or white where neither does.
+TEST(Looks, AColourThatDoesNotReadTakesTheNearestThatDoes) {
+    struct Case {
+        std::uint8_t fg, bg, shown;
+    };
+    const Case cases[] = {
+        {tk::Yellow, tk::Blue, tk::Yellow},         {tk::LightGreen, tk::Cyan, tk::Black},
+        {tk::LightCyan, tk::Cyan, tk::Black},       {tk::Magenta, tk::Blue, tk::White},
+        {tk::Magenta, tk::Black, tk::LightMagenta}, {tk::Red, tk::Black, tk::LightRed},
+        {tk::Blue, tk::Black, tk::White},  // light blue is 4.4:1
+        {tk::LightGray, tk::LightGray, tk::Black},
+    };
+    for (const Case& c : cases) {
+        const std::uint8_t shown = tk::readableOn(c.fg, c.bg);
+        EXPECT_EQ(int{shown}, int{c.shown}) << int{c.fg} << " on " << int{c.bg};
+    }
+}
+
 // A screen that sets its buttons' text to the buttons' own grey still shows their captions.
 struct Drawn : ::testing::Test {
     tktest::Log log;
@@ -163,6 +215,70 @@ TEST_F(Drawn, TheFocusedBoxAndItsSelectionShowInEveryMode) {
     EXPECT_EQ(cellOf(golden::currentScreen(s), field, 12).marks & tk::MarkSelected, 0);
 }
 
+// The terminal's cursor, which screen readers follow, stands on the focused control: on the
+// caret (shown) where typing goes, elsewhere (hidden) on a caption's first letter or the chosen
+// item.
+TEST_F(Drawn, TheCursorStandsOnTheFocusedControl) {
+    struct Case {
+        const char* control;
+        int index;  // in its array, or -1
+        std::function<void(tk::Control&)> prepare;
+        char under;  // the character the cursor stands on
+        bool shown;
+    };
+    const auto nothing = [](tk::Control&) {};
+    const Case cases[] = {
+        {"Go", -1, nothing, 'G', false},
+        {"Again", -1, nothing, 'A', false},  // a boxed button: its middle row
+        {"Opt", 0, nothing, 'L', false},
+        {"Items", -1, [](tk::Control& c) { c.setListIndex(2); }, 'g', false},
+        {"Field", -1, nothing, 's', true},
+        {"Field", -1, [this](tk::Control&) { s.key(tk::KeyEnd), s.key(tk::KeyLeft); }, 't', true},
+        {"Memo", -1, [](tk::Control& c) { c.setText("first line"); }, 'f', false},
+        {"Pick", -1, [this](tk::Control&) { s.key(tk::KeyF4), s.key(tk::KeyDown); }, 't', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        tk::Control& control = s.control(c.control, c.index);
+        control.setFocus();
+        c.prepare(control);
+        const tk::CellScreen screen = golden::currentScreen(s);
+        ASSERT_GE(screen.cursorRow(), 0);
+        EXPECT_EQ(screen.at(screen.cursorRow(), screen.cursorCol()).ch, c.under);
+        EXPECT_EQ(screen.cursorShown(), c.shown);
+        if (control.dropped) s.key(tk::KeyEsc);
+    }
+    // A message box's first button, and after Tab its second: the screens the box waits on.
+    std::vector<tk::CellScreen> waits;
+    s.terminal().feed = [&]() -> tk::InputEvent {
+        if (s.app().topForm()->name() != "MsgBox") return {};  // the run ends
+        waits.push_back(s.app().screen());
+        return golden::keyPress(waits.size() == 1 ? tk::KeyTab : tk::KeyEsc);
+    };
+    s.click("Ask");
+    s.terminal().feed = nullptr;
+    ASSERT_EQ(waits.size(), 2u);
+    for (const auto& [screen, under] : {std::pair{waits[0], 'Y'}, std::pair{waits[1], 'N'}}) {
+        ASSERT_GE(screen.cursorRow(), 0);
+        EXPECT_EQ(screen.at(screen.cursorRow(), screen.cursorCol()).ch, under);
+    }
+}
+
+// Without colours a focused button differs from the others by two cues, as a terminal may draw
+// bold no differently from plain.
+TEST_F(Drawn, TheFocusedButtonHasTwoCuesWithoutColour) {
+    tk::Control& go = s.control("Go");
+    const int row = go.form().top + 1 + go.row, col = go.form().left + 1 + go.col;
+    s.control("Field").setFocus();
+    const tk::Look away = tk::lookFor(golden::currentScreen(s).at(row, col), ColourMode::NoColour);
+    go.setFocus();
+    const tk::Look focused =
+        tk::lookFor(golden::currentScreen(s).at(row, col), ColourMode::NoColour);
+    const int cues = (away.bold != focused.bold) + (away.reverse != focused.reverse) +
+                     (away.underline != focused.underline);
+    EXPECT_GE(cues, 2);
+}
+
 TEST_F(Drawn, AccessLettersAreMarkedAndTheScreenTextStaysThePlainCaption) {
     tk::Control& go = s.control("Go");
     const tk::CellScreen screen = golden::currentScreen(s);
@@ -213,6 +329,29 @@ struct Views : ::testing::Test {
                   "Views"};
     std::string shownRow(int row) { return s.row(row + 1).substr(2, 40); }
 };
+
+// A text selected as the focus arrives is drawn selected in every cell it shows, however long
+// it is, and the cells after it are not.
+TEST_F(Views, AWholeSelectionIsDrawnInEveryCellItShows) {
+    tk::Control& line = s.control("Line");  // five cells wide
+    struct Case {
+        const char* text;
+        const char* selected;  // per cell: 's' selected
+    };
+    const Case cases[] = {
+        {"abc", "sss.."}, {"abcde", "sssss"}, {"abcdefghij", "sssss"},  // longer than its box
+    };
+    for (const Case& c : cases) {
+        s.control("Report").setFocus();
+        line.setText(c.text);
+        line.setFocus();
+        const tk::CellScreen screen = golden::currentScreen(s);
+        std::string drawn;
+        for (int col = 0; col < line.width; ++col)
+            drawn += screen.at(2, 2 + col).marks & tk::MarkSelected ? 's' : '.';
+        EXPECT_EQ(drawn, c.selected) << c.text;
+    }
+}
 
 TEST_F(Views, DeletingInAScrolledBoxBringsBackAsMuchTextAsFits) {
     tk::Control& line = s.control("Line");

@@ -20,7 +20,6 @@
 #include "e2e/tmux.h"
 #include "printer_problems.h"
 #include "shell/numbers.h"
-#include "shell/shared_state.h"
 #include "support/text.h"
 #include "toolkit/files.h"
 #include "toolkit/pdf_document.h"
@@ -65,7 +64,8 @@ std::vector<std::string> comparable(std::vector<std::string> lines) {
 
 // The pages of a PDF as poppler reads them (each ended by a form feed), in fixed-pitch columns of
 // the layout's font, with the left margin's columns taken off (a line that does not start with them
-// is kept whole, so the comparison shows it).
+// is kept whole, so the comparison shows it). Each page's last line, its footer, is left out
+// (pdfFooters reads it).
 std::vector<std::vector<std::string>> pdfPages(const fs::path& pdf, const tk::PdfLayout& layout) {
     const double pitch = 0.6 * layout.fontSize;
     const std::string text = e2e::runCommand("pdftotext -layout -fixed " + std::to_string(pitch) +
@@ -80,9 +80,29 @@ std::vector<std::vector<std::string>> pdfPages(const fs::path& pdf, const tk::Pd
             if (line.starts_with(margin)) line.erase(0, margin.size());
             lines.push_back(line);
         }
+        lines = comparable(lines);
+        if (!lines.empty()) lines.pop_back();
         pages.push_back(comparable(lines));
     }
     return pages;
+}
+
+// Each page's footer as poppler reads it in its own spacing, blanks run together.
+std::vector<std::string> pdfFooters(const fs::path& pdf) {
+    const std::string text =
+        e2e::runCommand("pdftotext -layout " + e2e::shellQuoted(pdf.string()) + " -");
+    std::vector<std::string> footers;
+    std::string_view rest = text;
+    for (auto formFeed = rest.find('\f'); formFeed != std::string_view::npos;
+         rest.remove_prefix(formFeed + 1), formFeed = rest.find('\f')) {
+        const auto lines = comparable(tk::splitLines(rest.substr(0, formFeed)));
+        std::string footer = lines.empty() ? "" : lines.back();
+        footer.erase(std::unique(footer.begin(), footer.end(),
+                                 [](char a, char b) { return a == ' ' && b == ' '; }),
+                     footer.end());
+        footers.push_back(footer.erase(0, footer.find_first_not_of(' ')));
+    }
+    return footers;
 }
 
 // The pages of a text printout, cut at its form feeds, as comparable as the PDF's.
@@ -282,14 +302,23 @@ TEST_F(PdfPrinter, PaperOfTheSystemSettingWithEightyColumnsAndThePageInsideTheMa
         const fs::path pdf = printPdf(sheet, c.pageLength);
         EXPECT_NE(pdfInfo(pdf).find(c.sizeName), std::string::npos) << pdfInfo(pdf);
         EXPECT_NE(pdfInfo(pdf).find("Pages:           1\n"), std::string::npos) << pdfInfo(pdf);
-        const auto boxes = wordBoxes(pdf);
+        // The report's lines inside the margins; the footer's words in the bottom margin.
+        const tk::PaperSize paper = layout.paper;
+        std::vector<std::array<double, 4>> boxes, footer;
+        for (const auto& box : wordBoxes(pdf))
+            (box[1] >= paper.height - kMargin ? footer : boxes).push_back(box);
         ASSERT_EQ(boxes.size(), static_cast<std::size_t>(layout.linesPerSheet));
+        ASSERT_FALSE(footer.empty());
+        for (const auto& box : footer) {
+            EXPECT_GE(box[0], kMargin - 0.01);
+            EXPECT_LE(box[2], paper.width - kMargin + 0.01);
+            EXPECT_LE(box[3], paper.height);
+        }
         double left = 1e9, top = 1e9, right = 0, bottom = 0;
         for (const auto& box : boxes) {
             left = std::min(left, box[0]), top = std::min(top, box[1]);
             right = std::max(right, box[2]), bottom = std::max(bottom, box[3]);
         }
-        const tk::PaperSize paper = layout.paper;
         EXPECT_GE(left, kMargin - 0.01);
         EXPECT_GE(top, kMargin - 0.01);
         EXPECT_LE(right, paper.width - kMargin + 0.01);
@@ -333,6 +362,9 @@ TEST_F(PdfPrinter, FilesAreNamedAfterTheTitleAndTheTimeAndNeverReplaced) {
          "Report 2026-12-20 154012 2.pdf"},
         {"code page 437 letters", "Caf\x82 budget\r\n\f", "Caf\x82 budget 2026-12-20 154012.pdf",
          "Café budget 2026-12-20 154012.pdf"},
+        {"a sentence's period", "  Current Value of all Funds.\r\n\f",
+         "Current Value of all Funds 2026-12-20 154012.pdf",
+         "Current Value of all Funds 2026-12-20 154012.pdf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,6 +379,47 @@ TEST_F(PdfPrinter, FilesAreNamedAfterTheTitleAndTheTimeAndNeverReplaced) {
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());
     EXPECT_EQ(left.size(), std::size(cases)) << testing::PrintToString(left);
+}
+
+// Every sheet's footer, below the report's own lines: its title, the day it was made and its
+// page of how many; a title too long for the footer is cut before the day.
+TEST_F(PdfPrinter, EachSheetHasAFooterWithTheTitleTheDayAndItsPage) {
+    const auto sink = tk::pdfPrinterSink(dir_.string(), reportTime);
+    struct Case {
+        const char* name;
+        std::string document;
+        std::vector<std::string> footers;
+    };
+    const std::string longTitle(90, 'T');
+    const Case cases[] = {
+        {"three sheets",
+         "   Current Value of all Funds.\r\none\r\n\ftwo\r\n\fthree\r\n\f",
+         {"Current Value of all Funds. 2026-12-20 Page 1 of 3",
+          "Current Value of all Funds. 2026-12-20 Page 2 of 3",
+          "Current Value of all Funds. 2026-12-20 Page 3 of 3"}},
+        {"no title", "\r\n\f", {"2026-12-20 Page 1 of 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = printPdf(*sink, c.document);
+        ASSERT_FALSE(name.empty());
+        EXPECT_EQ(pdfFooters(dir_ / name), c.footers);
+    }
+    // Cut where it would run into the day, and the whole footer inside the side margins.
+    const std::string name = printPdf(*sink, longTitle + "\r\n\f");
+    const auto footers = pdfFooters(dir_ / name);
+    ASSERT_EQ(footers.size(), 1u);
+    const std::string ending = " 2026-12-20 Page 1 of 1";
+    ASSERT_TRUE(footers[0].ends_with(ending)) << footers[0];
+    const std::string shownTitle = footers[0].substr(0, footers[0].size() - ending.size());
+    EXPECT_TRUE(shownTitle.size() > 40 && shownTitle.size() < longTitle.size()) << shownTitle;
+    EXPECT_EQ(shownTitle.find_first_not_of('T'), std::string::npos) << shownTitle;
+    const tk::PaperSize paper = tk::systemPaperSize();
+    constexpr double kMargin = 15 * 72 / 25.4;
+    for (const auto& box : wordBoxes(dir_ / name)) {
+        if (box[1] < paper.height - kMargin) continue;  // the report's own line
+        EXPECT_LE(box[2], paper.width - kMargin + 0.01);
+    }
 }
 
 // A title of any length is cut, at a whole character, so that the name on disk fits the limit

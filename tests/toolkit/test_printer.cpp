@@ -145,14 +145,16 @@ TEST_F(PrinterTest, DestinationsThatFailRaisePrinterError) {
     struct Case {
         const char* name;
         std::unique_ptr<tk::PrinterSink> sink;
+        const char* cause;  // part of the reason the failure hands to its box
     };
     Case cases[] = {
         {"file in a missing directory",
-         tk::filePrinterSink((dir_ / "missing" / "printer.txt").string())},
-        {"command that exits with 3", tk::commandPrinterSink("exit 3")},
-        {"command that does not exist", tk::commandPrinterSink("thrivane-no-such-command")},
+         tk::filePrinterSink((dir_ / "missing" / "printer.txt").string()), "cannot open"},
+        {"command that exits with 3", tk::commandPrinterSink("exit 3"), "exit 3"},
+        {"command that does not exist", tk::commandPrinterSink("thrivane-no-such-command"),
+         "thrivane-no-such-command"},
         // Reads nothing, so a big document meets a broken pipe while it is written.
-        {"command that quits at once", tk::commandPrinterSink("true")},
+        {"command that quits at once", tk::commandPrinterSink("true"), "\"true\""},
     };
     for (Case& c : cases) {
         tk::Printer printer(std::move(c.sink));
@@ -162,7 +164,11 @@ TEST_F(PrinterTest, DestinationsThatFailRaisePrinterError) {
             ADD_FAILURE() << c.name << ": no failure";
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.kind(), FailureKind::PrinterError) << c.name;
+            EXPECT_EQ(failure.text(), "Printer not ready") << c.name;
         }
+        const std::string cause = printer.sink().takeLastProblem();
+        EXPECT_NE(cause.find(c.cause), std::string::npos) << c.name << ": " << cause;
+        EXPECT_EQ(printer.sink().takeLastProblem(), "") << c.name << ": given once";
     }
 }
 
@@ -209,9 +215,11 @@ TEST_F(PrinterTest, EnvironmentChoosesTheDestination) {
     const std::string savedValue = saved ? saved : "";
     const fs::path file = dir_ / "env-file.txt";
     const fs::path piped = dir_ / "env-pipe.txt";
+    const fs::path named = dir_ / "env-named.txt";
     const std::pair<std::string, fs::path> cases[] = {
         {file.string(), file},
         {"|cat > '" + piped.string() + "'", piped},
+        {"file:" + named.string(), named},  // as people write a file's address
     };
     for (const auto& [setting, written] : cases) {
         ::setenv("THRIVANE_PRINTER", setting.c_str(), 1);

@@ -1,7 +1,6 @@
 #include "toolkit_forms.h"
 
 #include "shell/numbers.h"
-#include "shell/shared_state.h"
 
 namespace tktest {
 

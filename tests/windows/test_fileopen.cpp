@@ -489,4 +489,18 @@ TEST_F(FileChooser, ACallerShowsItModalAndReadsTheResult) {
     EXPECT_EQ(result, "cancelled");
 }
 
+// After "Check Name" the name box has its text selected, so the name typed again replaces it.
+TEST_F(FileChooser, ANameTypedAgainAfterCheckNameReplacesTheRefusedOne) {
+    tk::Session s(registerAllForms, "Menu");
+    open(s, FileKind::Fund, "Save a File");
+    typeName(s, "myfunds");
+    s.queueKey(tk::KeyEnter);
+    s.enter();
+    EXPECT_EQ(s.lastMessage().text, "Check Name");
+    EXPECT_TRUE(s.control("TxtOpenFile").hasFocus());
+    s.type("myfunds.tvs");
+    EXPECT_EQ(s.control("TxtOpenFile").text(), "myfunds.tvs");
+    s.enter();
+    EXPECT_EQ(chosenName(), "MYFUNDS.TVS");
+}
 }  // namespace

@@ -7,7 +7,7 @@
 #include "app/forms.h"
 #include "calculators/vfndcmpd.h"
 #include "shell/chart.h"
-#include "shell/shared_state.h"
+#include "shell/table.h"
 #include "support/screen_model.h"
 #include "toolkit/looks.h"
 #include "toolkit/session.h"
