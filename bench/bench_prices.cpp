@@ -1,6 +1,7 @@
 // Timing of the kept prices over a full store: the price form's latest prices and the report's
-// two returns over 1,000 records, 30 funds and 10,000 kept prices, and reading the prices
-// file of those 10,000 prices.
+// two returns over 1,000 records, 30 funds and 10,000 kept prices, reading the prices file of
+// those 10,000 prices, and the same through the screens: the price form opened and calculated
+// in the real program, and a fund file loaded with its prices.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,13 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "app/forms.h"
 #include "bench/bench_files.h"
+#include "funds/fundfile.h"
 #include "funds/fundreturn.h"
 #include "funds/pricefile.h"
 #include "funds/prices.h"
 #include "funds/valuehistory.h"
+#include "funds/vmenu2.h"
 #include "funds/vmodule.h"
+#include "shell/settings.h"
 #include "toolkit/dates.h"
+#include "toolkit/session.h"
 
 namespace {
 
@@ -144,5 +150,64 @@ void BM_SavePricesFile10000Prices(benchmark::State& st) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_SavePricesFile10000Prices)->Unit(benchmark::kMillisecond);
+
+// The portfolio's records and kept prices in a session's store and history.
+void fillSession(FundSession& session, const FullPortfolio& p) {
+    FundStore& s = session.store;
+    for (const std::string& name : p.names) s.addFund(name);
+    for (const FundRecord& rec : p.records) s.putRecord(++s.RecCount, rec);
+    session.Prices = p.kept;
+}
+
+// Compute Current Value in the real program over the full portfolio: the form's load with
+// every box filled from the prices known today, then Calculate, the report with both returns
+// and its value chart in the table window, drawn; Exit to Menu is not timed.
+void BM_PriceFormAndReport1000Records30Funds10000Prices(benchmark::State& st) {
+    const FullPortfolio p = fullPortfolio();
+    resetState();
+    tk::Session run(registerAllForms, "Menu");
+    tk::setDateOrder(tk::DateOrder::MonthDayYear);
+    tk::fixToday(p.valued);
+    run.click("Manager");
+    if (!run.app().isLoaded("FundMenu")) {
+        st.SkipWithError("the fund menu did not open");
+        return;
+    }
+    fillSession(dynamic_cast<FundMenu&>(run.app().form("FundMenu")).session(), p);
+    for (auto _ : st) {
+        run.click("CompCurr");
+        run.click("CurValOK");
+        if (!run.app().isLoaded("Table")) {
+            st.SkipWithError("the report did not open");
+            return;
+        }
+        run.app().refresh();
+        st.PauseTiming();
+        run.click("ExitBut");
+        st.ResumeTiming();
+    }
+    tk::fixToday(0);
+}
+BENCHMARK(BM_PriceFormAndReport1000Records30Funds10000Prices)->Unit(benchmark::kMicrosecond);
+
+// The fund menu's load of a full fund file and its prices file of 10,000 prices.
+void BM_LoadFundFileWith10000Prices(benchmark::State& st) {
+    const FullPortfolio p = fullPortfolio();
+    FundSession session;
+    fillSession(session, p);
+    const std::filesystem::path path = benchFilePath("bench_prices.TVS");
+    const FileChoice file{path.parent_path().string() + "/", path.filename().string()};
+    if (!writeStoreToFile(session, file)) st.SkipWithError("save failed");
+    for (auto _ : st) {
+        FundSession loaded;
+        if (readStoreFromFile(loaded, file) == LoadResult::Failed ||
+            loaded.Prices.size() != p.kept.size())
+            st.SkipWithError("load failed");
+        benchmark::DoNotOptimize(loaded);
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(priceFilePath(path.string()));
+}
+BENCHMARK(BM_LoadFundFileWith10000Prices)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,12 +53,12 @@ CsvTable RecordDisplayTable(const FundStore& s, int fund) {
     return table;
 }
 
-CsvTable CurrentValueTable(const FundStore& s, const Table<Currency>& t,
-                           const FundReturns& returns) {
+CsvTable CurrentValueTable(const FundStore& s, const Table<Currency>& t, const FundReturns& returns,
+                           const TimeWeightedReturns& timeWeighted) {
     CsvTable table;
-    table.header = {"Name of Fund", "Weight %",      "Number Shares",
-                    "Book Cost",    "Current Price", "Current Total",
-                    "Gain/Loss $",  "Gain/Loss %",   "Annual Return %"};
+    table.header = {"Name of Fund",    "Weight %",       "Number Shares", "Book Cost",
+                    "Current Price",   "Current Total",  "Gain/Loss $",   "Gain/Loss %",
+                    "Annual Return %", "Time-weighted %"};
     const Currency allTotal = t(kAllFundsRow, TotCurTotal);
     for (int f = 1; f <= s.ItemCount; ++f) {
         const float weight = FundWeight(t(f, TotCurTotal), allTotal);
@@ -67,13 +67,14 @@ CsvTable CurrentValueTable(const FundStore& s, const Table<Currency>& t,
              csvNumber(t(f, TotSharesHeld), kFine), csvNumber(t(f, TotBookCost), kAmount),
              csvNumber(t(f, TotCurPrice), kFine), csvNumber(t(f, TotCurTotal), kAmount),
              csvNumber(t(f, TotGainLoss), kAmount), csvNumber(t(f, TotGainPct), kAmount),
-             csvReturn(returns[static_cast<std::size_t>(f)])});
+             csvReturn(returns[static_cast<std::size_t>(f)]),
+             csvReturn({timeWeighted.funds.at(static_cast<std::size_t>(f - 1))})});
     }
     const int all = kAllFundsRow;
     table.rows.push_back(
         {"Total", "", csvNumber(t(all, TotSharesHeld), kFine),
          csvNumber(t(all, TotBookCost), kAmount), "", csvNumber(t(all, TotCurTotal), kAmount),
          csvNumber(t(all, TotGainLoss), kAmount), csvNumber(t(all, TotGainPct), kAmount),
-         csvReturn(returns[kAllFundsRow])});
+         csvReturn(returns[kAllFundsRow]), csvReturn({timeWeighted.all})});
     return table;
 }

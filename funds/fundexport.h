@@ -4,6 +4,7 @@
 
 #include "funds/fundreturn.h"
 #include "funds/fundstore.h"
+#include "funds/valuehistory.h"
 #include "shell/csv.h"
 
 inline constexpr const char* kRecordsCsvName = "RECORDS.CSV";
@@ -17,7 +18,7 @@ inline constexpr const char* kCurrentValueCsvName = "CURVALUE.CSV";
 CsvTable RecordDisplayTable(const FundStore& store, int fund);
 
 // The current value report from the totals its Calculate left: one row per fund with its
-// weight and the annual return the report worked out, then the totals row with the return of
-// all funds.
+// weight and the money-weighted and time-weighted returns the report worked out, then the
+// totals row with the returns of all funds.
 CsvTable CurrentValueTable(const FundStore& store, const Table<Currency>& FundTotals,
-                           const FundReturns& returns);
+                           const FundReturns& returns, const TimeWeightedReturns& timeWeighted);

@@ -1,8 +1,10 @@
 // Reading and writing the fund file.
 #include "funds/fundfile.h"
 
+#include <filesystem>
 #include <vector>
 
+#include "funds/pricefile.h"
 #include "shell/delimited.h"
 #include "shell/numread.h"
 #include "toolkit/app.h"
@@ -144,11 +146,20 @@ bool firstDateConverts(const FundStore& store) {
     }
 }
 
-LoadResult readStoreFromFile(FundSession& session, const FileChoice& file) {
+LoadResult readStoreFromFile(FundSession& session, const FileChoice& file,
+                             std::string* pricesFault) {
     try {
         readFundFile(session.store, tk::readWholeFile(file.path(), kMaxFundFileBytes));
     } catch (const Failure&) {
         return LoadResult::Failed;
+    }
+    if (pricesFault) pricesFault->clear();
+    try {
+        session.Prices = readPriceHistory(priceFilePath(file.path()));
+    } catch (const Failure& failure) {
+        // The records do not depend on the prices: they load all the same.
+        session.Prices = {};
+        if (pricesFault) *pricesFault = failure.what();
     }
     session.CurFile = file;
     // The store now holds just what the file holds.
@@ -163,6 +174,11 @@ bool writeStoreToFile(FundSession& session, const FileChoice& file) {
         const std::string bytes = formatFundFile(session.store);
         // A file the load would refuse is no copy of the records.
         if (bytes.size() > kMaxFundFileBytes) return false;
+        // The prices first: when they cannot be written, the fund file stays as it was too.
+        const std::string prices = priceFilePath(file.path());
+        std::error_code unknown;
+        if (!session.Prices.empty() || std::filesystem::exists(prices, unknown))
+            writePriceHistory(prices, session.Prices);
         tk::writeFileAtomically(file.path(), bytes);
     } catch (const Failure&) {
         return false;
@@ -174,9 +190,13 @@ bool writeStoreToFile(FundSession& session, const FileChoice& file) {
 
 void RunLoadCommand(FundSession& session, const FileChoice& chosen) {
     if (!chosen.path().empty()) {
-        const LoadResult result = readStoreFromFile(session, chosen);
+        std::string pricesFault;
+        const LoadResult result = readStoreFromFile(session, chosen, &pricesFault);
         if (result == LoadResult::Failed)
             tk::app().msgBox(kLoadErrorText, tk::MbOk, kLoadErrorTitle);
+        if (!pricesFault.empty())
+            tk::app().msgBox(pricesFault + "\r\n" + kPricesNotLoadedText, tk::MbOk,
+                             kLoadErrorTitle);
         if (result == LoadResult::WrongDateFormat)
             tk::app().msgBox(kDateWarningText, tk::MbOk, kDateWarningTitle);
     }

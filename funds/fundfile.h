@@ -13,6 +13,9 @@ inline constexpr const char* kLoadErrorTitle = "Load Error";
 inline constexpr const char* kDateWarningText =
     "File loaded has wrong date format. Correct Records to Date format shown.";
 inline constexpr const char* kDateWarningTitle = "Warning";
+// After the fault of a prices file that was not read, a line break and this.
+inline constexpr const char* kPricesNotLoadedText =
+    "The records are loaded without the kept prices; saving the file replaces that prices file.";
 inline constexpr const char* kNoRecordsText = "No Records to Save";
 inline constexpr const char* kSaveErrorSuffix = " Bad Filename, must be in form MYFILE.TVS";
 inline constexpr const char* kSaveErrorTitle = "Save Error";
@@ -36,18 +39,23 @@ void readFundFile(FundStore& store, std::string_view bytes);
 bool firstDateConverts(const FundStore& store);
 
 enum class LoadResult { Loaded, WrongDateFormat, Failed };
-// Reads the file into the session's store; on success CurFile becomes file, FileChanged false,
-// and the date check runs when the file holds a record. On failure the session keeps
-// everything it held.
-LoadResult readStoreFromFile(FundSession& session, const FileChoice& file);
+// Reads the file into the session's store and the prices file beside it (funds/pricefile.h)
+// into its Prices; on success CurFile becomes file, FileChanged false, and the date check runs
+// when the file holds a record. No prices file is no prices; a bad one leaves Prices empty
+// and its fault in pricesFault (emptied otherwise) without keeping the fund file from loading.
+// On failure the session keeps everything it held.
+LoadResult readStoreFromFile(FundSession& session, const FileChoice& file,
+                             std::string* pricesFault = nullptr);
 
-// Writes the session's store to the file through a temporary file renamed over it, so a
-// failed save leaves the old file whole. A file longer than the load reads is not written. On
+// Writes the session's store to the file, and its prices to the prices file beside it, each
+// through a temporary file renamed over it, so a failed save leaves the old files whole. A
+// file longer than the load reads is not written; no prices file is made for no prices. On
 // success CurFile becomes file and FileChanged false; on failure they keep their values.
 bool writeStoreToFile(FundSession& session, const FileChoice& file);
 
 // The Load command after the file chooser returned a choice: reads the file unless its path
-// is empty, shows "Load Error" or the date "Warning" and clears the totals. The caller
+// is empty, shows "Load Error", the prices file's fault or the date "Warning" and clears the
+// totals. The caller
 // refreshes its status line.
 void RunLoadCommand(FundSession& session, const FileChoice& file);
 

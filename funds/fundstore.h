@@ -1,10 +1,12 @@
 // The investment manager's records and funds (the store), and the fund session that owns the
-// store with the file it came from, whether it changed since, and the current value totals.
+// store with the file it came from, whether it changed since, the current value totals and
+// the prices kept.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
+#include "funds/pricehistory.h"
 #include "shell/filechoice.h"
 #include "shell/numbers.h"
 #include "shell/table.h"
@@ -94,7 +96,9 @@ struct FundSession {
     FundStore store;
     Table<Currency> FundTotals;  // the current value report's figures, 0..31 x 0..6
     FileChoice CurFile;          // the fund file the store was loaded from or saved to, none: empty
-    bool FileChanged = false;    // the store differs from CurFile
+    bool FileChanged = false;    // the store or the prices differ from CurFile's
+    // The prices kept by the valuations, read and saved in the prices file beside CurFile.
+    PriceHistory Prices;
 
     // FundTotals made anew, all 0: the prices typed are forgotten too.
     void ClearFundTotals();

@@ -1,5 +1,5 @@
-// Fund prices: the prices kept from one valuation to the next, the records with their trade
-// days read, and the latest price each fund is known at on a day.
+// Fund prices: the records with their trade days read, and the latest price each fund is
+// known at on a day, from the prices kept and the records.
 #pragma once
 
 #include <chrono>
@@ -13,66 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "funds/vmodule.h"
+#include "funds/fundstore.h"
+#include "funds/pricehistory.h"
 #include "shell/numbers.h"
 
 // A day number's calendar date, and a date's day number (as tk::dateValue counts).
 std::chrono::year_month_day calendarDate(long day);
 long dayNumber(std::chrono::year_month_day date);
-
-// A price on one day (a day number as tk::dateValue counts).
-struct DayPrice {
-    long day = 0;
-    Currency price;
-    friend bool operator==(const DayPrice&, const DayPrice&) = default;
-};
-
-// A price to keep for a fund, named by its FundName.
-struct FundPrice {
-    std::string fund;
-    long day = 0;
-    Currency price;
-};
-
-// The most prices the history keeps: 30 funds valued every week for thirty years fit.
-inline constexpr std::size_t kMaxKeptPrices = 50000;
-inline constexpr const char* kPriceHistoryFullText =
-    "The price history is full (50,000 prices). These prices were not kept; the prices kept "
-    "before are all still there.";
-
-// What keeps a name from naming a fund in the history and its file ("the fund name is longer
-// than 255 characters", "the fund name holds a control character"); empty for a name that can.
-std::string fundNameFault(std::string_view fund);
-
-// The prices a person typed, one per fund and day. A fund is known by its name, not by its
-// number: the fund sort renumbers the funds, a name stays with its fund until renamed.
-class PriceHistory {
-  public:
-    // Keeps every price given, each replacing the one held for its fund and day; a price not
-    // above 0 is no price and is passed over. All or nothing: when the new fund-days would
-    // take the history past kMaxKeptPrices, a Failure (Other, kPriceHistoryFullText), and for
-    // a name with a fault a Failure (Other) that tells it; the history stays as it was.
-    void keep(std::span<const FundPrice> prices);
-    void keep(std::initializer_list<FundPrice> prices) {
-        keep(std::span<const FundPrice>(prices.begin(), prices.size()));
-    }
-    void keep(const FundPrice& price) { keep(std::span<const FundPrice>(&price, 1)); }
-    // The prices kept for a fund, oldest first; none for a name that has none.
-    std::span<const DayPrice> pricesOf(std::string_view fund) const;
-    // The names that have prices, in byte order.
-    std::vector<std::string> funds() const;
-    // The prices of `from` become those of `to` (a fund renamed); on a day both hold a price,
-    // from's replaces to's. Nothing happens when from has none or the names are equal; a new
-    // name with a fault is a Failure (Other) and changes nothing.
-    void renameFund(std::string_view from, std::string_view to);
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    friend bool operator==(const PriceHistory&, const PriceHistory&) = default;
-
-  private:
-    std::map<std::string, std::vector<DayPrice>, std::less<>> byFund_;
-    std::size_t size_ = 0;
-};
 
 // The price a record tells for its fund on its trade day: the share price of a buy, a sale, a
 // dividend in shares or units sold for the fees, when above 0. A cash dividend or a fee paid
@@ -82,6 +29,12 @@ std::optional<Currency> recordPrice(const FundRecord& record);
 // The records dated on or before day, in their order. A record whose date does not read stays:
 // it is not known to be later, and the returns tell n/a for its fund.
 std::vector<FundRecord> recordsUpTo(std::span<const FundRecord> records, long day);
+
+// The store's records 1 to RecCount, and the names of its funds 1 to ItemCount.
+std::vector<FundRecord> storeRecords(const FundStore& store);
+std::vector<std::string> storeFundNames(const FundStore& store);
+// The store with only its records dated on or before day, as recordsUpTo keeps them.
+FundStore storeUpTo(const FundStore& store, long day);
 
 // A record of fund `fund` with its trade day read.
 struct DatedRecord {

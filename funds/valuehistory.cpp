@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "toolkit/dates.h"
 #include "toolkit/failure.h"
@@ -106,6 +107,15 @@ std::string monthLabel(const std::chrono::year_month_day& date) {
 }
 
 }  // namespace
+
+SessionValuation valueSession(const FundSession& session, long valuationDay) {
+    const FundStore& s = session.store;
+    DatedRecords records = datedRecords(storeRecords(s), s.ItemCount);
+    PriceBook prices(records, storeFundNames(s), session.Prices);
+    for (int k = 1; k <= s.ItemCount; ++k)
+        prices.setPrice(k, valuationDay, session.FundTotals(k, TotCurPrice));
+    return {std::move(records), std::move(prices)};
+}
 
 TimeWeightedReturns timeWeightedReturns(const DatedRecords& records, const PriceBook& prices,
                                         long valuationDay) {

@@ -8,6 +8,15 @@
 
 #include "funds/prices.h"
 
+// The records and the prices a valuation of the session on a day takes: the records of its
+// funds, and the prices known for them with each fund's TotCurPrice as its price on the day
+// (the price typed for it, kept or not).
+struct SessionValuation {
+    DatedRecords records;
+    PriceBook prices;
+};
+SessionValuation valueSession(const FundSession& session, long valuationDay);
+
 // The yearly rate of every fund (element k - 1 for fund k) and of all funds together.
 struct TimeWeightedReturns {
     std::vector<std::optional<double>> funds;

@@ -11,8 +11,11 @@
 #include "funds/fundexport.h"
 #include "funds/fundreturn.h"
 #include "funds/fundsums.h"
+#include "funds/prices.h"
+#include "funds/valuehistory.h"
 #include "funds/vmodule.h"
 #include "funds/vtexttbl.h"
+#include "shell/chart.h"
 #include "shell/entry.h"
 #include "shell/numread.h"
 #include "shell/numtext.h"
@@ -29,6 +32,9 @@ constexpr std::size_t kScreenWidth = 77, kPrintWidth = 78;
 
 const Currency kZero;
 
+constexpr char kInvalidValuationDay[] =
+    "The day to value on is not a date. Type it as the dates of the records are typed.";
+
 std::string weightText(float weight) {
     const std::string text = messageText(weight, NumKind::Single);
     return text.front() == ' ' ? text.substr(1) : text;
@@ -38,18 +44,17 @@ const char kScreenHeadings[] =
     "Name of    Number         Book     Current     Current        Gain/   Gain/\r\n"
     "   Fund    Shares         Cost       Price       Total       Loss $  Loss %";
 
-// A fund's first line: its name, its weight and its annual return within `width` columns,
-// the name cut rather than the figures.
-std::string fundTitle(const FundSession& session, int f, const std::string& rate,
+// A fund's first line: its name, its weight and its two returns within `width` columns, the
+// name cut rather than the figures.
+std::string fundTitle(const FundSession& session, int f, const std::string& rates,
                       std::size_t width) {
     const Table<Currency>& t = session.FundTotals;
     const std::string weight =
         " (" + weightText(FundWeight(t(f, TotCurTotal), t(kAllFundsRow, TotCurTotal))) + "%)";
-    const std::string annual = "  Annual return " + rate;
     std::string name = session.store.FundNames(f, ColFundName);
-    const std::size_t room = width - std::min(width, weight.size() + annual.size());
+    const std::size_t room = width - std::min(width, weight.size() + rates.size());
     if (name.size() > room) name.resize(room);
-    return name + weight + annual;
+    return name + weight + rates;
 }
 
 std::string fundScreenFigures(const Table<Currency>& t, int f) {
@@ -90,9 +95,40 @@ std::string totalsPrintLine(const Table<Currency>& t) {
            WholeCell(t(all, TotGainPct), "##0.00", 9) + std::string(CrLf);
 }
 
-std::string allFundsLine(const AnnualRate& rate, long valuationDay) {
-    return "Annual return of all funds " + returnText(rate) + " (money-weighted, valued " +
-           tk::dateText(valuationDay) + ")";
+std::string fundRates(const AnnualRate& moneyWeighted, std::optional<double> timeWeighted) {
+    return "  Annual return " + returnText(moneyWeighted) + " Time-weighted " +
+           returnText({timeWeighted});
+}
+
+// The returns of all funds, on two lines.
+std::string allFundsLines(const AnnualRate& moneyWeighted, std::optional<double> timeWeighted,
+                          long valuationDay) {
+    return "Annual return of all funds " + returnText(moneyWeighted) + " (money-weighted, valued " +
+           tk::dateText(valuationDay) + ")" + std::string(CrLf) +
+           "Time-weighted return of all funds " + returnText({timeWeighted}) +
+           (timeWeighted ? " a year" : "");
+}
+
+// Of the prices typed for a day, true when the history already holds each one.
+bool allKept(const PriceHistory& history, const std::vector<FundPrice>& prices) {
+    for (const FundPrice& p : prices) {
+        const std::span<const DayPrice> kept = history.pricesOf(p.fund);
+        const auto at =
+            std::lower_bound(kept.begin(), kept.end(), p.day,
+                             [](const DayPrice& held, long day) { return held.day < day; });
+        if (at == kept.end() || at->day != p.day || at->price != p.price) return false;
+    }
+    return true;
+}
+
+ChartData valueChart(const std::vector<ValuePoint>& points) {
+    std::vector<std::string> labels;
+    std::vector<double> values;
+    for (const ValuePoint& p : points) {
+        labels.push_back(p.label);
+        values.push_back(p.value);
+    }
+    return ValueOverTimeChart(labels, values);
 }
 
 std::string printHeadings() {
@@ -106,6 +142,11 @@ std::string printHeadings() {
 
 CurrValue::CurrValue(FundSession& session)
     : tk::Form("CurrValue", "Enter Current Price Per Share", 0, 0, 25, 80), session_(session) {
+    // Made before the price boxes: Tab from the day reaches the first of them.
+    addLabel("LabValDate", 17, 3, 1, 24, " &Valued on");
+    valDate_ = &addTextBox("InValDate", 17, 27, 1, 11);
+    valDate_->onKeyPress = [this](int& key) { InValDate_KeyPress(key); };
+    valDate_->onLostFocus = [this] { InValDate_LostFocus(); };
     for (int i = 0; i < kBoxes; ++i) {
         const bool left = i < kColumnRows;
         const int row = left ? i + 1 : i - 14;
@@ -123,22 +164,61 @@ CurrValue::CurrValue(FundSession& session)
 void CurrValue::Form_Load() {
     const FundStore& s = session_.store;
     entryPending_ = false;
-    // A first fund without a price means no prices were kept: start from nothing.
-    if (session_.FundTotals(1, TotCurPrice) == kZero) session_.ClearFundTotals();
+    // The prices come from those known on the day, not from a report before.
+    session_.ClearFundTotals();
     for (int i = 0; i < kBoxes; ++i) {
         names_[i]->visible = false;
         prices_[i]->visible = false;
     }
-    ClearSummary(session_.FundTotals);
     for (int k = 1; k <= s.ItemCount; ++k) {
         tk::Control& label = *names_[k - 1];
         label.caption = s.FundNames(k, ColFundName);
         label.visible = true;
-        tk::Control& box = *prices_[k - 1];
-        box.visible = true;
-        const Currency price = session_.FundTotals(k, TotCurPrice);
-        if (price != kZero) box.setText(MaskCell(price, kPriceMask, 10));
+        prices_[k - 1]->visible = true;
     }
+    valuationDay_ = tk::todayValue();
+    valDate_->setText(tk::dateText(valuationDay_));
+    RefillPrices();
+    // The day stands first in the Tab order, but the prices are what is typed most.
+    setFocusedRaw(prices_[0]);
+}
+
+void CurrValue::RefillPrices() {
+    const FundStore& s = session_.store;
+    const PriceBook book(datedRecords(storeRecords(s), s.ItemCount), storeFundNames(s),
+                         session_.Prices);
+    for (int k = 1; k <= s.ItemCount; ++k) {
+        const std::optional<Currency> price = book.latest(k, valuationDay_);
+        session_.FundTotals(k, TotCurPrice) = price.value_or(kZero);
+        prices_[k - 1]->setText(price ? MaskCell(*price, kPriceMask, 10) : "");
+    }
+}
+
+void CurrValue::InValDate_KeyPress(int& key) {
+    if (key == tk::KeyEnter) {
+        key = 0;
+        prices_[0]->setFocus();
+        return;
+    }
+    if (isDateKey(key)) return;
+    key = 0;
+    tk::app().beep();
+}
+
+void CurrValue::InValDate_LostFocus() {
+    long day = 0;
+    try {
+        day = tk::dateValue(valDate_->text());
+    } catch (const Failure&) {
+        tk::app().msgBox(kInvalidValuationDay, tk::MbOk, "Invalid Date");
+        valDate_->setText(tk::dateText(valuationDay_));
+        valDate_->setFocus();
+        return;
+    }
+    valDate_->setText(tk::dateText(day));
+    if (day == valuationDay_) return;
+    valuationDay_ = day;
+    RefillPrices();
 }
 
 void CurrValue::InCurrVal_KeyPress(int i, int& key) {
@@ -175,46 +255,75 @@ void CurrValue::CancButt_Click() {
 
 void CurrValue::CurValOK_Click() {
     Table<Currency>& totals = session_.FundTotals;
-    SumRecords(session_.store, totals);
-    if (PriceMissing(session_.store, totals)) {
+    // Only what was done by the valuation day counts.
+    const FundStore valued = storeUpTo(session_.store, valuationDay_);
+    SumRecords(valued, totals);
+    if (PriceMissing(valued, totals)) {
         tk::app().msgBox("Check missing entry", tk::MbOk, "Entry Error");
         prices_[0]->setFocus();
         ClearSummary(totals);
         return;
     }
     try {
-        ComputeSummary(session_.store, totals);
+        ComputeSummary(valued, totals);
     } catch (const Failure&) {
         // A summary beyond the number range: the next Calculate must start from the records.
         ClearSummary(totals);
         throw;
     }
-    ShowReport(tk::todayValue());
+    KeepPrices();
+    ShowReport(valued);
     unload();
 }
 
-void CurrValue::ShowReport(long valuationDay) {
+void CurrValue::KeepPrices() {
     const FundStore& s = session_.store;
+    std::vector<FundPrice> prices;
+    for (int k = 1; k <= s.ItemCount; ++k) {
+        const Currency price = session_.FundTotals(k, TotCurPrice);
+        // A fund without a name has nothing to keep its prices under.
+        const std::string& name = s.FundNames(k, ColFundName);
+        if (price > kZero && !name.empty()) prices.push_back({name, valuationDay_, price});
+    }
+    if (allKept(session_.Prices, prices)) return;
+    try {
+        session_.Prices.keep(prices);
+    } catch (const Failure& failure) {
+        // The report is shown all the same: it takes the prices from the boxes.
+        tk::app().msgBox(failure.what(), tk::MbOk, "Prices Not Kept");
+        return;
+    }
+    session_.FileChanged = true;
+}
+
+void CurrValue::ShowReport(const FundStore& valued) {
+    const FundStore& s = valued;
     const Table<Currency>& totals = session_.FundTotals;
-    const FundReturns returns = ComputeFundReturns(s, totals, valuationDay);
+    const long day = valuationDay_;
+    const FundReturns returns = ComputeFundReturns(s, totals, day);
+    // Of the whole store: the time-weighted return and the value over time pass over the
+    // records after the day themselves.
+    const SessionValuation v = valueSession(session_, day);
+    const TimeWeightedReturns timeWeighted = timeWeightedReturns(v.records, v.prices, day);
     std::string screen;
     std::string print = printHeadings();
     for (int f = 1; f <= s.ItemCount; ++f) {
-        const std::string rate = returnText(returns[static_cast<std::size_t>(f)]);
-        screen += fundTitle(session_, f, rate, kScreenWidth) + std::string(CrLf) +
+        const std::string rates = fundRates(returns[static_cast<std::size_t>(f)],
+                                            timeWeighted.funds[static_cast<std::size_t>(f - 1)]);
+        screen += fundTitle(session_, f, rates, kScreenWidth) + std::string(CrLf) +
                   fundScreenFigures(totals, f);
         print +=
-            fundTitle(session_, f, rate, kPrintWidth) + LineEnds(2) + fundPrintFigures(totals, f);
+            fundTitle(session_, f, rates, kPrintWidth) + LineEnds(2) + fundPrintFigures(totals, f);
     }
-    std::string allFunds = allFundsLine(returns[kAllFundsRow], valuationDay);
+    std::string allFunds = allFundsLines(returns[kAllFundsRow], timeWeighted.all, day);
     if (anyOfSeveral(returns)) allFunds += std::string(CrLf) + kSeveralRatesNote;
-    // The last line ends the text: a line end after it would give the box a twentieth row.
+    // The last line ends the text: a line end after it would give the box a row more.
     screen += totalsScreenLine(totals) + std::string(CrLf) + allFunds;
     print += totalsPrintLine(totals) + std::string(CrLf) + allFunds + std::string(CrLf);
 
-    // Its export is valued on the same day as the screen, even after midnight.
-    CsvTable exported = CurrentValueTable(s, totals, returns);
+    // Its export and chart are valued on the same day as the screen, even after midnight.
+    CsvTable exported = CurrentValueTable(s, totals, returns, timeWeighted);
     tk::app().show(std::make_unique<TextTable>(
         session_, TableText{"Current Value of all Funds", kScreenHeadings, screen, print},
-        std::move(exported)));
+        std::move(exported), valueChart(valueOverTime(v.records, v.prices, day))));
 }

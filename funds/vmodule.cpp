@@ -65,6 +65,11 @@ std::string typeNameOfCode(std::string_view code) {
     return padded(code, 8);
 }
 
+bool isDateKey(int key) {
+    return (key >= '0' && key <= '9') || key == '/' || key == '.' || key == '-' || key == ' ' ||
+           key == tk::KeyBackspace || key == tk::KeyDelete;
+}
+
 bool EmptyFundCheck(const FundStore& store) {
     if (store.firstEmptyFund() == 0) return false;
     tk::app().msgBox(

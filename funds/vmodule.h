@@ -31,5 +31,9 @@ bool entriesAccepted(const RecordEntryValues& entry);
 // none of the six naming rules fits is named after its own code.
 std::string typeNameOfCode(std::string_view code);
 
+// True for the keys a date box takes: digits, the separators "/", ".", "-" and blank,
+// Backspace and Delete. A quote is not among them: a date is kept between quotes in the file.
+bool isDateKey(int key);
+
 // Shows the empty-fund message and gives true when a fund of the store has no record.
 bool EmptyFundCheck(const FundStore& store);

@@ -430,10 +430,7 @@ void RecordEntry::InDate_KeyPress(int& key) {
         EnterTarget(*date_).setFocus();
         return;
     }
-    // A quote is refused with the rest: a date is kept between quotes in the fund file.
-    const bool dateKey = (key >= '0' && key <= '9') || key == '/' || key == '.' || key == '-' ||
-                         key == ' ' || key == tk::KeyBackspace || key == tk::KeyDelete;
-    if (dateKey) return;
+    if (isDateKey(key)) return;
     key = 0;
     tk::app().beep();
 }
@@ -494,7 +491,7 @@ void RecordEntry::StoreNewRecord() {
     }
     // Made before the store changes, so an amount beyond range leaves the store as it was.
     const FundRecord record = makeRecord(fundChoice_, EntryValues());
-    s.FundNames(fundChoice_, ColFundName) = funds_->text();
+    NameChosenFund();
     const int n = ++s.RecCount;
     s.putRecord(n, record);
     curRecord_ = n;
@@ -515,9 +512,7 @@ void RecordEntry::Correctrec_Click() {
     }
     if (!EntryRules()) return;
     const FundRecord record = makeRecord(fundChoice_, EntryValues());
-    std::string& name = s.FundNames(fundChoice_, ColFundName);
-    const bool renamed = name != funds_->text();
-    name = funds_->text();
+    const bool renamed = NameChosenFund();
     s.putRecord(curRecord_, record);
     RecordChangeNotice();
     ShowForward();
@@ -526,6 +521,15 @@ void RecordEntry::Correctrec_Click() {
     // The new name takes its place in name order; the screen's list is read afresh next time.
     FundSort(s);
     ReturnToFundMenu();
+}
+
+bool RecordEntry::NameChosenFund() {
+    std::string& name = store_.FundNames(fundChoice_, ColFundName);
+    if (name == funds_->text()) return false;
+    // Before the name changes: a name the prices cannot take leaves the fund as it was.
+    session_.Prices.renameFund(name, funds_->text());
+    name = funds_->text();
+    return true;
 }
 
 // CurRecord names a record of the selected fund. When the fund shows none, Next and Previous

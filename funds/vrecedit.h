@@ -47,6 +47,9 @@ class RecordEntry : public NumericForm {
     void setAddMode(bool adding);
     bool FundSelected();
     bool FundRecordShown();
+    // The chosen fund takes the name in the fund box, its kept prices with it; true when the
+    // name changed.
+    bool NameChosenFund();
     void EnterAddMode();
     // Back to browsing, as a refused save leaves it, with nothing stored and no message.
     void CancelAddMode();

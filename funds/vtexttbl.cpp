@@ -11,7 +11,6 @@
 #include "funds/fundfile.h"
 #include "funds/fundsums.h"
 #include "funds/vmodule.h"
-#include "shell/chart.h"
 #include "shell/entry.h"
 #include "shell/export.h"
 #include "shell/numread.h"
@@ -213,10 +212,13 @@ TextTable::TextTable(FundSession& session, int fund) : TextTable(session) {
     graph_->caption = kCurrentValueCaption;
 }
 
-TextTable::TextTable(FundSession& session, TableText report, CsvTable exported)
+TextTable::TextTable(FundSession& session, TableText report, CsvTable exported,
+                     ChartData valueChart)
     : TextTable(session) {
     report_ = std::move(report);
     exported_ = std::move(exported);
+    valueChart_ = std::move(valueChart);
+    keyHintNote = "  F5 value chart";
 }
 
 void TextTable::Form_Load() {
@@ -319,6 +321,12 @@ void TextTable::CurrentValue() {
     }
     box_->setText(screenText_);
     box_->setFocus();
+}
+
+bool TextTable::keyPreview(int key, bool alt) {
+    if (recordDisplay_ || alt || key != tk::KeyF5) return false;
+    OpenChart(valueChart_);
+    return true;
 }
 
 void TextTable::Box_KeyPress(int& key) {

@@ -2,12 +2,14 @@
 // average cost and a single fund's current value; also shows the current value report.
 //
 // Made for a fund (the fund menu's Display command), the window fills itself from its Load
-// with the first page of that fund's records; made with a report, it shows the report.
+// with the first page of that fund's records; made with a report, it shows the report, and
+// F5 draws the funds' value over time.
 #pragma once
 
 #include <string>
 
 #include "funds/fundstore.h"
+#include "shell/chart.h"
 #include "shell/csv.h"
 #include "shell/numbers.h"
 #include "toolkit/forms.h"
@@ -26,9 +28,11 @@ class TextTable : public tk::Form {
   public:
     // The record display of fund `fund` (kAllFundsRow: all records), a page at a time.
     TextTable(FundSession& session, int fund);
-    // A report made elsewhere (the current value report), with the table Ctrl+E exports.
-    TextTable(FundSession& session, TableText report, CsvTable exported);
+    // A report made elsewhere (the current value report), with the table Ctrl+E exports and
+    // the chart of the value over time that F5 draws.
+    TextTable(FundSession& session, TableText report, CsvTable exported, ChartData valueChart);
     void Form_Load() override;
+    bool keyPreview(int key, bool alt) override;
 
   private:
     explicit TextTable(FundSession& session);
@@ -57,7 +61,8 @@ class TextTable : public tk::Form {
     std::string printHeader_;
     // After Next Page the printout takes the header of the page before without asking.
     bool reuseHeader_ = false;
-    CsvTable exported_;  // the report's table for Ctrl+E
+    CsvTable exported_;     // the report's table for Ctrl+E
+    ChartData valueChart_;  // the report's value over time for F5
     tk::Control* nameHdr_ = nullptr;
     tk::Control* header_ = nullptr;
     tk::Control* box_ = nullptr;

@@ -1,6 +1,7 @@
 // What the graph window draws, and the one way a screen opens that window.
 #include "shell/chart.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -18,6 +19,8 @@ const char* titleFor(ChartKind kind) {
             return "Value at end of each Year";
         case ChartKind::YearStartValues:
             return "Value at start of each Year";
+        case ChartKind::ValueOverTime:
+            return "Value of all Funds over Time";
     }
     return "";
 }
@@ -45,6 +48,18 @@ ChartData YearValuesChart(ChartKind kind, const Table<Currency>& rows, int count
     if (kind == ChartKind::YearStartValues) chart.bars.push_back(single(start));
     const int last = kind == ChartKind::YearStartValues ? count - 1 : count;
     for (int i = 1; i <= last; ++i) chart.bars.push_back(single(rows(i, 4)));
+    return chart;
+}
+
+ChartData ValueOverTimeChart(const std::vector<std::string>& labels,
+                             const std::vector<double>& values) {
+    ChartData chart{ChartKind::ValueOverTime, titleFor(ChartKind::ValueOverTime), {}, {}};
+    // The latest days count most: the valuation day is the last bar.
+    const std::size_t count = std::min(labels.size(), values.size());
+    for (std::size_t i = count - std::min(count, kMostValueBars); i < count; ++i) {
+        chart.bars.push_back(static_cast<float>(values[i]));
+        chart.names.push_back(labels[i]);
+    }
     return chart;
 }
 

@@ -1,4 +1,5 @@
-// Graph window: a bar chart of the funds' percentage gains or of a calculator's yearly values.
+// Graph window: a bar chart of the funds' percentage gains, of their value over time or of a
+// calculator's yearly values.
 #include "windows/vgraphs.h"
 
 #include <algorithm>
@@ -116,9 +117,11 @@ void Fundgraph::DrawBar(int item, float value, float max) {
 
 void Fundgraph::DrawLabels() {
     std::string text;
-    if (chart_.kind == ChartKind::FundGains) {
+    if (chart_.kind == ChartKind::FundGains || chart_.kind == ChartKind::ValueOverTime) {
+        // Each name on a line of its own, starting under its bar.
+        const std::size_t shift = chart_.kind == ChartKind::ValueOverTime ? 1 : 0;
         for (std::size_t i = 0; i < chart_.names.size(); ++i)
-            text += std::string(2 * i, ' ') + chart_.names[i] + std::string(CrLf);
+            text += std::string(2 * i + shift, ' ') + chart_.names[i] + std::string(CrLf);
         text += std::string(CrLf) + std::string(CrLf);
     } else {
         text = yearLabels(static_cast<int>(chart_.bars.size()));

@@ -1,4 +1,5 @@
-// Graph window: a bar chart of the funds' percentage gains or of a calculator's yearly values.
+// Graph window: a bar chart of the funds' percentage gains, of their value over time or of a
+// calculator's yearly values.
 //
 // The caller builds the ChartData (shell/chart.h) from its figures and opens it with OpenChart;
 // everything is drawn when the window loads.

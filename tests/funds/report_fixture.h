@@ -12,6 +12,8 @@
 #include "app/forms.h"
 #include "calculators/growth_test_support.h"
 #include "fund_fixture.h"
+#include "funds/fundexport.h"
+#include "funds/valuehistory.h"
 #include "shell/settings.h"
 #include "toolkit/dates.h"
 #include "toolkit/session.h"
@@ -83,6 +85,16 @@ class FundReports : public ::testing::Test, public StoreBuilder {
         s().queueClick("InCurVal", "Accept");
         if (answerMessage) s().queueKey(tk::KeyEnter);
         s().click("DrwGraph");
+    }
+
+    // The table of the current value report on the screen, as the report valued on `day`
+    // exports it: of the records up to the day.
+    CsvTable reportTable(long day) {
+        const FundStore valued = storeUpTo(store(), day);
+        const SessionValuation v = valueSession(fundSession(), day);
+        return CurrentValueTable(valued, fundSession().FundTotals,
+                                 ComputeFundReturns(valued, fundSession().FundTotals, day),
+                                 timeWeightedReturns(v.records, v.prices, day));
     }
 
   private:

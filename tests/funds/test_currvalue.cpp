@@ -53,14 +53,15 @@ TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
               "   Fund    Shares         Cost       Price       Total       Loss $  Loss %");
     const Lines screen = {
         // 1,000.00 grown to 1,250.00 over the 9,483 days to the report's day
-        "Alpha (100%)  Annual return 0.86%",
+        "Alpha (100%)  Annual return 0.86% Time-weighted 0.86%",
         blanks(8) + "100.0000" + blanks(6) + "1,000.00" + blanks(5) + "12.5000" + blanks(4) +
             "1,250.00" + blanks(7) + "250.00" + blanks(3) + "25.00",
         "",
-        // Every share sold: no price needed, the percent is over the purchases; 12.5 % in one
-        // day is beyond any annual rate the report shows.
-        "Beta (0%)  Annual return n/a",
-        blanks(11) + ".0000" + blanks(8) + "-50.00" + blanks(7) + ".0000" + blanks(9) + ".00" +
+        // Every share sold: no price needed (the sale's shows), the percent is over the
+        // purchases; 12.5 % in one day is beyond any annual rate the report shows, and no
+        // period of the fund starts at a value.
+        "Beta (0%)  Annual return n/a Time-weighted n/a",
+        blanks(11) + ".0000" + blanks(8) + "-50.00" + blanks(6) + "9.0000" + blanks(9) + ".00" +
             blanks(8) + "50.00" + blanks(3) + "12.50",
         "",
         screenRule(0, 75),
@@ -68,6 +69,8 @@ TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
             "$1,250.00" + blanks(6) + "$300.00" + blanks(3) + "31.58",
         "",
         "Annual return of all funds 1.06% (money-weighted, valued 12/20/2026)",
+        // 1,000.00 to 1,000.00, 1,400.00 to 1,450.00 with Beta's sale, 1,000.00 to 1,250.00
+        "Time-weighted return of all funds 1.00% a year",
     };
     EXPECT_EQ(tableLines(), screen);
     EXPECT_FALSE(visible("Continue"));
@@ -86,14 +89,14 @@ TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
         "   Fund      Shares          Cost     Price        Total       Loss $   Loss %",
         dashes(78),
         "",
-        "Alpha (100%)  Annual return 0.86%",
+        "Alpha (100%)  Annual return 0.86% Time-weighted 0.86%",
         "",
         blanks(7) + blanks(5) + "100.000" + blanks(6) + "1,000.00" + blanks(3) + "12.5000" +
             blanks(5) + "1,250.00" + blanks(7) + "250.00" + blanks(4) + "25.00",
         "",
-        "Beta (0%)  Annual return n/a",
+        "Beta (0%)  Annual return n/a Time-weighted n/a",
         "",
-        blanks(7) + blanks(8) + ".000" + blanks(8) + "-50.00" + blanks(5) + ".0000" + blanks(10) +
+        blanks(7) + blanks(8) + ".000" + blanks(8) + "-50.00" + blanks(4) + "9.0000" + blanks(10) +
             ".00" + blanks(8) + "50.00" + blanks(4) + "12.50",
         "",
         dashes(78),
@@ -102,6 +105,7 @@ TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
             "$1,250.00" + blanks(6) + "$300.00" + blanks(4) + "31.58",
         "",
         "Annual return of all funds 1.06% (money-weighted, valued 12/20/2026)",
+        "Time-weighted return of all funds 1.00% a year",
         "",
         "\f",
     };
@@ -110,7 +114,9 @@ TEST_F(CurrentValueReport, SummaryOfAllFundsOnScreenAndOnPaper) {
 
 // 1,000 paid in two years before the report's day, 2,300 received a year later, 1,320 more paid
 // in on the day than the holding is worth: 10 % and 20 % both fit. The report shows the rate
-// nearest 0, marked, with a line saying so; the exported table keeps a plain number.
+// nearest 0, marked, with a line saying so; the exported table keeps a plain number. The
+// time-weighted return has one rate: 1,000.00 grown to 2,300.00 in the year the fund held
+// shares (the period after the sale starts at nothing and is left out).
 TEST_F(CurrentValueReport, AReturnThatIsOneOfSeveralIsMarked) {
     const int swing = addFund("Swing");
     addRecord(swing, "B", "12/20/2024", 10, 100);
@@ -120,26 +126,28 @@ TEST_F(CurrentValueReport, AReturnThatIsOneOfSeveralIsMarked) {
     const std::string note = "* more than one rate fits these flows; the one nearest 0 is shown";
     const Lines screen = tableLines();
     ASSERT_GE(screen.size(), 3u);
-    EXPECT_EQ(screen.front(), "Swing (100%)  Annual return 10.00%*");
-    EXPECT_EQ(screen[screen.size() - 2],
+    EXPECT_EQ(screen.front(), "Swing (100%)  Annual return 10.00%* Time-weighted 130.00%");
+    EXPECT_EQ(screen[screen.size() - 3],
               "Annual return of all funds 10.00%* (money-weighted, valued 12/20/2026)");
+    EXPECT_EQ(screen[screen.size() - 2], "Time-weighted return of all funds 130.00% a year");
     EXPECT_EQ(screen.back(), note);
     const Lines paper = printPage("Swing");
     EXPECT_EQ(std::count(paper.begin(), paper.end(), note), 1);
-    EXPECT_EQ(std::count(paper.begin(), paper.end(), "Swing (100%)  Annual return 10.00%*"), 1);
-    const CsvTable table =
-        CurrentValueTable(store(), fundSession().FundTotals,
-                          ComputeFundReturns(store(), fundSession().FundTotals, tk::todayValue()));
+    EXPECT_EQ(std::count(paper.begin(), paper.end(),
+                         "Swing (100%)  Annual return 10.00%* Time-weighted 130.00%"),
+              1);
+    const CsvTable table = reportTable(tk::todayValue());
     ASSERT_EQ(table.rows.size(), 2u);
-    EXPECT_EQ(table.rows[0].back(), "10.00");
-    EXPECT_EQ(table.rows[1].back(), "10.00");
+    EXPECT_EQ(table.rows[0][8], "10.00");
+    EXPECT_EQ(table.rows[1][8], "10.00");
+    EXPECT_EQ(table.rows[1][9], "130.00");
 
     // One rate alone is not marked, and the line is not there.
     s().click("ExitBut");
     newStore();
     alphaAndBeta();
     calculate({{0, "12.5"}});
-    EXPECT_EQ(tableLines().front(), "Alpha (100%)  Annual return 0.86%");
+    EXPECT_EQ(tableLines().front(), "Alpha (100%)  Annual return 0.86% Time-weighted 0.86%");
     EXPECT_EQ(tableLines().back().find("* more"), std::string::npos);
 }
 
@@ -156,20 +164,20 @@ TEST_F(CurrentValueReport, EachFundsWeightInTheWhole) {
         {"300 and 100",
          {"B", "02/02/2002", money(10), money(30), {}, {}},
          {"B", "02/03/2002", money(10), money(10), {}, {}},
-         "A (75%)  Annual return 0.00%",
-         "B (25%)  Annual return 0.00%"},
+         "A (75%)  Annual return 0.00% Time-weighted 0.00%",
+         "B (25%)  Annual return 0.00% Time-weighted 0.00%"},
         {"100 and 200",
          {"B", "02/02/2002", money(10), money(10), {}, {}},
          {"B", "02/03/2002", money(10), money(20), {}, {}},
-         "A (33.33%)  Annual return 0.00%",
-         "B (66.66%)  Annual return 0.00%"},
+         "A (33.33%)  Annual return 0.00% Time-weighted 0.00%",
+         "B (66.66%)  Annual return 0.00% Time-weighted 0.00%"},
         // Shares held below 0 cancel the whole value: there is nothing to divide by.
         {"100 and -100",
          {"B", "02/02/2002", money(10), money(10), {}, {}},
          {"U", "02/03/2002", money(1), money(10), {}, {}},
-         "A (0%)  Annual return 0.00%",
+         "A (0%)  Annual return 0.00% Time-weighted 0.00%",
          // No cash went in or out: no rate.
-         "B (0%)  Annual return n/a"},
+         "B (0%)  Annual return n/a Time-weighted n/a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,7 +211,7 @@ TEST_F(CurrentValueReport, PercentsOverCostOverPurchasesOrAHundred) {
         store().putRecord(++store().RecCount, makeRecord(addFund(c.fund), c.record));
     calculate({{0, "2"}, {1, "5"}});
     const Lines lines = tableLines();
-    ASSERT_EQ(lines.size(), 13u);
+    ASSERT_EQ(lines.size(), 14u);
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(cases[k].fund);
         EXPECT_EQ(lines[3 * k + 1].substr(67), cases[k].percent);
@@ -218,33 +226,47 @@ TEST_F(CurrentValueReport, PercentsOverCostOverPurchasesOrAHundred) {
     store().putRecord(++store().RecCount, makeRecord(addFund("Dividends"), cases[1].record));
     calculate({{0, "5"}});
     const Lines zero = tableLines();
-    ASSERT_EQ(zero.size(), 7u);
+    ASSERT_EQ(zero.size(), 8u);
     EXPECT_EQ(zero[1].substr(67), "  100.00");
     EXPECT_EQ(zero[4].substr(67), "    0.00");
 }
 
-TEST_F(CurrentValueReport, TypedPricesAreKeptUnlessTheFirstFundHasNone) {
+TEST_F(CurrentValueReport, CalculateKeepsThePricesAndTheFormShowsThemAgain) {
     alphaAndBeta();
+    openCurrentValue();
+    // Each box starts at the fund's latest record price: Alpha's purchase, Beta's sale.
+    EXPECT_EQ(box(0), "   10.0000");
+    EXPECT_EQ(box(1), "    9.0000");
+    EXPECT_FALSE(s().control("CurrValue", "InCurrVal", 2).visible);
+    s().click("CancButt");
+    EXPECT_TRUE(fundSession().Prices.empty()) << "nothing is kept without a Calculate";
+    EXPECT_FALSE(fundSession().FileChanged);
+
     calculate({{0, "12.5"}, {1, "7"}});
+    const long today = tk::dateValue(kReportDay);
+    EXPECT_EQ(fundSession().Prices.pricesOf("Alpha")[0], (DayPrice{today, money(12.5)}));
+    EXPECT_EQ(fundSession().Prices.pricesOf("Beta")[0], (DayPrice{today, money(7)}));
+    EXPECT_TRUE(fundSession().FileChanged);
     s().click("ExitBut");
+
+    // A price typed but not calculated is not kept: the kept one comes back.
+    fundSession().FileChanged = false;
     openCurrentValue();
     EXPECT_EQ(s().control("CurrValue", "CFund", 0).caption, "Alpha");
     EXPECT_EQ(box(0), "   12.5000");
     EXPECT_EQ(box(1), "    7.0000");
-    EXPECT_FALSE(s().control("CurrValue", "InCurrVal", 2).visible);
-
-    // Backspace as the first key empties the box; leaving it keeps a price of 0.
     s().click("InCurrVal", 0);
-    s().key(tk::KeyBackspace);
+    s().key(tk::KeyBackspace);  // as the first key, it empties the box
     EXPECT_EQ(box(0), "");
     s().click("CancButt");
     EXPECT_EQ(fundSession().FundTotals(1, 2), Currency());
-    EXPECT_EQ(fundSession().FundTotals(2, 2), money(7));
-    EXPECT_EQ(s().app().topForm()->name(), "FundMenu");
-
     openCurrentValue();
-    EXPECT_EQ(box(0), "");
-    EXPECT_EQ(box(1), "") << "every price is forgotten with the first fund's";
+    EXPECT_EQ(box(0), "   12.5000");
+
+    // The same prices again are nothing new to save.
+    s().click("CurValOK");
+    EXPECT_EQ(fundSession().Prices.size(), 2u);
+    EXPECT_FALSE(fundSession().FileChanged);
 }
 
 TEST_F(CurrentValueReport, EnterMovesOnAndTheFirstKeyReplacesThePrice) {
@@ -277,7 +299,8 @@ TEST_F(CurrentValueReport, EnterMovesOnAndTheFirstKeyReplacesThePrice) {
 
 TEST_F(CurrentValueReport, AMissingPriceIsRefusedAndTheNextCalculateStartsAfresh) {
     addRecord(addFund("Priced"), "B", "05/05/2005", 10, 10);
-    addRecord(addFund("Unpriced"), "B", "05/05/2005", 10, 10);
+    // Shares given as a dividend tell no price.
+    addRecord(addFund("Unpriced"), "D", "05/05/2005", 0, 10);
     openCurrentValue();
     typePrice(0, "10");
     s().queueKey(tk::KeyEnter);
@@ -321,8 +344,8 @@ TEST_F(CurrentValueReport, AValueBeyondTheNumberRangeLeavesTheFormToTryAgain) {
     // Beyond any amount: refused on leaving the box, the price stays as it was.
     typePrice(0, "123456789012345678901");
     s().tab();
-    EXPECT_EQ(box(0), "     .0000");
-    EXPECT_EQ(fundSession().FundTotals(1, 2), Currency());
+    EXPECT_EQ(box(0), "    1.0000");  // the purchase's
+    EXPECT_EQ(fundSession().FundTotals(1, 2), money(1));
 
     // 10,000 shares at 99,999,999,999.00 are worth more than an amount can hold.
     typePrice(0, "99999999999");
@@ -382,7 +405,7 @@ TEST_F(CurrentValueReport, FiguresShowWholeOrAsARowOfStars) {
         calculate({{0, c.price}});
         ASSERT_TRUE(s().app().isLoaded("Table"));
         const Lines screen = tableLines();
-        ASSERT_EQ(screen.size(), 7u);
+        ASSERT_EQ(screen.size(), 8u);
         EXPECT_EQ(screen[1], c.screenFund);
         EXPECT_EQ(screen[4], c.screenTotal);
         const Lines paper = printPage("Limits");
@@ -403,7 +426,7 @@ TEST_F(CurrentValueReport, ALongNameIsCutAndTheReturnStaysWhole) {
     const std::string name(90, 'N');
     addRecord(addFund(name), "B", "12/20/2024", 10, 100);
     calculate({{0, "12.1"}});
-    const std::string tail = " (100%)  Annual return 10.00%";
+    const std::string tail = " (100%)  Annual return 10.00% Time-weighted 10.00%";
     EXPECT_EQ(tableLines()[0], name.substr(0, 77 - tail.size()) + tail);
     const Lines paper = printPage("Cut");
     ASSERT_GE(paper.size(), 12u);

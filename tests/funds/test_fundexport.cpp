@@ -187,13 +187,11 @@ TEST_F(FundExport, CurrentValueReportHoldsWhatTheScreenShows) {
     s().click("CurValOK");
     ASSERT_TRUE(s().app().isLoaded("Table"));
 
-    const csvtest::Rows rows = written(
-        CurrentValueTable(store(), fundSession().FundTotals,
-                          ComputeFundReturns(store(), fundSession().FundTotals, tk::todayValue())));
+    const csvtest::Rows rows = written(reportTable(tk::todayValue()));
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0],
-              (Fields{"Name of Fund", "Weight %", "Number Shares", "Book Cost", "Current Price",
-                      "Current Total", "Gain/Loss $", "Gain/Loss %", "Annual Return %"}));
+    EXPECT_EQ(rows[0], (Fields{"Name of Fund", "Weight %", "Number Shares", "Book Cost",
+                               "Current Price", "Current Total", "Gain/Loss $", "Gain/Loss %",
+                               "Annual Return %", "Time-weighted %"}));
     const std::vector<std::string> lines = tableLines();
     // The screen's return after `label`, without its "%"; empty for "n/a".
     const auto shownReturn = [](const std::string& line, const std::string& label) {
@@ -212,9 +210,10 @@ TEST_F(FundExport, CurrentValueReportHoldsWhatTheScreenShows) {
         EXPECT_EQ(csvtest::plainNumber(cells[1]),
                   csvtest::plainNumber(title.substr(open + 2, close - open - 2)))
             << title;
-        EXPECT_EQ(Fields(cells.begin() + 2, cells.end() - 1), plainNumbers(lines[3 * f + 1]))
+        EXPECT_EQ(Fields(cells.begin() + 2, cells.end() - 2), plainNumbers(lines[3 * f + 1]))
             << lines[3 * f + 1];
         EXPECT_EQ(cells[8], shownReturn(title, "Annual return ")) << title;
+        EXPECT_EQ(cells[9], shownReturn(title, "Time-weighted ")) << title;
     }
     // Beta was bought and sold on two days in a row: no rate, an empty cell.
     EXPECT_EQ(rows[2][8], "");
@@ -222,9 +221,11 @@ TEST_F(FundExport, CurrentValueReportHoldsWhatTheScreenShows) {
     ASSERT_EQ(lines[10].rfind("Total", 0), 0u) << lines[10];
     const std::vector<std::string> total = plainNumbers(lines[10].substr(5));
     ASSERT_EQ(total.size(), 5u) << lines[10];
-    EXPECT_EQ(rows[4], (Fields{"Total", "", total[0], total[1], "", total[2], total[3], total[4],
-                               shownReturn(lines[12], "all funds ")}));
+    EXPECT_EQ(rows[4],
+              (Fields{"Total", "", total[0], total[1], "", total[2], total[3], total[4],
+                      shownReturn(lines[12], "all funds "), shownReturn(lines[13], "all funds ")}));
     EXPECT_NE(rows[4][8], "");
+    EXPECT_NE(rows[4][9], "");
     // The shares column sums to the total, as on screen.
     long long shares = 0;
     for (int f = 1; f <= 3; ++f) shares += csvtest::plainNumber(rows[f][2]);
@@ -270,14 +271,8 @@ TEST_F(FundExport, CtrlEWritesTheTableOfTheWindow) {
     exporttest::WorkDir third;
     exporttest::exportOffered(s());
     EXPECT_EQ(s().lastMessage().text, "3 rows written to CURVALUE.CSV");
-    EXPECT_EQ(third.read("CURVALUE.CSV"),
-              writeCsv(CurrentValueTable(
-                  store(), fundSession().FundTotals,
-                  ComputeFundReturns(store(), fundSession().FundTotals, reportDay))));
-    EXPECT_NE(
-        third.read("CURVALUE.CSV"),
-        writeCsv(CurrentValueTable(store(), fundSession().FundTotals,
-                                   ComputeFundReturns(store(), fundSession().FundTotals, later))));
+    EXPECT_EQ(third.read("CURVALUE.CSV"), writeCsv(reportTable(reportDay)));
+    EXPECT_NE(third.read("CURVALUE.CSV"), writeCsv(reportTable(later)));
     EXPECT_EQ(third.rows("CURVALUE.CSV")[1][4], "20.0000");
 }
 

@@ -1,4 +1,5 @@
-// The fund file: its exact lines, loading all or nothing, safe saving, and the sample file.
+// The fund file: its exact lines, loading all or nothing, safe saving, the sample file, and the
+// prices file kept beside it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "fund_fixture.h"
 #include "funds/fundfile.h"
 #include "funds/fundsort.h"
+#include "funds/pricefile.h"
 #include "toolkit/files.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +87,20 @@ class FundFile : public fundtest::FundStoreFixture {
         addRecord(1, "S", "11/02/1995", 12, 50, 25);
         session.CurFile.name = "KEEP.TVS";
         session.FileChanged = true;
+    }
+
+    // Two funds with a record each and no prices yet.
+    void pricedStore() {
+        addFund("Growth Fund");
+        addFund("Bond Fund");
+        addRecord(1, "B", "03/15/2019", 10.5, 100, 25);
+        addRecord(2, "B", "06/30/2019", 20, 10);
+    }
+    static long day(const char* date) { return tk::dateValue(date); }
+    void keepTwoValuations() {
+        session.Prices.keep({{"Growth Fund", day("12/31/2019"), money(11.25)},
+                             {"Bond Fund", day("12/31/2019"), money(19.5)},
+                             {"Growth Fund", day("12/31/2020"), money(12)}});
     }
 
     fs::path dir_;
@@ -567,6 +583,92 @@ TEST_F(FundFile, TheSampleFileLoadsWithRightFieldsAndSavesBackToTheSameBytes) {
     EXPECT_EQ(formatFundFile(store()), readBytes(kSamplePath));
     ASSERT_TRUE(writeStoreToFile(session, fileAt(path("COPY.TVS"))));
     EXPECT_EQ(readBytes(path("COPY.TVS")), readBytes(kSamplePath));
+}
+
+TEST_F(FundFile, KeptPricesAreSavedBesideTheFundFileAndReadBackWithIt) {
+    pricedStore();
+    // The fund file of the same records with no prices, to compare with.
+    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("BARE.TVS"))));
+    EXPECT_FALSE(fs::exists(path("BARE.TVP")));  // no prices: no prices file
+
+    keepTwoValuations();
+    session.FileChanged = true;
+    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
+    EXPECT_FALSE(session.FileChanged);
+    EXPECT_EQ(readBytes(path("PLAN.TVS")), readBytes(path("BARE.TVS")));
+    EXPECT_EQ(readBytes(path("PLAN.TVP")),
+              "Date,Fund,Price\r\n"
+              "2019-12-31,Bond Fund,19.50\r\n"
+              "2019-12-31,Growth Fund,11.25\r\n"
+              "2020-12-31,Growth Fund,12.00\r\n");
+
+    FundSession loaded;
+    loaded.Prices.keep({"Other Fund", day("01/02/2019"), money(3)});  // replaced, not merged
+    std::string fault = "stale";
+    ASSERT_EQ(readStoreFromFile(loaded, fileAt(path("PLAN.TVS")), &fault), LoadResult::Loaded);
+    EXPECT_EQ(fault, "");
+    EXPECT_TRUE(loaded.Prices == session.Prices);
+    EXPECT_FALSE(loaded.FileChanged);
+}
+
+TEST_F(FundFile, AMissingOrBadPricesFileLeavesNoPricesAndTheRecordsLoad) {
+    pricedStore();
+    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
+    struct Case {
+        const char* what;
+        const char* prices;  // nullptr: no prices file
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, ""},
+        {"a price that is no number", "Date,Fund,Price\r\n2019-12-31,Bond Fund,abc\r\n",
+         "Line 2 of the prices file: \"abc\" is not a price above 0."},
+        {"no header", "2019-12-31,Bond Fund,19.50\r\n",
+         "Line 1 of the prices file: it is not the header Date,Fund,Price."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path("PLAN.TVP"));
+        if (c.prices) writeBytes(path("PLAN.TVP"), c.prices);
+        FundSession loaded;
+        loaded.Prices.keep({"Growth Fund", day("12/31/2019"), money(11)});
+        std::string fault;
+        EXPECT_EQ(readStoreFromFile(loaded, fileAt(path("PLAN.TVS")), &fault), LoadResult::Loaded);
+        EXPECT_EQ(fault, c.fault);
+        EXPECT_TRUE(loaded.Prices.empty());
+        EXPECT_EQ(loaded.store.RecCount, 2);
+        EXPECT_EQ(loaded.CurFile.name, "PLAN.TVS");
+    }
+
+    // The Load command tells which line is bad, and the records are there all the same.
+    StoreSession run;
+    const tk::MessageRecord& message =
+        run.answered([this] { RunLoadCommand(session, fileAt(path("PLAN.TVS"))); });
+    EXPECT_EQ(message.title, "Load Error");
+    EXPECT_EQ(message.text,
+              "Line 1 of the prices file: it is not the header Date,Fund,Price.\r\n"
+              "The records are loaded without the kept prices; saving the file "
+              "replaces that prices file.");
+    EXPECT_EQ(session.store.RecCount, 2);
+}
+
+TEST_F(FundFile, SavingNoPricesOverAnOldPricesFileEmptiesIt) {
+    pricedStore();
+    // Prices of a file saved there before must not come back with these records.
+    writeBytes(path("PLAN.TVP"), "Date,Fund,Price\r\n2019-12-31,Growth Fund,99.00\r\n");
+    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
+    EXPECT_EQ(readBytes(path("PLAN.TVP")), "Date,Fund,Price\r\n");
+}
+
+TEST_F(FundFile, APricesFileThatCannotBeWrittenLeavesTheFundFileAsItWas) {
+    pricedStore();
+    writeBytes(path("PLAN.TVS"), "the old file\r\n");
+    fs::create_directory(path("PLAN.TVP"));  // in the way of the prices file
+    keepTwoValuations();
+    session.FileChanged = true;
+    EXPECT_FALSE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
+    EXPECT_EQ(readBytes(path("PLAN.TVS")), "the old file\r\n");
+    EXPECT_TRUE(session.FileChanged);
 }
 
 }  // namespace

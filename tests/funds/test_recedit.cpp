@@ -422,6 +422,8 @@ TEST_F(RecordScreen, RenamingAFundClosesTheScreenAndPutsTheNameInOrder) {
     addFund("Zed");
     addRecord(1, "B", "01/12/1994", 10, 100);
     addRecord(2, "B", "01/13/1994", 20, 5);
+    const long valued = tk::dateValue("12/31/1994");
+    fundSession().Prices.keep({{"Middle", valued, money(11)}, {"Zed", valued, money(21)}});
     openRecords();
     pickFund(2);
     s().click("Funds");
@@ -436,6 +438,12 @@ TEST_F(RecordScreen, RenamingAFundClosesTheScreenAndPutsTheNameInOrder) {
     EXPECT_EQ(store().record(2).sharePrice, money(20));
     EXPECT_EQ(store().record(1).fundNo, money(2));
     EXPECT_TRUE(fundSession().FileChanged);
+    // The prices kept go with the name; the other fund keeps its own.
+    const PriceHistory& kept = fundSession().Prices;
+    EXPECT_EQ(kept.funds(), (std::vector<std::string>{"Able", "Middle"}));
+    ASSERT_EQ(kept.pricesOf("Able").size(), 1u);
+    EXPECT_EQ(kept.pricesOf("Able")[0], (DayPrice{valued, money(21)}));
+    EXPECT_EQ(kept.pricesOf("Middle")[0], (DayPrice{valued, money(11)}));
     openRecords();
     EXPECT_EQ(s().control("Funds").items, (std::vector<std::string>{"Able", "Middle"}));
 }

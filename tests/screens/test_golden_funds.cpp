@@ -93,6 +93,21 @@ const ScreenCase kCases[] = {
          return g.screen();
      },
      golden::Check::TextAndColours},
+    // The end of the report, where the returns of all funds stand.
+    {"current_value_report_end",
+     [](GoldenSession& g) {
+         currentValueReport(g);
+         g.s().tab();
+         g.s().key(tk::KeyPgDn);
+         return g.screen();
+     }},
+    {"current_value_value_chart",
+     [](GoldenSession& g) {
+         currentValueReport(g);
+         g.s().key(tk::KeyF5);
+         return g.screen();
+     },
+     golden::Check::TextAndColours},
     {"record_entry_empty",
      [](GoldenSession& g) {
          g.s().alt('i');
