@@ -70,6 +70,20 @@ std::string textLine(std::vector<DelimitedItem> items) {
     return writeDelimitedLine(items);
 }
 
+// Copies a prices file that could not be read to the first free name of PLAN.TVP.bad,
+// PLAN.TVP.bad2, ...: the copy never replaces a file. A Failure when none can be made.
+void keepRefusedPrices(const std::string& prices) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::exists(prices, error)) return;
+    for (int n = 1; n <= 99; ++n) {
+        const std::string copy = prices + ".bad" + (n == 1 ? "" : std::to_string(n));
+        if (fs::copy_file(prices, copy, fs::copy_options::none, error)) return;
+        if (!fs::exists(copy, error)) break;
+    }
+    throw Failure(FailureKind::FileIO, "The refused prices file could not be kept.");
+}
+
 }  // namespace
 
 std::string formatFundFile(const FundStore& s) {
@@ -154,11 +168,13 @@ LoadResult readStoreFromFile(FundSession& session, const FileChoice& file,
         return LoadResult::Failed;
     }
     if (pricesFault) pricesFault->clear();
+    session.RefusedPrices.clear();
     try {
         session.Prices = readPriceHistory(priceFilePath(file.path()));
     } catch (const Failure& failure) {
         // The records do not depend on the prices: they load all the same.
         session.Prices = {};
+        session.RefusedPrices = priceFilePath(file.path());
         if (pricesFault) *pricesFault = failure.what();
     }
     session.CurFile = file;
@@ -177,6 +193,7 @@ bool writeStoreToFile(FundSession& session, const FileChoice& file) {
         // The prices first: when they cannot be written, the fund file stays as it was too.
         const std::string prices = priceFilePath(file.path());
         std::error_code unknown;
+        if (prices == session.RefusedPrices) keepRefusedPrices(prices);
         if (!session.Prices.empty() || std::filesystem::exists(prices, unknown))
             writePriceHistory(prices, session.Prices);
         tk::writeFileAtomically(file.path(), bytes);
@@ -185,6 +202,7 @@ bool writeStoreToFile(FundSession& session, const FileChoice& file) {
     }
     session.CurFile = file;
     session.FileChanged = false;
+    session.RefusedPrices.clear();
     return true;
 }
 

@@ -15,7 +15,8 @@ inline constexpr const char* kDateWarningText =
 inline constexpr const char* kDateWarningTitle = "Warning";
 // After the fault of a prices file that was not read, a line break and this.
 inline constexpr const char* kPricesNotLoadedText =
-    "The records are loaded without the kept prices; saving the file replaces that prices file.";
+    "The records are loaded without the kept prices; a save keeps that prices file beside the\r\n"
+    "new one, its name ending in .bad.";
 inline constexpr const char* kNoRecordsText = "No Records to Save";
 inline constexpr const char* kSaveErrorSuffix = " Bad Filename, must be in form MYFILE.TVS";
 inline constexpr const char* kSaveErrorTitle = "Save Error";
@@ -50,7 +51,9 @@ LoadResult readStoreFromFile(FundSession& session, const FileChoice& file,
 // Writes the session's store to the file, and its prices to the prices file beside it, each
 // through a temporary file renamed over it, so a failed save leaves the old files whole. A
 // file longer than the load reads is not written; no prices file is made for no prices. On
-// success CurFile becomes file and FileChanged false; on failure they keep their values.
+// success CurFile becomes file and FileChanged false; on failure they keep their values. A
+// prices file the load refused is first copied to a new name beside it (PLAN.TVP.bad, then
+// PLAN.TVP.bad2, ...); when no copy can be made nothing is written.
 bool writeStoreToFile(FundSession& session, const FileChoice& file);
 
 // The Load command after the file chooser returned a choice: reads the file unless its path

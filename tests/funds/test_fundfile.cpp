@@ -647,9 +647,32 @@ TEST_F(FundFile, AMissingOrBadPricesFileLeavesNoPricesAndTheRecordsLoad) {
     EXPECT_EQ(message.title, "Load Error");
     EXPECT_EQ(message.text,
               "Line 1 of the prices file: it is not the header Date,Fund,Price.\r\n"
-              "The records are loaded without the kept prices; saving the file "
-              "replaces that prices file.");
+              "The records are loaded without the kept prices; a save keeps that prices file "
+              "beside the\r\nnew one, its name ending in .bad.");
     EXPECT_EQ(session.store.RecCount, 2);
+}
+
+// A prices file the load refused may be mended by hand: each save over it keeps a copy under a
+// name of its own first, never replacing one kept before.
+TEST_F(FundFile, ASaveOverARefusedPricesFileKeepsACopyOfItFirst) {
+    pricedStore();
+    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
+    const std::string bad[] = {"Date,Fund,Price\r\n2019-12-31,Bond Fund,abc\r\n",
+                               "2019-12-31,Bond Fund,19.50\r\n"};
+    for (const std::string& bytes : bad) {
+        writeBytes(path("PLAN.TVP"), bytes);
+        FundSession loaded;
+        ASSERT_EQ(readStoreFromFile(loaded, fileAt(path("PLAN.TVS"))), LoadResult::Loaded);
+        loaded.Prices.keep({"Growth Fund", day("12/31/2019"), money(11)});
+        ASSERT_TRUE(writeStoreToFile(loaded, fileAt(path("PLAN.TVS"))));
+        EXPECT_EQ(readBytes(path("PLAN.TVP")),
+                  "Date,Fund,Price\r\n2019-12-31,Growth Fund,11.00\r\n");
+        // The file it writes is its own: a second save keeps no other copy.
+        ASSERT_TRUE(writeStoreToFile(loaded, fileAt(path("PLAN.TVS"))));
+    }
+    EXPECT_EQ(readBytes(path("PLAN.TVP.bad")), bad[0]);
+    EXPECT_EQ(readBytes(path("PLAN.TVP.bad2")), bad[1]);
+    EXPECT_FALSE(fs::exists(path("PLAN.TVP.bad3")));
 }
 
 TEST_F(FundFile, SavingNoPricesOverAnOldPricesFileEmptiesIt) {
