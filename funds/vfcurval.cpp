@@ -140,8 +140,10 @@ std::string printHeadings() {
 
 }  // namespace
 
-CurrValue::CurrValue(FundSession& session)
-    : tk::Form("CurrValue", "Enter Current Price Per Share", 0, 0, 25, 80), session_(session) {
+CurrValue::CurrValue(FundSession& session, tk::Form& fundMenu)
+    : tk::Form("CurrValue", "Enter Current Price Per Share", 0, 0, 25, 80),
+      session_(session),
+      fundMenu_(fundMenu) {
     // Made before the price boxes: Tab from the day reaches the first of them.
     addLabel("LabValDate", 17, 3, 1, 24, " &Valued on");
     valDate_ = &addTextBox("InValDate", 17, 27, 1, 11);
@@ -324,6 +326,7 @@ void CurrValue::ShowReport(const FundStore& valued) {
     // Its export and chart are valued on the same day as the screen, even after midnight.
     CsvTable exported = CurrentValueTable(s, totals, returns, timeWeighted);
     tk::app().show(std::make_unique<TextTable>(
-        session_, TableText{"Current Value of all Funds", kScreenHeadings, screen, print},
+        session_, fundMenu_,
+        TableText{"Current Value of all Funds", kScreenHeadings, screen, print},
         std::move(exported), valueChart(valueOverTime(v.records, v.prices, day))));
 }

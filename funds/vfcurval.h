@@ -11,7 +11,8 @@
 
 class CurrValue : public tk::Form {
   public:
-    explicit CurrValue(FundSession& session);
+    // Opened over the fund menu, in front of which its report opens.
+    CurrValue(FundSession& session, tk::Form& fundMenu);
     void Form_Load() override;
 
   private:
@@ -30,6 +31,7 @@ class CurrValue : public tk::Form {
     void ShowReport(const FundStore& valued);
 
     FundSession& session_;
+    tk::Form& fundMenu_;
     long valuationDay_ = 0;                      // the day InValDate shows, as a day number
     bool entryPending_ = false;                  // a key was typed into the focused price box
     static constexpr int kBoxes = 30;            // one name and price per fund

@@ -93,7 +93,7 @@ void FundMenu::SaveFile_Click() {
 void FundMenu::Display_Click() {
     if (NoRecordsInMemory()) return;
     if (const std::optional<int> fund = chooseFund(session_.store))
-        tk::app().show(std::make_unique<TextTable>(session_, *fund));
+        tk::app().show(std::make_unique<TextTable>(session_, *this, *fund));
 }
 
 void FundMenu::SortRec_Click() {
@@ -105,7 +105,8 @@ void FundMenu::SortRec_Click() {
 
 void FundMenu::CompCurr_Click() {
     if (NoRecordsInMemory()) return;
-    if (!EmptyFundCheck(session_.store)) tk::app().show(std::make_unique<CurrValue>(session_));
+    if (!EmptyFundCheck(session_.store))
+        tk::app().show(std::make_unique<CurrValue>(session_, *this));
 }
 
 void FundMenu::Help7_Click() {
@@ -118,7 +119,7 @@ void FundMenu::Help7_Click() {
 }
 
 void FundMenu::Editrec_Click() {
-    tk::app().show(std::make_unique<RecordEntry>(session_, [this] { showStatusLine(); }));
+    tk::app().show(std::make_unique<RecordEntry>(session_, *this, [this] { showStatusLine(); }));
 }
 
 void FundMenu::Exitbutton_Click() {

@@ -129,9 +129,11 @@ void help(std::string_view text, std::string_view title = "Help") {
 
 }  // namespace
 
-RecordEntry::RecordEntry(FundSession& session, std::function<void()> storeChanged)
+RecordEntry::RecordEntry(FundSession& session, tk::Form& fundMenu,
+                         std::function<void()> storeChanged)
     : NumericForm("RecordEntry", "Add,  Delete  or  Correct  Records. Add New Funds"),
       session_(session),
+      fundMenu_(fundMenu),
       store_(session.store),
       storeChanged_(std::move(storeChanged)) {
     layOut();
@@ -638,8 +640,9 @@ void RecordEntry::createfund_Click() {
 void RecordEntry::ReturnToFundMenu() {
     storeChanged_();
     tk::App& a = app();
+    tk::Form& fundMenu = fundMenu_;
     unload();  // the screen is gone from here on
-    if (a.isLoaded("FundMenu")) a.show("FundMenu");
+    a.show(fundMenu);
 }
 
 void RecordEntry::ExBut_Click() {

@@ -13,8 +13,8 @@
 class RecordEntry : public NumericForm {
   public:
     // Works on the session's store; storeChanged runs after each change of its funds or
-    // records, and on the way back (the fund menu shows the counts).
-    RecordEntry(FundSession& session, std::function<void()> storeChanged);
+    // records, and on the way back to the fund menu (which shows the counts).
+    RecordEntry(FundSession& session, tk::Form& fundMenu, std::function<void()> storeChanged);
     void Form_Load() override;
     bool keyPreview(int key, bool alt) override;
 
@@ -81,6 +81,7 @@ class RecordEntry : public NumericForm {
     void DeleteFund();
 
     FundSession& session_;
+    tk::Form& fundMenu_;
     FundStore& store_;
     std::function<void()> storeChanged_;
     bool addMode_ = false;

@@ -190,8 +190,8 @@ std::string valuePrintBlock(const ValueAtPrice& v) {
 
 }  // namespace
 
-TextTable::TextTable(FundSession& session)
-    : tk::Form("Table", "Display ", 0, 0, 25, 80), session_(session) {
+TextTable::TextTable(FundSession& session, tk::Form& fundMenu)
+    : tk::Form("Table", "Display ", 0, 0, 25, 80), session_(session), fundMenu_(fundMenu) {
     nameHdr_ = &addLabel("NameHdr", 0, 0, 1, 78, "");
     header_ = &addTextBox("Header5", 1, 0, 2, 79, "", true);
     box_ = &addTextBox("TextBox", 3, 0, 19, 78, "", true);
@@ -206,15 +206,16 @@ TextTable::TextTable(FundSession& session)
     onExportKey = [this] { Form_ExportKey(); };
 }
 
-TextTable::TextTable(FundSession& session, int fund) : TextTable(session) {
+TextTable::TextTable(FundSession& session, tk::Form& fundMenu, int fund)
+    : TextTable(session, fundMenu) {
     fund_ = fund;
     recordDisplay_ = true;
     graph_->caption = kCurrentValueCaption;
 }
 
-TextTable::TextTable(FundSession& session, TableText report, CsvTable exported,
+TextTable::TextTable(FundSession& session, tk::Form& fundMenu, TableText report, CsvTable exported,
                      ChartData valueChart)
-    : TextTable(session) {
+    : TextTable(session, fundMenu) {
     report_ = std::move(report);
     exported_ = std::move(exported);
     valueChart_ = std::move(valueChart);
@@ -381,6 +382,6 @@ void TextTable::Form_ExportKey() {
 
 void TextTable::ExitBut_Click() {
     // The window only ever opens over the fund menu, which comes back in front.
-    if (tk::app().isLoaded("FundMenu")) tk::app().show("FundMenu");
+    tk::app().show(fundMenu_);
     unload();
 }

@@ -26,16 +26,18 @@ struct TableText {
 // The form "Table" (the class is not named Table: that name is the checked table type).
 class TextTable : public tk::Form {
   public:
-    // The record display of fund `fund` (kAllFundsRow: all records), a page at a time.
-    TextTable(FundSession& session, int fund);
+    // The record display of fund `fund` (kAllFundsRow: all records), a page at a time. Both
+    // kinds open over the fund menu, which Exit brings back in front.
+    TextTable(FundSession& session, tk::Form& fundMenu, int fund);
     // A report made elsewhere (the current value report), with the table Ctrl+E exports and
     // the chart of the value over time that F5 draws.
-    TextTable(FundSession& session, TableText report, CsvTable exported, ChartData valueChart);
+    TextTable(FundSession& session, tk::Form& fundMenu, TableText report, CsvTable exported,
+              ChartData valueChart);
     void Form_Load() override;
     bool keyPreview(int key, bool alt) override;
 
   private:
-    explicit TextTable(FundSession& session);
+    TextTable(FundSession& session, tk::Form& fundMenu);
     void RecordDisplay(bool nextPage);
     void AppendRecord(int r, std::string& screen);
     void ShowPageFull(const std::string& screen, int lastRecord);
@@ -49,6 +51,7 @@ class TextTable : public tk::Form {
     void Form_ExportKey();
 
     FundSession& session_;
+    tk::Form& fundMenu_;
     int fund_ = 0;  // the fund whose records are shown (kAllFundsRow: all)
     // Showing records, not a report: DrwGraph reads "&Current Value" and asks for a price.
     bool recordDisplay_ = false;

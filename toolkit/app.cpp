@@ -392,6 +392,11 @@ Form& App::show(std::unique_ptr<Form> form) {
     return f;
 }
 
+Form& App::show(Form& form) {
+    if (form.loaded_) impl_->showForm(form);
+    return form;
+}
+
 void App::showModal(std::unique_ptr<Form> form) {
     Form& f = show(std::move(form));
     if (!f.loaded_) return;

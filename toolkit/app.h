@@ -87,6 +87,8 @@ class App {
     Form& load(std::unique_ptr<Form> form);
     Form& show(std::unique_ptr<Form> form);
     void showModal(std::unique_ptr<Form> form);
+    // Brings a loaded form back in front of the others (nothing happens if it is not loaded).
+    Form& show(Form& form);
     // Unloads a form by name (nothing happens if it is not loaded).
     void unload(std::string_view name);
     void unload(Form& form);

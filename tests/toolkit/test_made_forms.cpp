@@ -52,6 +52,20 @@ TEST(MadeForms, ShownModelessItLoadsOnceAndAnotherOfTheNameReplacesIt) {
     EXPECT_EQ(s.app().topForm()->name(), "Host");
 }
 
+// A form under others comes back in front by reference, without loading again.
+TEST(MadeForms, ALoadedFormIsBroughtBackInFront) {
+    tk::Session s = hostSession();
+    int loads = 0;
+    std::string answer;
+    tk::Form& host = s.app().form("Host");
+    tk::Form& made = s.app().show(std::make_unique<Made>("Over", loads, answer));
+    EXPECT_EQ(s.app().topForm(), &made);
+    EXPECT_EQ(&s.app().show(host), &host);
+    EXPECT_EQ(s.app().topForm(), &host);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(s.app().isLoaded("Made")) << "the other form stays, behind";
+}
+
 TEST(MadeForms, ShownModalItReturnsWhenUnloadedAndIsUnloadedWhenTheScriptFails) {
     tk::Session s = hostSession();
     int loads = 0;
