@@ -106,7 +106,7 @@ CsvTable IncomeTable(const IncomeResult& result) {
 
 CsvTable LoanTable(const LoanInputs& in, const LoanState& calculation) {
     const LoanResult whole = WholeLoanTable(in, calculation);
-    return numberedTable({in.callMode == kLoanMode ? "Month" : "Year", "Interest Payment",
+    return numberedTable({in.mode == kLoanMode ? "Month" : "Year", "Interest Payment",
                           "Principal Payment", "Outstanding Balance"},
                          whole.rows, totalCells(whole.totals));
 }

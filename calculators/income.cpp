@@ -184,7 +184,9 @@ void CalculateIncome(const IncomeInputs& in, Table<Currency>& numTable, IncomeRe
     const float capital = asSingle(in.capital);
     const int years = toInteger(asDouble(in.term));
     if (years > kMaxYears) {
-        out.refusal = {"Check entries, 100 year limit.", std::string(kIncomeCaption), 4};
+        // Under Fixed $ the term field is hidden, so the keys go to the first field instead.
+        const int slot = in.withdrawal == Withdrawal::Fixed ? 1 : 4;
+        out.refusal = {"Check entries, 100 year limit.", std::string(kIncomeCaption), slot};
         return;
     }
     out.termAccepted = true;

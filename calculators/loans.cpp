@@ -36,7 +36,7 @@ constexpr std::string_view kPrintMask = "$#,###,###.00";
 constexpr std::string_view kReportAmountMask = "$##,###,###.00";
 
 bool byMonth(const LoanInputs& in) {
-    return in.callMode == kLoanMode;
+    return in.mode == kLoanMode;
 }
 
 // The month's principal: what the payment leaves after the interest, with the extra on top but
@@ -79,7 +79,7 @@ bool startTable(const LoanInputs& in, LoanState& st, LoanResult& out) {
         out.refusal.message = "Wrong entry, 40 Years limit.";
     }
     if (out.refused()) {
-        out.refusal.title = std::string(LoanFormCaption(in.callMode));
+        out.refusal.title = std::string(LoanFormCaption(in.mode));
         out.refusal.slot = 3;
         return false;
     }
@@ -212,12 +212,12 @@ void printColumnHeading(PrintComposer& out, bool months) {
 
 }  // namespace
 
-std::string_view LoanFormCaption(int callMode) {
-    return callMode == kLoanMode ? "Monthly Payments on a Loan" : "Mortgage Tables";
+std::string_view LoanFormCaption(int mode) {
+    return mode == kLoanMode ? "Monthly Payments on a Loan" : "Mortgage Tables";
 }
 
-LoanInputs LoanInputsFrom(const Table<Currency>& inputValues, int callMode, std::string comperiod) {
-    return {callMode,       inputValues(1),       inputValues(2),
+LoanInputs LoanInputsFrom(const Table<Currency>& inputValues, int mode, std::string comperiod) {
+    return {mode,           inputValues(1),       inputValues(2),
             inputValues(3), std::move(comperiod), inputValues(kExtraSlot)};
 }
 
@@ -329,8 +329,8 @@ LoanClosing LoanClosingSteps(const LoanState& st, Currency termSlot) {
     return closing;
 }
 
-std::string LoanHeader(int callMode) {
-    const bool months = callMode == kLoanMode;
+std::string LoanHeader(int mode) {
+    const bool months = mode == kLoanMode;
     const std::string_view top =
         months ? "   Month            Interest              Principal            Outstanding"
                : "   Year             Interest              Principal            Outstanding";

@@ -34,18 +34,18 @@ inline constexpr std::array<CompoundingPeriod, 5> kCompoundingPeriods{{
 }};
 
 // "Mortgage Tables" or "Monthly Payments on a Loan": the form caption, title of the refusals.
-std::string_view LoanFormCaption(int callMode);
+std::string_view LoanFormCaption(int mode);
 
 // The committed field values and choices a calculation reads.
 struct LoanInputs {
-    int callMode = kMortgageMode;
-    Currency amount;        // InputValues(1)
-    Currency ratePercent;   // InputValues(2)
-    Currency term;          // InputValues(3): years, or months in the loan mode
-    std::string comperiod;  // the Comperiod text
-    Currency extra = {};    // InputValues(4): paid on top of each month's payment
+    int mode = kMortgageMode;  // kMortgageMode or kLoanMode
+    Currency amount;           // InputValues(1)
+    Currency ratePercent;      // InputValues(2)
+    Currency term;             // InputValues(3): years, or months in the loan mode
+    std::string comperiod;     // the Comperiod text
+    Currency extra = {};       // InputValues(4): paid on top of each month's payment
 };
-LoanInputs LoanInputsFrom(const Table<Currency>& inputValues, int callMode, std::string comperiod);
+LoanInputs LoanInputsFrom(const Table<Currency>& inputValues, int mode, std::string comperiod);
 
 // The calculation state the screen keeps from a Calculate to the Next clicks that follow it.
 // A period text matching no list item keeps CompPeriods and MonthsPerPeriod as they were.
@@ -142,7 +142,7 @@ LoanClosing LoanClosingSteps(const LoanState& st, Currency termSlot);
 
 // Header4's column titles, the payment captions, and the result box: the group's rows, the
 // rule, the totals and, when the result holds one, the payoff line.
-std::string LoanHeader(int callMode);
+std::string LoanHeader(int mode);
 std::string PaymentText(double payment);
 std::string YearPaymentsText(float yearPayments);
 std::string LoanGroupText(const LoanResult& result);

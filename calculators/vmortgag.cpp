@@ -19,11 +19,6 @@ constexpr int kFieldWidth = 13;  // the width a field's value is right-justified
 // "$0.00" as it starts, not "$.00".
 constexpr const char* kExtraMask = "$#,###,##0.00";
 
-// The columns a box shows its text in: a combo box keeps its last one for the arrow.
-int textColumns(const tk::Control& box) {
-    return box.kind() == tk::ControlKind::ComboBox ? box.width - 1 : box.width;
-}
-
 std::string helpText(int mode) {
     static const char* const mortgage[] = {
         "",
@@ -130,7 +125,7 @@ void CdnMort::declareFields() {
            .firstField = inPrincipal_});
     // A value too long for the field's width is shown whole in the box while it fits there.
     const auto whole = [](CalcField f) {
-        f.room = textColumns(*f.box);
+        f.room = f.box->textColumns();
         return f;
     };
     field(whole(moneyField(*inPrincipal_, 1, *inRate_, kFieldWidth)));

@@ -121,7 +121,7 @@ GildReader::GildReader(GuideBook book)
 
 void GildReader::Form_Load() {
     box_->visible = false;
-    tk::app().show(name());
+    tk::app().show(*this);
     heading_->setText("          Please wait, loading large file.");
     ReadGuideFile();
     if (box_->text().empty()) {

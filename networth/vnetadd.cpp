@@ -189,6 +189,8 @@ void Assets::CurValOK_Click() {
     (void)SummarizeStatement(edited);
     edited.NetChanged = true;
     statement_ = std::move(edited);
+    // Nothing of the grid is used once it is unloaded: the caller's step is taken out first.
+    const std::function<void()> leave = onLeave_;
     unload();
-    onLeave_();
+    leave();
 }

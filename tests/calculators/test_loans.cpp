@@ -35,9 +35,9 @@ struct Shown {
     bool refused() const { return result.refused(); }
 };
 
-Shown shown(int callMode, const LoanResult& r) {
+Shown shown(int mode, const LoanResult& r) {
     Shown out{r, "", "", "", "", r.refusal.message, r.refusal.title, r.more};
-    if (r.fresh) out.header = LoanHeader(callMode);
+    if (r.fresh) out.header = LoanHeader(mode);
     if (r.paymentWorked) {
         out.monthlyPayment = PaymentText(r.payment);
         out.yearPayments = YearPaymentsText(r.yearPayments);
@@ -59,7 +59,7 @@ class LoanTest : public ::testing::Test {
     Shown next(const LoanInputs& in) {
         LoanResult out;
         BuildLoanTable(in, pageStart, st, numTable, out);
-        return shown(in.callMode, out);
+        return shown(in.mode, out);
     }
     std::string cents(int row, int col) { return formatMask(numTable(row, col), "#,###,##0.00"); }
 

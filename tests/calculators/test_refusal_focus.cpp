@@ -36,6 +36,12 @@ TEST(RefusalFocus, TheFirstFieldEmptyOrWrongTakesTheNextKeys) {
         {"Savings", {{"InTerm", "101"}}, "Calc", "Wrong entry, 100 Years limit.", "InTerm"},
         {"SavingComp", {{"InTerm", "101"}}, "Calc", "Wrong entry, 100 Years limit.", "InTerm"},
         {"Retirement", {{"InTerm", "101"}}, "Calc", "Check entries, 100 year limit.", "InTerm"},
+        // Under Fixed $ the term is still checked but hidden: the keys go to the first field.
+        {"Retirement",
+         {{"InTerm", "101"}, {"Option2", ""}},
+         "Calc",
+         "Check entries, 100 year limit.",
+         "InInvest"},
         {"Retirement",
          {{"InRateDrawn", "101"}},
          "Calc",
