@@ -5,6 +5,8 @@
 # library with its lowest version), and no lintian error or warning.
 # scripts/check_package.sh [DEB] checks a package already built instead.
 set -euo pipefail
+# A package named on the command line is found from where the script was run.
+[ $# -gt 0 ] && set -- "$(realpath "$1")"
 cd "$(dirname "$0")/.."
 scripts/setup.sh lintian dpkg-dev file
 work=$(mktemp -d)
