@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package (scripts/package.sh) and checks it: its name and version, its exact
-# file list with owners and modes, the installed data beside the tree's, a stripped program,
-# Depends naming the ncurses, libharu and libpaper libraries, and no lintian error or warning.
+# file list with owners and modes, the installed data beside the tree's, a stripped program that
+# runs, Depends worked out from the libraries it links (ncurses, libharu, libpaper and the C
+# library with its lowest version), and no lintian error or warning.
 # scripts/check_package.sh [DEB] checks a package already built instead.
 set -euo pipefail
+# A package named on the command line is found from where the script was run.
+[ $# -gt 0 ] && set -- "$(realpath "$1")"
 cd "$(dirname "$0")/.."
 scripts/setup.sh lintian dpkg-dev file
 work=$(mktemp -d)
@@ -47,13 +50,17 @@ for f in data/*; do
   cmp -s "$f" "$work/root/usr/share/thrivane/$(basename "$f")" || fail "$f differs from the packaged one"
 done
 file "$work/root/usr/bin/thrivane" | grep -q ', stripped' || fail "the program is not stripped"
+packaged_version=$("$work/root/usr/bin/thrivane" --version 2>&1) || true
+[ "$packaged_version" = "thrivane $version" ] ||
+  fail "the packaged program's --version says \"$packaged_version\", not \"thrivane $version\""
 gzip -t "$work/root/usr/share/man/man1/thrivane.1.gz" || fail "the manual page is not gzip"
 if command -v man >/dev/null; then
   MANWIDTH=80 man -l "$work/root/usr/share/man/man1/thrivane.1.gz" 2>&1 >/dev/null | grep . >&2 && failed=1
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in 'libncursesw[0-9]+' 'libhpdf-[0-9.]+' 'libpaper[0-9]+'; do
+# libc6 with a lowest version is what dpkg-shlibdeps writes and a list kept by hand would lack.
+for library in 'libncursesw[0-9]+' 'libhpdf-[0-9.]+' 'libpaper[0-9]+' 'libc6 \(>= [0-9.]+\)'; do
   grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends ($depends) names no $library"
 done
 

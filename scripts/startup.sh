@@ -9,6 +9,8 @@
 # button's caption; the time is taken at that byte's arrival, so the quiet wait that tells the
 # burst has ended is not counted.
 set -euo pipefail
+# The timing is done in Python, which a minimal Debian installation lacks.
+"$(dirname "$0")/setup.sh" python3
 binary=$(realpath "$1")
 runs=${2:-20}
 floor_source=$(realpath "$(dirname "$0")/../bench/startup/curses_floor.cpp")
