@@ -1,5 +1,5 @@
-// The forms of the program that are opened by name. Each screen module offers one register
-// function; the main menu makes the screens it opens itself.
+// What the program registers with the application object: the main menu by name, and the graph
+// window as the one the screens' charts open in. Every other screen is made by its opener.
 #include "app/forms.h"
 
 #include "app/vmenu1.h"

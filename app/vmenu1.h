@@ -28,5 +28,6 @@ class Menu : public tk::Form {
     void ExitButten_Click();
 };
 
-// Registers the main menu, which the fund menu shows again by name when it closes.
+// Registers the main menu by name, so that a headless session can start with it (the fund
+// menu brings the menu back through the function it is made with).
 void registerMenu(tk::App& app);

@@ -398,13 +398,15 @@ Form& App::show(Form& form) {
 }
 
 void App::showModal(std::unique_ptr<Form> form) {
-    Form& f = show(std::move(form));
-    if (!f.loaded_) return;
-    f.modal_ = true;
+    // Kept so that a failure in its Load unloads it as well.
+    Form* const made = form.get();
     try {
+        Form& f = show(std::move(form));
+        if (!f.loaded_) return;
+        f.modal_ = true;
         impl_->runModal(f);
     } catch (...) {
-        impl_->unload(f);
+        if (made) impl_->unload(*made);
         throw;
     }
 }

@@ -82,8 +82,9 @@ class App {
     void showModal(std::string_view name);
     // The same for a form the caller made itself, with what it needs given to its constructor.
     // A loaded form of the same name is unloaded first, so the new one stands alone. A modal
-    // form that a failure leaves open is unloaded before the failure goes on, as a message
-    // box is, since such a form often refers to its caller's variables.
+    // form that a failure (in its Load or while it waits) leaves open is unloaded before the
+    // failure goes on, as a message box is, since such a form often refers to its caller's
+    // variables.
     Form& load(std::unique_ptr<Form> form);
     Form& show(std::unique_ptr<Form> form);
     void showModal(std::unique_ptr<Form> form);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "toolkit/app.h"
+#include "toolkit/failure.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -80,6 +81,28 @@ TEST(MadeForms, ShownModalItReturnsWhenUnloadedAndIsUnloadedWhenTheScriptFails) 
 
     EXPECT_THROW(s.click("Go"), tk::ScriptExhausted);
     EXPECT_FALSE(s.app().isLoaded("Made")) << "no form is left behind that refers to the caller";
+}
+
+// A modal form whose Load fails never waits, and is not left loaded either, holding on to the
+// caller's variables: a later show by reference or a timer of its own would reach them.
+class FailsToLoad : public Made {
+  public:
+    using Made::Made;
+    void Form_Load() override {
+        Made::Form_Load();
+        throw Failure(FailureKind::Other, "cannot load");
+    }
+};
+
+TEST(MadeForms, ShownModalAFormWhoseLoadFailsIsUnloaded) {
+    tk::Session s = hostSession();
+    int loads = 0;
+    std::string answer;
+    EXPECT_THROW(s.app().showModal(std::make_unique<FailsToLoad>("Failing", loads, answer)),
+                 Failure);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(s.app().isLoaded("Made"));
+    EXPECT_EQ(s.app().topForm()->name(), "Host");
 }
 
 }  // namespace
