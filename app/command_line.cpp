@@ -25,6 +25,7 @@ Keys:
                           move in lists, option groups and long texts
   Alt+Down, F4            open a list of sample values
   Ctrl+E                  save the table on screen as a CSV file
+  F5                      in the current value report, the value of all funds over time
   Ctrl+Z                  suspend to the shell; fg brings the program back
   Mouse                   click, double-click, scroll with the wheel
 
@@ -38,6 +39,7 @@ Settings (environment):
 
 Files:
   *.TVS                   fund files: funds and transaction records, comma-delimited
+  *.TVP                   the prices kept beside a fund file of the same name (CSV)
   *.TVN                   net worth files: assets and liabilities, comma-delimited
   *.CSV                   tables written by Ctrl+E; a name ending in .CSV given to the
                           investment manager's Load adds the transactions it holds
