@@ -14,12 +14,6 @@ namespace {
 constexpr const char* kHeader[] = {"Date", "Fund", "Price"};
 constexpr std::size_t kFieldCount = std::size(kHeader);
 
-// The longest line the system writes: a date, a name of 255 characters each taking up to
-// three bytes of UTF-8 between quotes, the widest Currency and the line end. A larger file
-// is no prices file, and is refused before it is read.
-constexpr std::size_t kLongestLine = 10 + 1 + (2 + 3 * kMaxFundNameLength) + 1 + 21 + 2;
-constexpr std::size_t kMaxPriceFileBytes = 64 + kMaxKeptPrices * kLongestLine;
-
 [[noreturn]] void badLine(int line, const std::string& why) {
     throw Failure(FailureKind::BadFileFormat,
                   "Line " + std::to_string(line) + " of the prices file: " + why + ".");
@@ -27,11 +21,6 @@ constexpr std::size_t kMaxPriceFileBytes = 64 + kMaxKeptPrices * kLongestLine;
 
 bool blankRow(const CsvRow& row) {
     return row.error.empty() && row.fields.size() == 1 && row.fields[0].empty();
-}
-
-bool sameDay(std::span<const DayPrice> list, long day) {
-    return std::binary_search(list.begin(), list.end(), DayPrice{day, {}},
-                              [](const DayPrice& a, const DayPrice& b) { return a.day < b.day; });
 }
 
 FundPrice priceOfRow(const CsvRow& row) {
@@ -126,7 +115,7 @@ PriceHistory readPriceFile(std::string_view bytes) {
     for (std::size_t i = 1; i < rows.size(); ++i) {
         if (blankRow(rows[i])) continue;
         const FundPrice price = priceOfRow(rows[i]);
-        if (sameDay(history.pricesOf(price.fund), price.day))
+        if (holdsDay(history.pricesOf(price.fund), price.day))
             badLine(rows[i].line,
                     "a second price for \"" + price.fund + "\" on " + isoDate(price.day));
         if (history.size() == kMaxKeptPrices)
