@@ -2,6 +2,7 @@
 #include "funds/fundfile.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "funds/pricefile.h"
@@ -82,6 +83,30 @@ void keepRefusedPrices(const std::string& prices) {
         if (!fs::exists(copy, error)) break;
     }
     throw Failure(FailureKind::FileIO, "The refused prices file could not be kept.");
+}
+
+// The bytes of a prices file, none when there is no file.
+std::optional<std::string> fileBytesIfAny(const std::string& path) {
+    try {
+        return tk::readWholeFile(path, kMaxPriceFileBytes);
+    } catch (const Failure& failure) {
+        if (failure.kind() == FailureKind::FileNotFound) return std::nullopt;
+        throw;
+    }
+}
+
+// Puts a prices file back as it was before a save (no file: none). The save has failed
+// already and says so: a second failure here adds nothing to tell.
+void putBack(const std::string& path, const std::optional<std::string>& bytes) {
+    try {
+        if (bytes) {
+            tk::writeFileAtomically(path, *bytes);
+        } else {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    } catch (const Failure&) {
+    }
 }
 
 }  // namespace
@@ -193,16 +218,30 @@ bool writeStoreToFile(FundSession& session, const FileChoice& file) {
         // The prices first: when they cannot be written, the fund file stays as it was too.
         const std::string prices = priceFilePath(file.path());
         std::error_code unknown;
-        if (prices == session.RefusedPrices) keepRefusedPrices(prices);
-        if (!session.Prices.empty() || std::filesystem::exists(prices, unknown))
+        const bool refused = prices == session.RefusedPrices;
+        if (refused) keepRefusedPrices(prices);
+        if (!session.Prices.empty() || std::filesystem::exists(prices, unknown)) {
+            // What the prices file held, put back when the fund file cannot follow it; a
+            // refused one has its copy already.
+            const std::optional<std::string> before =
+                refused ? std::nullopt : fileBytesIfAny(prices);
             writePriceHistory(prices, session.Prices);
-        tk::writeFileAtomically(file.path(), bytes);
+            try {
+                tk::writeFileAtomically(file.path(), bytes);
+            } catch (const Failure&) {
+                if (!refused) putBack(prices, before);
+                throw;
+            }
+        } else {
+            tk::writeFileAtomically(file.path(), bytes);
+        }
+        // The refused file now has its copy; one of another name waits for a save over it.
+        if (refused) session.RefusedPrices.clear();
     } catch (const Failure&) {
         return false;
     }
     session.CurFile = file;
     session.FileChanged = false;
-    session.RefusedPrices.clear();
     return true;
 }
 

@@ -683,6 +683,44 @@ TEST_F(FundFile, SavingNoPricesOverAnOldPricesFileEmptiesIt) {
     EXPECT_EQ(readBytes(path("PLAN.TVP")), "Date,Fund,Price\r\n");
 }
 
+// The prices are written before the fund file: when the fund file then cannot be written, the
+// prices file is what it was before the save, or is not there when there was none.
+TEST_F(FundFile, AFundFileThatCannotBeWrittenLeavesThePricesFileAsItWas) {
+    const char* const before[] = {"Date,Fund,Price\r\n2019-12-31,Growth Fund,99.00\r\n", nullptr};
+    pricedStore();
+    keepTwoValuations();
+    for (const char* old : before) {
+        SCOPED_TRACE(old ? "an old prices file" : "no prices file");
+        fs::remove_all(path("PLAN.TVS"));
+        fs::remove(path("PLAN.TVP"));
+        if (old) writeBytes(path("PLAN.TVP"), old);
+        fs::create_directory(path("PLAN.TVS"));  // in the way of the fund file
+        EXPECT_FALSE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
+        if (old)
+            EXPECT_EQ(readBytes(path("PLAN.TVP")), old);
+        else
+            EXPECT_FALSE(fs::exists(path("PLAN.TVP")));
+    }
+}
+
+// A save under another name leaves the refused prices file alone, so a later save over it
+// still keeps its copy first.
+TEST_F(FundFile, ARefusedPricesFileIsKeptEvenAfterASaveElsewhere) {
+    pricedStore();
+    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
+    const std::string bad = "Date,Fund,Price\r\n2019-12-31,Bond Fund,abc\r\n";
+    writeBytes(path("PLAN.TVP"), bad);
+    FundSession loaded;
+    ASSERT_EQ(readStoreFromFile(loaded, fileAt(path("PLAN.TVS"))), LoadResult::Loaded);
+    loaded.Prices.keep({"Growth Fund", day("12/31/2019"), money(11)});
+    ASSERT_TRUE(writeStoreToFile(loaded, fileAt(path("OTHER.TVS"))));
+    EXPECT_EQ(readBytes(path("PLAN.TVP")), bad);
+    EXPECT_FALSE(fs::exists(path("PLAN.TVP.bad")));
+    ASSERT_TRUE(writeStoreToFile(loaded, fileAt(path("PLAN.TVS"))));
+    EXPECT_EQ(readBytes(path("PLAN.TVP.bad")), bad);
+    EXPECT_EQ(readBytes(path("PLAN.TVP")), "Date,Fund,Price\r\n2019-12-31,Growth Fund,11.00\r\n");
+}
+
 TEST_F(FundFile, APricesFileThatCannotBeWrittenLeavesTheFundFileAsItWas) {
     pricedStore();
     writeBytes(path("PLAN.TVS"), "the old file\r\n");
