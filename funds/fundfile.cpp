@@ -71,18 +71,26 @@ std::string textLine(std::vector<DelimitedItem> items) {
     return writeDelimitedLine(items);
 }
 
+// A refused prices file larger than this is not copied, and so not written over.
+constexpr std::size_t kMostRefusedPricesBytes = 256 * 1024 * 1024;
+
 // Copies a prices file that could not be read to the first free name of PLAN.TVP.bad,
-// PLAN.TVP.bad2, ...: the copy never replaces a file. A Failure when none can be made.
+// PLAN.TVP.bad2, ...: the copy is written whole and synced before it takes its name, and
+// never replaces a file. A Failure when none can be made.
 void keepRefusedPrices(const std::string& prices) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (!fs::exists(prices, error)) return;
-    for (int n = 1; n <= 99; ++n) {
-        const std::string copy = prices + ".bad" + (n == 1 ? "" : std::to_string(n));
-        if (fs::copy_file(prices, copy, fs::copy_options::none, error)) return;
-        if (!fs::exists(copy, error)) break;
+    std::string bytes;
+    try {
+        bytes = tk::readWholeFile(prices, kMostRefusedPricesBytes);
+    } catch (const Failure& failure) {
+        if (failure.kind() == FailureKind::FileNotFound) return;
+        throw Failure(FailureKind::FileIO, "The refused prices file could not be kept.");
     }
-    throw Failure(FailureKind::FileIO, "The refused prices file could not be kept.");
+    const std::filesystem::path file(prices);
+    const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
+    const std::string name = file.filename().string();
+    tk::writeNewFile(
+        folder, [&name](int n) { return name + ".bad" + (n == 1 ? "" : std::to_string(n)); },
+        bytes);
 }
 
 // The bytes of a prices file, none when there is no file.

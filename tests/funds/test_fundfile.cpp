@@ -1,9 +1,11 @@
 // The fund file: its exact lines, loading all or nothing, safe saving, the sample file, and the
 // prices file kept beside it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -719,6 +721,34 @@ TEST_F(FundFile, ARefusedPricesFileIsKeptEvenAfterASaveElsewhere) {
     ASSERT_TRUE(writeStoreToFile(loaded, fileAt(path("PLAN.TVS"))));
     EXPECT_EQ(readBytes(path("PLAN.TVP.bad")), bad);
     EXPECT_EQ(readBytes(path("PLAN.TVP")), "Date,Fund,Price\r\n2019-12-31,Growth Fund,11.00\r\n");
+}
+
+// A copy of the refused file cut short, as a full disk cuts it, is no copy: none is left
+// behind under any name, and nothing is written over the refused file.
+TEST_F(FundFile, ARefusedPricesFileThatCannotBeCopiedStopsTheSaveAndLeavesNoPartCopies) {
+    pricedStore();
+    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
+    const std::string bad = "Date,Fund,Price\r\n" + std::string(300, 'x') + "\r\n";
+    writeBytes(path("PLAN.TVP"), bad);
+    FundSession loaded;
+    ASSERT_EQ(readStoreFromFile(loaded, fileAt(path("PLAN.TVS"))), LoadResult::Loaded);
+    loaded.Prices.keep({"Growth Fund", day("12/31/2019"), money(11)});
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = writeStoreToFile(loaded, fileAt(path("PLAN.TVS")));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readBytes(path("PLAN.TVP")), bad);
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"PLAN.TVP", "PLAN.TVS"}));
 }
 
 TEST_F(FundFile, APricesFileThatCannotBeWrittenLeavesTheFundFileAsItWas) {
