@@ -76,13 +76,14 @@ constexpr std::size_t kMostRefusedPricesBytes = 256 * 1024 * 1024;
 
 // Copies a prices file that could not be read to the first free name of PLAN.TVP.bad,
 // PLAN.TVP.bad2, ...: the copy is written whole and synced before it takes its name, and
-// never replaces a file. A Failure when none can be made.
-void keepRefusedPrices(const std::string& prices) {
+// never replaces a file. Gives the bytes copied (none when there is no file); a Failure when
+// no copy can be made.
+std::optional<std::string> keepRefusedPrices(const std::string& prices) {
     std::string bytes;
     try {
         bytes = tk::readWholeFile(prices, kMostRefusedPricesBytes);
     } catch (const Failure& failure) {
-        if (failure.kind() == FailureKind::FileNotFound) return;
+        if (failure.kind() == FailureKind::FileNotFound) return std::nullopt;
         throw Failure(FailureKind::FileIO, "The refused prices file could not be kept.");
     }
     const std::filesystem::path file(prices);
@@ -91,6 +92,7 @@ void keepRefusedPrices(const std::string& prices) {
     tk::writeNewFile(
         folder, [&name](int n) { return name + ".bad" + (n == 1 ? "" : std::to_string(n)); },
         bytes);
+    return bytes;
 }
 
 // The bytes of a prices file, none when there is no file.
@@ -226,25 +228,26 @@ bool writeStoreToFile(FundSession& session, const FileChoice& file) {
         // The prices first: when they cannot be written, the fund file stays as it was too.
         const std::string prices = priceFilePath(file.path());
         std::error_code unknown;
+        // What the prices file held, put back when the fund file cannot follow it.
+        std::optional<std::string> before;
         const bool refused = prices == session.RefusedPrices;
-        if (refused) keepRefusedPrices(prices);
+        if (refused) {
+            before = keepRefusedPrices(prices);
+            // Its copy is made: a save after this one writes over the file without another.
+            session.RefusedPrices.clear();
+        }
         if (!session.Prices.empty() || std::filesystem::exists(prices, unknown)) {
-            // What the prices file held, put back when the fund file cannot follow it; a
-            // refused one has its copy already.
-            const std::optional<std::string> before =
-                refused ? std::nullopt : fileBytesIfAny(prices);
+            if (!refused) before = fileBytesIfAny(prices);
             writePriceHistory(prices, session.Prices);
             try {
                 tk::writeFileAtomically(file.path(), bytes);
             } catch (const Failure&) {
-                if (!refused) putBack(prices, before);
+                putBack(prices, before);
                 throw;
             }
         } else {
             tk::writeFileAtomically(file.path(), bytes);
         }
-        // The refused file now has its copy; one of another name waits for a save over it.
-        if (refused) session.RefusedPrices.clear();
     } catch (const Failure&) {
         return false;
     }

@@ -723,6 +723,29 @@ TEST_F(FundFile, ARefusedPricesFileIsKeptEvenAfterASaveElsewhere) {
     EXPECT_EQ(readBytes(path("PLAN.TVP")), "Date,Fund,Price\r\n2019-12-31,Growth Fund,11.00\r\n");
 }
 
+// A save over a refused prices file whose fund file then fails puts the refused file back, and
+// the copy it kept is the only one: the next save keeps no copy of a file it wrote itself.
+TEST_F(FundFile, AFailedSaveOverARefusedPricesFilePutsItBackAndKeepsOneCopy) {
+    pricedStore();
+    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
+    const std::string bad = "Date,Fund,Price\r\n2019-12-31,Bond Fund,abc\r\n";
+    writeBytes(path("PLAN.TVP"), bad);
+    FundSession loaded;
+    ASSERT_EQ(readStoreFromFile(loaded, fileAt(path("PLAN.TVS"))), LoadResult::Loaded);
+    loaded.Prices.keep({"Growth Fund", day("12/31/2019"), money(11)});
+    fs::remove(path("PLAN.TVS"));
+    fs::create_directory(path("PLAN.TVS"));  // in the way of the fund file
+    EXPECT_FALSE(writeStoreToFile(loaded, fileAt(path("PLAN.TVS"))));
+    EXPECT_EQ(readBytes(path("PLAN.TVP")), bad);
+    EXPECT_EQ(readBytes(path("PLAN.TVP.bad")), bad);
+
+    fs::remove(path("PLAN.TVS"));
+    ASSERT_TRUE(writeStoreToFile(loaded, fileAt(path("PLAN.TVS"))));
+    EXPECT_EQ(readBytes(path("PLAN.TVP")), "Date,Fund,Price\r\n2019-12-31,Growth Fund,11.00\r\n");
+    ASSERT_TRUE(writeStoreToFile(loaded, fileAt(path("PLAN.TVS"))));
+    EXPECT_FALSE(fs::exists(path("PLAN.TVP.bad2")));
+}
+
 // A copy of the refused file cut short, as a full disk cuts it, is no copy: none is left
 // behind under any name, and nothing is written over the refused file.
 TEST_F(FundFile, ARefusedPricesFileThatCannotBeCopiedStopsTheSaveAndLeavesNoPartCopies) {
