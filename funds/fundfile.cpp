@@ -71,8 +71,9 @@ std::string textLine(std::vector<DelimitedItem> items) {
     return writeDelimitedLine(items);
 }
 
-// A refused prices file larger than this is not copied, and so not written over.
-constexpr std::size_t kMostRefusedPricesBytes = 256 * 1024 * 1024;
+// A prices file larger than this is not held to be copied or put back, and so a save does not
+// write over it.
+constexpr std::size_t kMostPricesBytesKept = 256 * 1024 * 1024;
 
 // Copies a prices file that could not be read to the first free name of PLAN.TVP.bad,
 // PLAN.TVP.bad2, ...: the copy is written whole and synced before it takes its name, and
@@ -81,7 +82,7 @@ constexpr std::size_t kMostRefusedPricesBytes = 256 * 1024 * 1024;
 std::optional<std::string> keepRefusedPrices(const std::string& prices) {
     std::string bytes;
     try {
-        bytes = tk::readWholeFile(prices, kMostRefusedPricesBytes);
+        bytes = tk::readWholeFile(prices, kMostPricesBytesKept);
     } catch (const Failure& failure) {
         if (failure.kind() == FailureKind::FileNotFound) return std::nullopt;
         throw Failure(FailureKind::FileIO, "The refused prices file could not be kept.");
@@ -98,7 +99,7 @@ std::optional<std::string> keepRefusedPrices(const std::string& prices) {
 // The bytes of a prices file, none when there is no file.
 std::optional<std::string> fileBytesIfAny(const std::string& path) {
     try {
-        return tk::readWholeFile(path, kMaxPriceFileBytes);
+        return tk::readWholeFile(path, kMostPricesBytesKept);
     } catch (const Failure& failure) {
         if (failure.kind() == FailureKind::FileNotFound) return std::nullopt;
         throw;

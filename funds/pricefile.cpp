@@ -14,6 +14,12 @@ namespace {
 constexpr const char* kHeader[] = {"Date", "Fund", "Price"};
 constexpr std::size_t kFieldCount = std::size(kHeader);
 
+// The longest line the system writes: a date, a name of 255 characters each taking up to
+// three bytes of UTF-8 between quotes, the widest Currency and the line end. A larger file
+// is no prices file, and is refused before it is read.
+constexpr std::size_t kLongestLine = 10 + 1 + (2 + 3 * kMaxFundNameLength) + 1 + 21 + 2;
+constexpr std::size_t kMaxPriceFileBytes = 64 + kMaxKeptPrices * kLongestLine;
+
 [[noreturn]] void badLine(int line, const std::string& why) {
     throw Failure(FailureKind::BadFileFormat,
                   "Line " + std::to_string(line) + " of the prices file: " + why + ".");

@@ -2,18 +2,11 @@
 // Date,Fund,Price, a line per fund and day, ISO 8601 dates, fund names as UTF-8.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "funds/prices.h"
-
-// The longest line the system writes: a date, a name of 255 characters each taking up to
-// three bytes of UTF-8 between quotes, the widest Currency and the line end. A larger file
-// is no prices file, and is refused before it is read.
-inline constexpr std::size_t kLongestPriceLine = 10 + 1 + (2 + 3 * kMaxFundNameLength) + 1 + 21 + 2;
-inline constexpr std::size_t kMaxPriceFileBytes = 64 + kMaxKeptPrices * kLongestPriceLine;
 
 // The prices file of a fund file: its name with the extension .TVP in place of its own
 // ("/home/a/PLAN.TVS" -> "/home/a/PLAN.TVP"; ".tvp" after a lower-case extension, added to a
