@@ -105,6 +105,17 @@ class FundFile : public fundtest::FundStoreFixture {
                              {"Growth Fund", day("12/31/2020"), money(12)}});
     }
 
+    // PLAN.TVS of pricedStore() beside a prices file of `bad` bytes, loaded into `loaded`
+    // (the prices refused), which then keeps a price of its own.
+    void loadOverRefusedPrices(const std::string& bad, FundSession& loaded) {
+        pricedStore();
+        ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
+        writeBytes(path("PLAN.TVP"), bad);
+        ASSERT_EQ(readStoreFromFile(loaded, fileAt(path("PLAN.TVS"))), LoadResult::Loaded);
+        ASSERT_EQ(loaded.RefusedPrices, path("PLAN.TVP"));
+        loaded.Prices.keep({"Growth Fund", day("12/31/2019"), money(11)});
+    }
+
     fs::path dir_;
 };
 
@@ -708,13 +719,9 @@ TEST_F(FundFile, AFundFileThatCannotBeWrittenLeavesThePricesFileAsItWas) {
 // A save under another name leaves the refused prices file alone, so a later save over it
 // still keeps its copy first.
 TEST_F(FundFile, ARefusedPricesFileIsKeptEvenAfterASaveElsewhere) {
-    pricedStore();
-    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
     const std::string bad = "Date,Fund,Price\r\n2019-12-31,Bond Fund,abc\r\n";
-    writeBytes(path("PLAN.TVP"), bad);
     FundSession loaded;
-    ASSERT_EQ(readStoreFromFile(loaded, fileAt(path("PLAN.TVS"))), LoadResult::Loaded);
-    loaded.Prices.keep({"Growth Fund", day("12/31/2019"), money(11)});
+    ASSERT_NO_FATAL_FAILURE(loadOverRefusedPrices(bad, loaded));
     ASSERT_TRUE(writeStoreToFile(loaded, fileAt(path("OTHER.TVS"))));
     EXPECT_EQ(readBytes(path("PLAN.TVP")), bad);
     EXPECT_FALSE(fs::exists(path("PLAN.TVP.bad")));
@@ -726,13 +733,9 @@ TEST_F(FundFile, ARefusedPricesFileIsKeptEvenAfterASaveElsewhere) {
 // A save over a refused prices file whose fund file then fails puts the refused file back, and
 // the copy it kept is the only one: the next save keeps no copy of a file it wrote itself.
 TEST_F(FundFile, AFailedSaveOverARefusedPricesFilePutsItBackAndKeepsOneCopy) {
-    pricedStore();
-    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
     const std::string bad = "Date,Fund,Price\r\n2019-12-31,Bond Fund,abc\r\n";
-    writeBytes(path("PLAN.TVP"), bad);
     FundSession loaded;
-    ASSERT_EQ(readStoreFromFile(loaded, fileAt(path("PLAN.TVS"))), LoadResult::Loaded);
-    loaded.Prices.keep({"Growth Fund", day("12/31/2019"), money(11)});
+    ASSERT_NO_FATAL_FAILURE(loadOverRefusedPrices(bad, loaded));
     fs::remove(path("PLAN.TVS"));
     fs::create_directory(path("PLAN.TVS"));  // in the way of the fund file
     EXPECT_FALSE(writeStoreToFile(loaded, fileAt(path("PLAN.TVS"))));
@@ -749,13 +752,9 @@ TEST_F(FundFile, AFailedSaveOverARefusedPricesFilePutsItBackAndKeepsOneCopy) {
 // A copy of the refused file cut short, as a full disk cuts it, is no copy: none is left
 // behind under any name, and nothing is written over the refused file.
 TEST_F(FundFile, ARefusedPricesFileThatCannotBeCopiedStopsTheSaveAndLeavesNoPartCopies) {
-    pricedStore();
-    ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
     const std::string bad = "Date,Fund,Price\r\n" + std::string(300, 'x') + "\r\n";
-    writeBytes(path("PLAN.TVP"), bad);
     FundSession loaded;
-    ASSERT_EQ(readStoreFromFile(loaded, fileAt(path("PLAN.TVS"))), LoadResult::Loaded);
-    loaded.Prices.keep({"Growth Fund", day("12/31/2019"), money(11)});
+    ASSERT_NO_FATAL_FAILURE(loadOverRefusedPrices(bad, loaded));
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
