@@ -2,6 +2,7 @@
 #include "funds/fundfile.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "funds/pricefile.h"
@@ -70,18 +71,53 @@ std::string textLine(std::vector<DelimitedItem> items) {
     return writeDelimitedLine(items);
 }
 
+// A prices file larger than this is not held to be copied or put back, and so a save does not
+// write over it.
+constexpr std::size_t kMostPricesBytesKept = 256 * 1024 * 1024;
+
 // Copies a prices file that could not be read to the first free name of PLAN.TVP.bad,
-// PLAN.TVP.bad2, ...: the copy never replaces a file. A Failure when none can be made.
-void keepRefusedPrices(const std::string& prices) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (!fs::exists(prices, error)) return;
-    for (int n = 1; n <= 99; ++n) {
-        const std::string copy = prices + ".bad" + (n == 1 ? "" : std::to_string(n));
-        if (fs::copy_file(prices, copy, fs::copy_options::none, error)) return;
-        if (!fs::exists(copy, error)) break;
+// PLAN.TVP.bad2, ...: the copy is written whole and synced before it takes its name, and
+// never replaces a file. Gives the bytes copied (none when there is no file); a Failure when
+// no copy can be made.
+std::optional<std::string> keepRefusedPrices(const std::string& prices) {
+    std::string bytes;
+    try {
+        bytes = tk::readWholeFile(prices, kMostPricesBytesKept);
+    } catch (const Failure& failure) {
+        if (failure.kind() == FailureKind::FileNotFound) return std::nullopt;
+        throw Failure(FailureKind::FileIO, "The refused prices file could not be kept.");
     }
-    throw Failure(FailureKind::FileIO, "The refused prices file could not be kept.");
+    const std::filesystem::path file(prices);
+    const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
+    const std::string name = file.filename().string();
+    tk::writeNewFile(
+        folder, [&name](int n) { return name + ".bad" + (n == 1 ? "" : std::to_string(n)); },
+        bytes);
+    return bytes;
+}
+
+// The bytes of a prices file, none when there is no file.
+std::optional<std::string> fileBytesIfAny(const std::string& path) {
+    try {
+        return tk::readWholeFile(path, kMostPricesBytesKept);
+    } catch (const Failure& failure) {
+        if (failure.kind() == FailureKind::FileNotFound) return std::nullopt;
+        throw;
+    }
+}
+
+// Puts a prices file back as it was before a save (no file: none). The save has failed
+// already and says so: a second failure here adds nothing to tell.
+void putBack(const std::string& path, const std::optional<std::string>& bytes) {
+    try {
+        if (bytes) {
+            tk::writeFileAtomically(path, *bytes);
+        } else {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    } catch (const Failure&) {
+    }
 }
 
 }  // namespace
@@ -193,16 +229,31 @@ bool writeStoreToFile(FundSession& session, const FileChoice& file) {
         // The prices first: when they cannot be written, the fund file stays as it was too.
         const std::string prices = priceFilePath(file.path());
         std::error_code unknown;
-        if (prices == session.RefusedPrices) keepRefusedPrices(prices);
-        if (!session.Prices.empty() || std::filesystem::exists(prices, unknown))
+        // What the prices file held, put back when the fund file cannot follow it.
+        std::optional<std::string> before;
+        const bool refused = prices == session.RefusedPrices;
+        if (refused) {
+            before = keepRefusedPrices(prices);
+            // Its copy is made: a save after this one writes over the file without another.
+            session.RefusedPrices.clear();
+        }
+        if (!session.Prices.empty() || std::filesystem::exists(prices, unknown)) {
+            if (!refused) before = fileBytesIfAny(prices);
             writePriceHistory(prices, session.Prices);
-        tk::writeFileAtomically(file.path(), bytes);
+            try {
+                tk::writeFileAtomically(file.path(), bytes);
+            } catch (const Failure&) {
+                putBack(prices, before);
+                throw;
+            }
+        } else {
+            tk::writeFileAtomically(file.path(), bytes);
+        }
     } catch (const Failure&) {
         return false;
     }
     session.CurFile = file;
     session.FileChanged = false;
-    session.RefusedPrices.clear();
     return true;
 }
 

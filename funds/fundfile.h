@@ -49,11 +49,13 @@ LoadResult readStoreFromFile(FundSession& session, const FileChoice& file,
                              std::string* pricesFault = nullptr);
 
 // Writes the session's store to the file, and its prices to the prices file beside it, each
-// through a temporary file renamed over it, so a failed save leaves the old files whole. A
-// file longer than the load reads is not written; no prices file is made for no prices. On
+// through a temporary file renamed over it, so a failed save leaves the old files whole: the
+// prices go first, and are put back as they were when the fund file then fails. A file
+// longer than the load reads is not written; no prices file is made for no prices. On
 // success CurFile becomes file and FileChanged false; on failure they keep their values. A
 // prices file the load refused is first copied to a new name beside it (PLAN.TVP.bad, then
-// PLAN.TVP.bad2, ...); when no copy can be made nothing is written.
+// PLAN.TVP.bad2, ...) by the first save over it, whatever was saved elsewhere before; when
+// no copy can be made nothing is written.
 bool writeStoreToFile(FundSession& session, const FileChoice& file);
 
 // The Load command after the file chooser returned a choice: reads the file unless its path

@@ -18,11 +18,8 @@
 
 namespace {
 
-constexpr double kDaysPerYear = 365;
-constexpr double kLowestRate = -0.9999;  // -99.99 %
-constexpr double kHighestRate = 100;     // 10,000 %
-constexpr double kGridStep = 0.01;       // in ln(1 + R), about 1 % near 0
-constexpr double kTolerance = 1e-12;     // in ln(1 + R)
+constexpr double kGridStep = 0.01;    // in ln(1 + R), about 1 % near 0
+constexpr double kTolerance = 1e-12;  // in ln(1 + R)
 
 // The flows' sum, each grown by exp(g * years) to the valuation day, scaled by a positive
 // factor exp(-g * reference) that keeps every term at most 1 on one side of 0: the years of

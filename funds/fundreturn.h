@@ -9,6 +9,11 @@
 
 #include "funds/fundstore.h"
 
+// The year both returns are taken to, and the range a rate must lie in to be shown.
+inline constexpr double kDaysPerYear = 365;
+inline constexpr double kLowestRate = -0.9999;  // -99.99 %
+inline constexpr double kHighestRate = 100;     // 10,000 %
+
 // One cash flow: its day number (as tk::dateValue counts) and the amount, positive for cash
 // paid in, negative for cash received.
 struct CashFlow {

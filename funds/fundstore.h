@@ -99,8 +99,9 @@ struct FundSession {
     bool FileChanged = false;    // the store or the prices differ from CurFile's
     // The prices kept by the valuations, read and saved in the prices file beside CurFile.
     PriceHistory Prices;
-    // The prices file the last load refused ("" when none): a save keeps a copy of it before
-    // it writes the prices over it, so a file a person can mend is never lost.
+    // The prices file the last load refused ("" when none, or once its copy is kept): a save
+    // keeps a copy of it before it writes the prices over it, so a file a person can mend is
+    // never lost.
     std::string RefusedPrices;
 
     // FundTotals made anew, all 0: the prices typed are forgotten too.

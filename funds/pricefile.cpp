@@ -29,11 +29,6 @@ bool blankRow(const CsvRow& row) {
     return row.error.empty() && row.fields.size() == 1 && row.fields[0].empty();
 }
 
-bool sameDay(std::span<const DayPrice> list, long day) {
-    return std::binary_search(list.begin(), list.end(), DayPrice{day, {}},
-                              [](const DayPrice& a, const DayPrice& b) { return a.day < b.day; });
-}
-
 FundPrice priceOfRow(const CsvRow& row) {
     if (!row.error.empty()) badLine(row.line, row.error);
     if (row.fields.size() != kFieldCount)
@@ -126,7 +121,7 @@ PriceHistory readPriceFile(std::string_view bytes) {
     for (std::size_t i = 1; i < rows.size(); ++i) {
         if (blankRow(rows[i])) continue;
         const FundPrice price = priceOfRow(rows[i]);
-        if (sameDay(history.pricesOf(price.fund), price.day))
+        if (holdsDay(history.pricesOf(price.fund), price.day))
             badLine(rows[i].line,
                     "a second price for \"" + price.fund + "\" on " + isoDate(price.day));
         if (history.size() == kMaxKeptPrices)

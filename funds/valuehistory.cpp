@@ -9,15 +9,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "funds/fundreturn.h"
 #include "toolkit/dates.h"
 #include "toolkit/failure.h"
 
 namespace {
-
-// As the money-weighted rate counts them, and its range.
-constexpr double kDaysPerYear = 365;
-constexpr double kLowestRate = -0.9999;
-constexpr double kHighestRate = 100;
 
 // Months of span below which the chart shows month ends rather than year ends.
 constexpr int kMonthlyBelowMonths = 30;

@@ -1,5 +1,6 @@
-// Current value form: the current price per share of every fund, then the summary of all
-// funds (shares held, book cost, value, gain, percent and weight) in the table window.
+// Current value form: the day to value on and every fund's price per share on it, then the
+// summary of all funds (shares held, book cost, value, gain, percent, weight and both returns)
+// in the table window.
 #include "funds/vfcurval.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "funds/fundexport.h"
 #include "funds/fundreturn.h"
@@ -189,8 +191,9 @@ void CurrValue::RefillPrices() {
     const FundStore& s = session_.store;
     const PriceBook book(datedRecords(storeRecords(s), s.ItemCount), storeFundNames(s),
                          session_.Prices);
+    const std::vector<std::optional<Currency>> latest = book.latestAll(valuationDay_);
     for (int k = 1; k <= s.ItemCount; ++k) {
-        const std::optional<Currency> price = book.latest(k, valuationDay_);
+        const std::optional<Currency>& price = latest[static_cast<std::size_t>(k - 1)];
         session_.FundTotals(k, TotCurPrice) = price.value_or(kZero);
         prices_[k - 1]->setText(price ? MaskCell(*price, kPriceMask, 10) : "");
     }

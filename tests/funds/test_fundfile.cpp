@@ -1,9 +1,11 @@
 // The fund file: its exact lines, loading all or nothing, safe saving, the sample file, and the
 // prices file kept beside it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -101,6 +103,17 @@ class FundFile : public fundtest::FundStoreFixture {
         session.Prices.keep({{"Growth Fund", day("12/31/2019"), money(11.25)},
                              {"Bond Fund", day("12/31/2019"), money(19.5)},
                              {"Growth Fund", day("12/31/2020"), money(12)}});
+    }
+
+    // PLAN.TVS of pricedStore() beside a prices file of `bad` bytes, loaded into `loaded`
+    // (the prices refused), which then keeps a price of its own.
+    void loadOverRefusedPrices(const std::string& bad, FundSession& loaded) {
+        pricedStore();
+        ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
+        writeBytes(path("PLAN.TVP"), bad);
+        ASSERT_EQ(readStoreFromFile(loaded, fileAt(path("PLAN.TVS"))), LoadResult::Loaded);
+        ASSERT_EQ(loaded.RefusedPrices, path("PLAN.TVP"));
+        loaded.Prices.keep({"Growth Fund", day("12/31/2019"), money(11)});
     }
 
     fs::path dir_;
@@ -681,6 +694,83 @@ TEST_F(FundFile, SavingNoPricesOverAnOldPricesFileEmptiesIt) {
     writeBytes(path("PLAN.TVP"), "Date,Fund,Price\r\n2019-12-31,Growth Fund,99.00\r\n");
     ASSERT_TRUE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
     EXPECT_EQ(readBytes(path("PLAN.TVP")), "Date,Fund,Price\r\n");
+}
+
+// The prices are written before the fund file: when the fund file then cannot be written, the
+// prices file is what it was before the save, or is not there when there was none.
+TEST_F(FundFile, AFundFileThatCannotBeWrittenLeavesThePricesFileAsItWas) {
+    const char* const before[] = {"Date,Fund,Price\r\n2019-12-31,Growth Fund,99.00\r\n", nullptr};
+    pricedStore();
+    keepTwoValuations();
+    for (const char* old : before) {
+        SCOPED_TRACE(old ? "an old prices file" : "no prices file");
+        fs::remove_all(path("PLAN.TVS"));
+        fs::remove(path("PLAN.TVP"));
+        if (old) writeBytes(path("PLAN.TVP"), old);
+        fs::create_directory(path("PLAN.TVS"));  // in the way of the fund file
+        EXPECT_FALSE(writeStoreToFile(session, fileAt(path("PLAN.TVS"))));
+        if (old)
+            EXPECT_EQ(readBytes(path("PLAN.TVP")), old);
+        else
+            EXPECT_FALSE(fs::exists(path("PLAN.TVP")));
+    }
+}
+
+// A save under another name leaves the refused prices file alone, so a later save over it
+// still keeps its copy first.
+TEST_F(FundFile, ARefusedPricesFileIsKeptEvenAfterASaveElsewhere) {
+    const std::string bad = "Date,Fund,Price\r\n2019-12-31,Bond Fund,abc\r\n";
+    FundSession loaded;
+    ASSERT_NO_FATAL_FAILURE(loadOverRefusedPrices(bad, loaded));
+    ASSERT_TRUE(writeStoreToFile(loaded, fileAt(path("OTHER.TVS"))));
+    EXPECT_EQ(readBytes(path("PLAN.TVP")), bad);
+    EXPECT_FALSE(fs::exists(path("PLAN.TVP.bad")));
+    ASSERT_TRUE(writeStoreToFile(loaded, fileAt(path("PLAN.TVS"))));
+    EXPECT_EQ(readBytes(path("PLAN.TVP.bad")), bad);
+    EXPECT_EQ(readBytes(path("PLAN.TVP")), "Date,Fund,Price\r\n2019-12-31,Growth Fund,11.00\r\n");
+}
+
+// A save over a refused prices file whose fund file then fails puts the refused file back, and
+// the copy it kept is the only one: the next save keeps no copy of a file it wrote itself.
+TEST_F(FundFile, AFailedSaveOverARefusedPricesFilePutsItBackAndKeepsOneCopy) {
+    const std::string bad = "Date,Fund,Price\r\n2019-12-31,Bond Fund,abc\r\n";
+    FundSession loaded;
+    ASSERT_NO_FATAL_FAILURE(loadOverRefusedPrices(bad, loaded));
+    fs::remove(path("PLAN.TVS"));
+    fs::create_directory(path("PLAN.TVS"));  // in the way of the fund file
+    EXPECT_FALSE(writeStoreToFile(loaded, fileAt(path("PLAN.TVS"))));
+    EXPECT_EQ(readBytes(path("PLAN.TVP")), bad);
+    EXPECT_EQ(readBytes(path("PLAN.TVP.bad")), bad);
+
+    fs::remove(path("PLAN.TVS"));
+    ASSERT_TRUE(writeStoreToFile(loaded, fileAt(path("PLAN.TVS"))));
+    EXPECT_EQ(readBytes(path("PLAN.TVP")), "Date,Fund,Price\r\n2019-12-31,Growth Fund,11.00\r\n");
+    ASSERT_TRUE(writeStoreToFile(loaded, fileAt(path("PLAN.TVS"))));
+    EXPECT_FALSE(fs::exists(path("PLAN.TVP.bad2")));
+}
+
+// A copy of the refused file cut short, as a full disk cuts it, is no copy: none is left
+// behind under any name, and nothing is written over the refused file.
+TEST_F(FundFile, ARefusedPricesFileThatCannotBeCopiedStopsTheSaveAndLeavesNoPartCopies) {
+    const std::string bad = "Date,Fund,Price\r\n" + std::string(300, 'x') + "\r\n";
+    FundSession loaded;
+    ASSERT_NO_FATAL_FAILURE(loadOverRefusedPrices(bad, loaded));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = writeStoreToFile(loaded, fileAt(path("PLAN.TVS")));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readBytes(path("PLAN.TVP")), bad);
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"PLAN.TVP", "PLAN.TVS"}));
 }
 
 TEST_F(FundFile, APricesFileThatCannotBeWrittenLeavesTheFundFileAsItWas) {
