@@ -14,6 +14,12 @@ bool byDay(const DayPrice& a, const DayPrice& b) {
     return a.day < b.day;
 }
 
+// The price a list holds for a day, none when it holds none.
+const DayPrice* heldOn(std::span<const DayPrice> list, long day) {
+    const auto at = std::lower_bound(list.begin(), list.end(), DayPrice{day, {}}, byDay);
+    return at != list.end() && at->day == day ? &*at : nullptr;
+}
+
 [[noreturn]] void cannotKeep(std::string_view fund, const std::string& fault) {
     throw Failure(FailureKind::Other,
                   "The prices of \"" + std::string(fund) + "\" cannot be kept: " + fault + ".");
@@ -47,11 +53,10 @@ bool putDayPrice(std::vector<DayPrice>& list, const DayPrice& price) {
 }
 
 bool holdsDay(std::span<const DayPrice> list, long day) {
-    const auto at = std::lower_bound(list.begin(), list.end(), DayPrice{day, {}}, byDay);
-    return at != list.end() && at->day == day;
+    return heldOn(list, day) != nullptr;
 }
 
-void PriceHistory::keep(std::span<const FundPrice> prices) {
+bool PriceHistory::keep(std::span<const FundPrice> prices) {
     // Count the fund-days that are new before anything changes: all or nothing.
     std::vector<const FundPrice*> wanted;
     for (const FundPrice& p : prices) {
@@ -72,11 +77,15 @@ void PriceHistory::keep(std::span<const FundPrice> prices) {
     }
     if (size_ + added > kMaxKeptPrices) throw Failure(FailureKind::Other, kPriceHistoryFullText);
     // In the order given, so that of two prices for one fund and day the later one stays.
+    bool changed = false;
     for (const FundPrice* p : wanted) {
         auto list = byFund_.find(p->fund);
         if (list == byFund_.end()) list = byFund_.emplace(p->fund, std::vector<DayPrice>{}).first;
+        const DayPrice* held = heldOn(list->second, p->day);
+        changed = changed || !held || held->price != p->price;
         if (putDayPrice(list->second, {p->day, p->price})) ++size_;
     }
+    return changed;
 }
 
 std::span<const DayPrice> PriceHistory::pricesOf(std::string_view fund) const {

@@ -43,12 +43,13 @@ class PriceHistory {
     // Keeps every price given, each replacing the one held for its fund and day; a price not
     // above 0 is no price and is passed over. All or nothing: when the new fund-days would
     // take the history past kMaxKeptPrices, a Failure (Other, kPriceHistoryFullText), and for
-    // a name with a fault a Failure (Other) that tells it; the history stays as it was.
-    void keep(std::span<const FundPrice> prices);
-    void keep(std::initializer_list<FundPrice> prices) {
-        keep(std::span<const FundPrice>(prices.begin(), prices.size()));
+    // a name with a fault a Failure (Other) that tells it; the history stays as it was. True
+    // when the history changed: a fund-day new to it, or a price other than the one it held.
+    bool keep(std::span<const FundPrice> prices);
+    bool keep(std::initializer_list<FundPrice> prices) {
+        return keep(std::span<const FundPrice>(prices.begin(), prices.size()));
     }
-    void keep(const FundPrice& price) { keep(std::span<const FundPrice>(&price, 1)); }
+    bool keep(const FundPrice& price) { return keep(std::span<const FundPrice>(&price, 1)); }
     // The prices kept for a fund, oldest first; none for a name that has none.
     std::span<const DayPrice> pricesOf(std::string_view fund) const;
     // The names that have prices, in byte order.

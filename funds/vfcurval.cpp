@@ -111,18 +111,6 @@ std::string allFundsLines(const AnnualRate& moneyWeighted, std::optional<double>
            (timeWeighted ? " a year" : "");
 }
 
-// Of the prices typed for a day, true when the history already holds each one.
-bool allKept(const PriceHistory& history, const std::vector<FundPrice>& prices) {
-    for (const FundPrice& p : prices) {
-        const std::span<const DayPrice> kept = history.pricesOf(p.fund);
-        const auto at =
-            std::lower_bound(kept.begin(), kept.end(), p.day,
-                             [](const DayPrice& held, long day) { return held.day < day; });
-        if (at == kept.end() || at->day != p.day || at->price != p.price) return false;
-    }
-    return true;
-}
-
 ChartData valueChart(const std::vector<ValuePoint>& points) {
     std::vector<std::string> labels;
     std::vector<double> values;
@@ -290,15 +278,12 @@ void CurrValue::KeepPrices() {
         const std::string& name = s.FundNames(k, ColFundName);
         if (price > kZero && !name.empty()) prices.push_back({name, valuationDay_, price});
     }
-    if (allKept(session_.Prices, prices)) return;
     try {
-        session_.Prices.keep(prices);
+        if (session_.Prices.keep(prices)) session_.FileChanged = true;
     } catch (const Failure& failure) {
         // The report is shown all the same: it takes the prices from the boxes.
         tk::app().msgBox(failure.what(), tk::MbOk, "Prices Not Kept");
-        return;
     }
-    session_.FileChanged = true;
 }
 
 void CurrValue::ShowReport(const FundStore& valued) {

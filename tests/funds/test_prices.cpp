@@ -40,6 +40,30 @@ TEST(PriceHistory, KeepsOnePricePerFundAndDayInDayOrder) {
     EXPECT_EQ(history.funds(), (std::vector<std::string>{"Bonds", "Growth"}));
 }
 
+// Whether keeping changed the history is what marks the fund file unsaved.
+TEST(PriceHistory, KeepingTellsWhetherTheHistoryChanged) {
+    PriceHistory history;
+    const struct {
+        const char* what;
+        std::vector<FundPrice> prices;
+        bool changed;
+    } steps[] = {
+        {"a first price", {{"Growth", 100, money(10)}}, true},
+        {"the same price again", {{"Growth", 100, money(10)}}, false},
+        {"another price for that day", {{"Growth", 100, money(10.5)}}, true},
+        {"a held price beside a new day",
+         {{"Growth", 100, money(10.5)}, {"Growth", 200, money(11)}},
+         true},
+        {"no price at all", {{"Growth", 300, money(0)}}, false},
+        {"nothing", {}, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(history.keep(step.prices), step.changed);
+    }
+    EXPECT_EQ(history.size(), 2u);
+}
+
 TEST(PriceHistory, RefusesPastTheCapAndKeepsWhatItHeld) {
     PriceHistory history;
     std::vector<FundPrice> fill;
