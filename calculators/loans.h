@@ -134,7 +134,7 @@ LoanResult WholeLoanTable(const LoanInputs& in, LoanState calculation);
 // off, the chart kind and ItemCount as given.
 struct LoanClosing {
     bool complete = false;
-    ChartKind graphKind = kGraphYearStartValues;
+    ChartKind graphKind = ChartKind::YearStartValues;
     int itemCount = 0;
 };
 // ItemCount is the term, or the rows shown when an extra paid the table off sooner.

@@ -104,14 +104,14 @@ void FindComp::Calc1_Calculate() {
         comparisons_.add(row, CompoundScreenLines(row), CompoundPrintLines(row));
         headerBox().setText(CompoundListHeader());
         resultBox().setText(comparisons_.shown);
-        setChartKind(kGraphFundGains);  // the start value: this mode shows no Graph button
+        setChartKind(std::nullopt);  // a comparison list: this mode shows no Graph button
         model_.ItemCount = 0;
     } else {
         CapitalRequired(capitalInputs(), model_.NumTable, capital_);
         if (Refused(capital_.refusal, *this)) return;
         headerBox().setText(YearTableHeader());
         resultBox().setText(CapitalTableText(capital_));
-        setChartKind(kGraphYearEndValues);
+        setChartKind(ChartKind::YearEndValues);
         model_.ItemCount = static_cast<int>(capital_.rows.size());
     }
     setTableCurrent(true);

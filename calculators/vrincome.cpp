@@ -159,7 +159,8 @@ void Income::Calc_Calculate() {
     if (Refused(last_.refusal, *this)) return;
     headerBox().setText(IncomeHeader());
     resultBox().setText(IncomeTableText(last_));
-    setChartKind(in.withdrawal == Withdrawal::Fixed ? kGraphYearStartValues : kGraphYearEndValues);
+    setChartKind(in.withdrawal == Withdrawal::Fixed ? ChartKind::YearStartValues
+                                                    : ChartKind::YearEndValues);
     model_.ItemCount = static_cast<int>(last_.rows.size());
     setTableCurrent(true);
 }

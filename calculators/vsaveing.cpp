@@ -106,7 +106,7 @@ void CalcInpt::Calc_Calculate() {
         headerBox().setText(SavingsComparisonHeader());
         resultBox().setText(comparisons_.shown);
     }
-    setChartKind(kGraphYearEndValues);
+    setChartKind(ChartKind::YearEndValues);
     model_.ItemCount = last_.years;
     setTableCurrent(true);
 }

@@ -95,16 +95,15 @@ bool CalcFrame::RequireTable() {
     return false;
 }
 
-// A calculator charts its years; the funds' gains are the record display's chart alone.
 void CalcFrame::ShowGraph(std::string_view limitText) {
     const int items = model_.ItemCount;
-    if (items == 0 || !tableCurrent_ || chartKind_ == ChartKind::FundGains)
+    if (items == 0 || !tableCurrent_ || !chartKind_)
         showNoData();
     else if (items > 30)
         tk::app().msgBox(limitText, tk::MbOk, "Graph");
     else
         OpenChart(YearValuesChart(
-            chartKind_, model_.NumTable, items,
+            *chartKind_, model_.NumTable, items,
             chartKind_ == ChartKind::YearStartValues ? InputValues(1) : Currency{}));
 }
 

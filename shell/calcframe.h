@@ -20,6 +20,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,8 +60,9 @@ class CalcFrame : public NumericForm {
 
     const CalcModel& model() const { return model_; }
 
-    // What the Graph button draws from the rows of the last Calculate.
-    ChartKind chartKind() const { return chartKind_; }
+    // What the Graph button draws from the rows of the last Calculate; none for a result that
+    // has no year table to chart.
+    std::optional<ChartKind> chartKind() const { return chartKind_; }
 
   protected:
     // Empties the shown results, the table's rows for the graph included; help stays on
@@ -89,7 +91,7 @@ class CalcFrame : public NumericForm {
     void setTableCurrent(bool current) { tableCurrent_ = current; }
     // False, after the "No Data, Calculate" message, when there is no current table.
     bool RequireTable();
-    void setChartKind(ChartKind kind) { chartKind_ = kind; }
+    void setChartKind(std::optional<ChartKind> kind) { chartKind_ = kind; }
     void ShowGraph(std::string_view limitText = "30 Year limit.");
     // Ctrl+E: offers fileName for the table on screen and exports what `table` builds; while
     // no table of the current inputs is shown (help included) "No Data, Calculate" instead.
@@ -104,5 +106,5 @@ class CalcFrame : public NumericForm {
     CalcBoxes boxes_;
     HelpButtonMode helpMode_ = HelpButtonMode::Help;
     bool tableCurrent_ = false;
-    ChartKind chartKind_ = ChartKind::FundGains;
+    std::optional<ChartKind> chartKind_;
 };

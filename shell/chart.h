@@ -12,9 +12,6 @@
 
 // What the bars stand for, and so the chart's caption, scale and labels.
 enum class ChartKind { FundGains, YearEndValues, YearStartValues, ValueOverTime };
-inline constexpr ChartKind kGraphFundGains = ChartKind::FundGains;  // under each fund's name
-inline constexpr ChartKind kGraphYearEndValues = ChartKind::YearEndValues;
-inline constexpr ChartKind kGraphYearStartValues = ChartKind::YearStartValues;
 // The most bars of a value over time that the picture holds side by side.
 inline constexpr std::size_t kMostValueBars = 33;
 

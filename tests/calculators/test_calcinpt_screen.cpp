@@ -81,7 +81,7 @@ TEST_F(CalcInptScreen, SavingsTableWorkedExample) {
     EXPECT_EQ(lines[26], "  Total:       " + blanks(2) + "$25,000.00" + blanks(10) + blanks(3) +
                              "$541,377.31" + blanks(10) + blanks(3) + "$566,377.31");
     EXPECT_EQ(s.control("TxtBox").foreColor, 10);
-    EXPECT_EQ(screen().chartKind(), kGraphYearEndValues);
+    EXPECT_EQ(screen().chartKind(), ChartKind::YearEndValues);
     EXPECT_EQ(model().ItemCount, 25);
 }
 

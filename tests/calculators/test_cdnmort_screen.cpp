@@ -120,7 +120,7 @@ TEST_F(CdnMortScreen, MortgageOfTwentyFiveYearsCompoundedSemiAnnually) {
     EXPECT_EQ(caption("Help4"), "&Help ");
     EXPECT_TRUE(commandsShown());
     EXPECT_EQ(model().ItemCount, 25);
-    EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
+    EXPECT_EQ(screen().chartKind(), ChartKind::YearStartValues);
     EXPECT_EQ(model().NumTable(26, 1), money(25));
 }
 
@@ -327,7 +327,7 @@ TEST_F(CdnMortScreen, TermLimitsOfFiftyYearsAndFourHundredEightyMonths) {
             EXPECT_EQ(s.messages().size(), before);
             EXPECT_NE(text("TxtBox"), "");
             EXPECT_EQ(model().ItemCount, std::stoi(c.term));
-            EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
+            EXPECT_EQ(screen().chartKind(), ChartKind::YearStartValues);
         }
         s.click("ExitButt");
     }
@@ -341,7 +341,7 @@ TEST_F(CdnMortScreen, FailureShowsWrongEntryAndStillRunsTheClosingSteps) {
     EXPECT_EQ(s.lastMessage().text, "Wrong entry, try again");
     EXPECT_EQ(s.lastMessage().title, "Help");
     EXPECT_EQ(text("TxtBox"), "");
-    EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
+    EXPECT_EQ(screen().chartKind(), ChartKind::YearStartValues);
     EXPECT_EQ(model().ItemCount, 25);  // the term, though no table was built
     EXPECT_EQ(caption("Help4"), "&Help ");
     enter("InPrincipal", "100000");  // and the screen goes on

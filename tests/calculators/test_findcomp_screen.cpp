@@ -106,6 +106,7 @@ TEST_F(FindCompScreen, CompoundRateListGrowsWithEachCalculate) {
     EXPECT_TRUE(s.control("TxtBox").hasFocus());
     EXPECT_EQ(s.control("TxtBox").foreColor, 10);
     EXPECT_EQ(model().ItemCount, 0) << "the compound rate has no graph";
+    EXPECT_FALSE(dynamic_cast<CalcFrame&>(s.app().form("FindComp")).chartKind().has_value());
 
     // A new entry empties the box; the next Calculate shows every row again.
     s.click("InCost");
@@ -183,7 +184,8 @@ TEST_F(FindCompScreen, CapitalRequiredWorkedExample) {
                              "$95,585.98" + blanks(10) + blanks(3) + "$100,000.00");
     const CalcModel& st = model();
     EXPECT_EQ(st.NumTable(26, 4), st.NumTable(25, 4)) << "the totals row follows the years";
-    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("FindComp")).chartKind(), kGraphYearEndValues);
+    EXPECT_EQ(dynamic_cast<CalcFrame&>(s.app().form("FindComp")).chartKind(),
+              ChartKind::YearEndValues);
     EXPECT_EQ(st.ItemCount, 25);
     s.click("Graph");
     EXPECT_EQ(s.app().topForm()->name(), "Fundgraph") << "shown modeless over the screen";

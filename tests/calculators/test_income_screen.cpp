@@ -93,7 +93,7 @@ TEST_F(IncomeScreen, PercentWorkedValuesGrowByFivePercentAYear) {
     EXPECT_EQ(lines[25], "  " + std::string(72, '\xC4'));
     EXPECT_EQ(lines[26].substr(0, 12), "  Total     ");
     EXPECT_EQ(model().ItemCount, 25);
-    EXPECT_EQ(screen().chartKind(), kGraphYearEndValues);
+    EXPECT_EQ(screen().chartKind(), ChartKind::YearEndValues);
     EXPECT_EQ(model().NumTable(26, 1), money(25));
     EXPECT_EQ(s.app().topForm()->focused(), &s.control("TxtBox"));
 }
@@ -136,7 +136,7 @@ TEST_F(IncomeScreen, FixedAmountLastsSixteenYearsThenPaysOutTheRest) {
     EXPECT_EQ(lines[16].substr(lines[16].size() - 14), rj("0.00", 14));
     EXPECT_EQ(lines[18].substr(lines[18].size() - 14), rj("$0.00", 14));
     EXPECT_EQ(model().ItemCount, 17);
-    EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
+    EXPECT_EQ(screen().chartKind(), ChartKind::YearStartValues);
 }
 
 TEST_F(IncomeScreen, FixedAmountBelowTheGrowthStopsAtFiftyYears) {
@@ -328,7 +328,7 @@ TEST_F(IncomeScreen, GraphNeedsATableOfAtMostThirtyYears) {
     calculate();
     s.click("Graph");
     EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
-    EXPECT_EQ(screen().chartKind(), kGraphYearEndValues);
+    EXPECT_EQ(screen().chartKind(), ChartKind::YearEndValues);
 }
 
 TEST_F(IncomeScreen, FixedAmountTableIsGraphedFromTheStartOfEachYear) {
@@ -336,7 +336,7 @@ TEST_F(IncomeScreen, FixedAmountTableIsGraphedFromTheStartOfEachYear) {
     calculate();
     s.click("Graph");
     EXPECT_EQ(s.app().topForm()->name(), "Fundgraph");
-    EXPECT_EQ(screen().chartKind(), kGraphYearStartValues);
+    EXPECT_EQ(screen().chartKind(), ChartKind::YearStartValues);
 }
 
 TEST_F(IncomeScreen, ExitGoesBackToTheMenuAndTheNextOpeningStartsAfresh) {

@@ -106,7 +106,7 @@ TEST_F(LoanTest, SemiAnnualMortgageWorkedExample) {
 
     const LoanClosing closing = LoanClosingSteps(st, money(25));
     EXPECT_TRUE(closing.complete);
-    EXPECT_EQ(closing.graphKind, kGraphYearStartValues);
+    EXPECT_EQ(closing.graphKind, ChartKind::YearStartValues);
     EXPECT_EQ(closing.itemCount, 25);
 }
 
@@ -356,7 +356,7 @@ TEST_F(LoanTest, ArithmeticFaultsRaiseFailureAndTheClosingStepsStillRun) {
         EXPECT_TRUE(out.fresh);
         EXPECT_FALSE(out.groupDone);
         const LoanClosing closing = LoanClosingSteps(st, c.in.term);
-        EXPECT_EQ(closing.graphKind, kGraphYearStartValues);
+        EXPECT_EQ(closing.graphKind, ChartKind::YearStartValues);
         EXPECT_EQ(closing.itemCount, static_cast<int>(c.in.term.toDouble()));
     }
 }

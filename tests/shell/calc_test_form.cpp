@@ -82,7 +82,7 @@ void TestCalc::Calc1_Calculate() {
     }
     control("TxtBox").setText(text);
     model_.ItemCount = n;
-    setChartKind(kGraphYearEndValues);
+    setChartKind(ChartKind::YearEndValues);
     setTableCurrent(true);
 }
 

@@ -301,7 +301,7 @@ TEST(CalcFrameGraph, OpensTheChartOfTheRowsOnScreen) {
     SetChartWindow({});
     ASSERT_EQ(opened.size(), 1u);
     const CalcModel& st = screenOf<TestCalc>(s, "TestCalc").model();
-    EXPECT_EQ(opened[0].kind, kGraphYearEndValues);
+    EXPECT_EQ(opened[0].kind, ChartKind::YearEndValues);
     ASSERT_EQ(opened[0].bars.size(), static_cast<std::size_t>(st.ItemCount));
     for (int i = 1; i <= st.ItemCount; ++i)
         EXPECT_EQ(opened[0].bars[i - 1], static_cast<float>(st.NumTable(i, 4).toDouble()));

@@ -76,7 +76,7 @@ ChartData setYearValues(ChartKind kind, const std::vector<double>& values, doubl
 ChartData setThirtyYears() {
     std::vector<double> values;
     for (int i = 1; i <= 30; ++i) values.push_back(1000.0 * i);
-    return setYearValues(kGraphYearEndValues, values);
+    return setYearValues(ChartKind::YearEndValues, values);
 }
 
 TEST(GraphWindow, FundGainsScaleBarsAndNames) {
@@ -182,7 +182,7 @@ TEST(GraphWindow, EveryBarStandsOutFromTheChartAndItsNeighbours) {
 
 TEST(GraphWindow, StartOfYearValuesBeginWithTheFirstAmount) {
     tk::Session s(registerAllForms, "Menu");
-    const ChartData chart = setYearValues(kGraphYearStartValues, {6000, 7000, 8000}, 5000);
+    const ChartData chart = setYearValues(ChartKind::YearStartValues, {6000, 7000, 8000}, 5000);
     EXPECT_EQ(chart.bars, (std::vector<float>{5000, 6000, 7000}));
     OpenChart(chart);
     EXPECT_EQ(s.app().form("Fundgraph").caption, "Value at start of each Year");
@@ -205,16 +205,21 @@ TEST(GraphWindow, NoPositiveValueGivesTheMessageAndNoBars) {
         int labelCol;
     };
     const Case cases[] = {
-        {kGraphFundGains, {0, -5}, 0, "Fund Profit Trend Indicator", "  0.0%", 2},
-        {kGraphYearEndValues, {0, 0, 0}, 0, "Value at end of each Year", "        0", 1},
-        {kGraphYearStartValues, {-100, -200}, 0, "Value at start of each Year", "        0", 1},
+        {ChartKind::FundGains, {0, -5}, 0, "Fund Profit Trend Indicator", "  0.0%", 2},
+        {ChartKind::YearEndValues, {0, 0, 0}, 0, "Value at end of each Year", "        0", 1},
+        {ChartKind::YearStartValues,
+         {-100, -200},
+         0,
+         "Value at start of each Year",
+         "        0",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         tk::Session s(registerAllForms, "Menu");
         s.queueKey(tk::KeyEnter);
-        OpenChart(c.kind == kGraphFundGains ? setFundGains(c.values, {"One", "Two"})
-                                            : setYearValues(c.kind, c.values, c.start));
+        OpenChart(c.kind == ChartKind::FundGains ? setFundGains(c.values, {"One", "Two"})
+                                                 : setYearValues(c.kind, c.values, c.start));
         ASSERT_FALSE(s.messages().empty());
         EXPECT_EQ(s.lastMessage().text, kNoGain);
         EXPECT_EQ(s.lastMessage().title, c.caption);
@@ -231,7 +236,7 @@ TEST(GraphWindow, NoPositiveValueGivesTheMessageAndNoBars) {
 
 TEST(GraphWindow, LabelsAreReadOnlyAndExitCloses) {
     tk::Session s(registerAllForms, "Menu");
-    OpenChart(setYearValues(kGraphYearEndValues, {100, 200}));
+    OpenChart(setYearValues(ChartKind::YearEndValues, {100, 200}));
     const std::string labels = s.control("Text1").text();
     s.click("Text1");
     const int before = s.beeps();
