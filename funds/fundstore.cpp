@@ -53,11 +53,14 @@ void FundStore::putRecord(int r, const FundRecord& rec) {
     RecText(r, ColTradeDate) = rec.tradeDate;
 }
 
-int FundStore::fundOf(int r) const {
-    const Currency fundNo = NumTable(r, ColFundNo);
+int fundNumbered(Currency fundNo, int funds) {
     const std::int64_t k = fundNo.raw() / Currency::kScale;
-    if (fundNo.raw() % Currency::kScale != 0 || k < 1 || k > ItemCount) return 0;
+    if (fundNo.raw() % Currency::kScale != 0 || k < 1 || k > funds) return 0;
     return static_cast<int>(k);
+}
+
+int FundStore::fundOf(int r) const {
+    return fundNumbered(NumTable(r, ColFundNo), ItemCount);
 }
 
 int FundStore::addFund(std::string name) {

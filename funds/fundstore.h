@@ -53,6 +53,10 @@ struct FundRecord {
 // FundNumText of fund k: its number with one leading blank (" 7").
 std::string fundNumText(int k);
 
+// The fund a record's FundNo names among funds 1..funds, or 0 when it names none (not a whole
+// number, or out of range): the one place a FundNo is decoded.
+int fundNumbered(Currency fundNo, int funds);
+
 // Funds 1..ItemCount and records 1..RecCount. A fund is its row: record r belongs to fund k
 // when its FundNo is k, and FundNumText always holds the row's own number. Row kAllFundsRow of
 // FundNames names all records.

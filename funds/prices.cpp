@@ -79,11 +79,8 @@ DatedRecords datedRecords(std::span<const FundRecord> records, int funds) {
     dated.undated.assign(static_cast<std::size_t>(funds), false);
     dated.records.reserve(records.size());
     for (const FundRecord& record : records) {
-        const std::int64_t raw = record.fundNo.raw();
-        if (raw % Currency::kScale != 0) continue;
-        const std::int64_t k = raw / Currency::kScale;
-        if (k < 1 || k > funds) continue;
-        const int fund = static_cast<int>(k);
+        const int fund = fundNumbered(record.fundNo, funds);
+        if (fund == 0) continue;
         const std::optional<long> day = tradeDay(record);
         if (!day) {
             dated.undated[static_cast<std::size_t>(fund - 1)] = true;
